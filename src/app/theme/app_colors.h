@@ -1,0 +1,21 @@
+#pragma once
+// The colours of the application, in one place.
+#include <QColor>
+
+namespace orrin {
+
+struct AppColors {
+    static inline const QColor primaryBlue{0x1D, 0x64, 0xC2};
+    static inline const QColor errorRed{0xE6, 0x4C, 0x3C};
+    static inline const QColor cardLight{0xD9, 0xE8, 0xFC};
+    static inline const QColor cardDark{0x57, 0x5A, 0x5F};
+    static inline const QColor accentBlue{0x7F, 0xAD, 0xEB};
+    static inline const QColor surfaceDark{0x31, 0x33, 0x36};
+    static inline const QColor white{0xFF, 0xFF, 0xFF};
+    static inline const QColor black{0x00, 0x00, 0x00};
+    static inline const QColor grey{0x9E, 0x9E, 0x9E};
+    static inline const QColor greyLight{0xE0, 0xE0, 0xE0};
+    static inline const QColor greyDark{0x61, 0x61, 0x61};
+};
+
+}  // namespace orrin

@@ -1,0 +1,148 @@
+#include "app/theme/app_themes.h"
+
+#include "app/theme/app_colors.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace orrin {
+
+namespace {
+
+QString css(const QColor &c) { return c.name(QColor::HexRgb); }
+
+QString buildStyleSheet(bool dark) {
+    const QString text = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    const QString bg = dark ? css(AppColors::surfaceDark) : QStringLiteral("#FFFFFF");
+    const QString card = dark ? css(AppColors::cardDark) : css(AppColors::cardLight);
+    const QString field = dark ? QStringLiteral("#3C3F43") : QStringLiteral("#FFFFFF");
+    const QString border = dark ? QStringLiteral("#8A8D92") : QStringLiteral("#9E9E9E");
+    return QStringLiteral(
+               "* { font-family: 'Mulish'; }\n"
+               "QWidget { color: %1; }\n"
+               "QWidget#pageBody, orrin--Page, QScrollArea, QScrollArea > QWidget > QWidget { background: %2; }\n"
+               "QDialog { background: %2; }\n"
+               "QLabel { background: transparent; }\n"
+               "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QTimeEdit {"
+               " background: %4; color: %1; border: 1px solid %5; border-radius: 8px; padding: 6px 10px;"
+               " selection-background-color: %6; selection-color: #FFFFFF; }\n"
+               "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border: 2px solid %6; }\n"
+               "QLineEdit[invalid=\"true\"], QPlainTextEdit[invalid=\"true\"], QComboBox[invalid=\"true\"] { border: 2px solid %7; }\n"
+               "QComboBox QAbstractItemView { background: %4; color: %1; selection-background-color: %6; }\n"
+               "QPushButton#coloredButton, QPushButton[filled=\"true\"] { background: %6; color: #FFFFFF;"
+               " border: none; border-radius: 16px; padding: 10px 18px; font-weight: 700; }\n"
+               "QPushButton#coloredButton:disabled { background: %5; }\n"
+               "QPushButton#coloredButton:focus { border: 2px solid %8; }\n"
+               "QPushButton[secondary=\"true\"] { background: %8; color: #FFFFFF; border: none; border-radius: 16px; padding: 10px 18px; }\n"
+               "QPushButton[danger=\"true\"] { background: %7; color: #FFFFFF; border: none; border-radius: 16px; padding: 10px 18px; }\n"
+               "QWidget#appBar { background: %6; }\n"
+               "QWidget#appBar QLabel, QWidget#appBar QToolButton { color: #FFFFFF; }\n"
+               "QToolButton { background: transparent; border: none; }\n"
+               "QWidget[card=\"true\"] { background: %3; border-radius: 12px; }\n"
+               "QScrollBar:vertical { background: transparent; width: 10px; }\n"
+               "QScrollBar::handle:vertical { background: %5; border-radius: 5px; min-height: 24px; }\n"
+               "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }\n")
+        .arg(text, bg, card, field, border, css(AppColors::primaryBlue), css(AppColors::errorRed), css(AppColors::accentBlue));
+}
+
+ThemeData makeTheme(bool dark) {
+    ThemeData t;
+    t.dark = dark;
+    t.text = dark ? AppColors::white : AppColors::black;
+    t.background = dark ? AppColors::surfaceDark : AppColors::white;
+    t.card = dark ? AppColors::cardDark : AppColors::cardLight;
+    t.primary = AppColors::primaryBlue;
+    t.iconOnBar = AppColors::white;
+    t.secondary = dark ? AppColors::cardLight : AppColors::primaryBlue;
+    t.styleSheet = buildStyleSheet(dark);
+    return t;
+}
+
+}  // namespace
+
+AppThemes &AppThemes::instance() {
+    static AppThemes themes;
+    return themes;
+}
+
+const ThemeData &AppThemes::lightTheme() {
+    static const ThemeData t = makeTheme(false);
+    return t;
+}
+
+const ThemeData &AppThemes::darkTheme() {
+    static const ThemeData t = makeTheme(true);
+    return t;
+}
+
+bool AppThemes::isDark() {
+    const AppThemes &a = instance();
+    switch (a.mode_) {
+    case ThemeMode::Dark: return true;
+    case ThemeMode::Light: return false;
+    case ThemeMode::System: break;
+    }
+    return a.systemDark_;
+}
+
+const ThemeData &AppThemes::current() { return isDark() ? darkTheme() : lightTheme(); }
+
+void AppThemes::setMode(ThemeMode mode) {
+    const bool before = isDark();
+    mode_ = mode;
+    if (before != isDark()) apply();
+}
+
+void AppThemes::setSystemDark(bool dark) {
+    const bool before = isDark();
+    systemDark_ = dark;
+    if (before != isDark()) apply();
+}
+
+void AppThemes::apply() {
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (app) {
+        static bool styled = false;
+        if (!styled) {
+            if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app->setStyle(fusion);
+            styled = true;
+        }
+        const ThemeData &t = current();
+        QPalette p;
+        p.setColor(QPalette::Window, t.background);
+        p.setColor(QPalette::WindowText, t.text);
+        p.setColor(QPalette::Base, t.dark ? QColor(0x3C, 0x3F, 0x43) : AppColors::white);
+        p.setColor(QPalette::AlternateBase, t.card);
+        p.setColor(QPalette::Text, t.text);
+        p.setColor(QPalette::Button, t.card);
+        p.setColor(QPalette::ButtonText, t.text);
+        p.setColor(QPalette::Highlight, AppColors::primaryBlue);
+        p.setColor(QPalette::HighlightedText, AppColors::white);
+        p.setColor(QPalette::PlaceholderText, AppColors::grey);
+        p.setColor(QPalette::ToolTipBase, t.card);
+        p.setColor(QPalette::ToolTipText, t.text);
+        app->setPalette(p);
+        QFont f(QStringLiteral("Mulish"));
+        f.setPointSizeF(10.5);
+        app->setFont(f);
+        app->setStyleSheet(t.styleSheet);
+        for (QWidget *w : QApplication::allWidgets()) w->update();
+    }
+    emit themeChanged();
+}
+
+bool loadApplicationFonts() {
+    bool ok = true;
+    const char *files[] = {":/assets/fonts/mulish/Mulish-Regular.ttf", ":/assets/fonts/mulish/Mulish-Bold.ttf",
+                           ":/assets/fonts/mulish/Mulish-SemiBold.ttf", ":/assets/fonts/mulish/Mulish-ExtraBold.ttf",
+                           ":/assets/fonts/mulish/Mulish-ExtraLight.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf",
+                           ":/assets/fonts/Eva-Icons.ttf"};
+    for (const char *f : files)
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(f)) < 0) ok = false;
+    return ok;
+}
+
+}  // namespace orrin

@@ -1,0 +1,67 @@
+#include "app/translations/app_translations.h"
+
+#include <optional>
+
+namespace orrin {
+
+namespace {
+
+struct LookupState {
+    std::optional<QString> language;  // nullopt: no current locale
+    QString country;                  // always empty for the locale built from "localeMode"
+    QList<QPair<QString, TranslationMap>> catalogue;
+};
+
+LookupState &state() {
+    static LookupState s;
+    return s;
+}
+
+QString beforeUnderscore(const QString &code) {
+    const int i = code.indexOf(QLatin1Char('_'));
+    return i < 0 ? code : code.left(i);
+}
+
+}  // namespace
+
+QList<QPair<QString, TranslationMap>> AppTranslations::keys() {
+    return {{QStringLiteral("ru_RU"), russianTranslations()}, {QStringLiteral("en_EN"), englishTranslations()}};
+}
+
+void Translator::install(const QString &languageCode, QList<QPair<QString, TranslationMap>> catalogue) {
+    state().language = languageCode;
+    state().country.clear();
+    state().catalogue = std::move(catalogue);
+}
+
+void Translator::clear() {
+    state().language.reset();
+    state().catalogue.clear();
+}
+
+QString Translator::languageCode() { return state().language.value_or(QString()); }
+
+QString Translator::lookup(const QString &key) {
+    const LookupState &s = state();
+    if (!s.language) return key;
+    // The map of the full code (language + "_" + country) first.
+    const QString full = *s.language + QLatin1Char('_') + s.country;
+    for (const auto &entry : s.catalogue)
+        if (entry.first == full) {
+            auto it = entry.second.constFind(key);
+            if (it != entry.second.constEnd()) return *it;
+        }
+    // Then the map whose code agrees before the first "_"; a later map with
+    // the same part wins.
+    const QString part = beforeUnderscore(*s.language);
+    const TranslationMap *chosen = nullptr;
+    for (const auto &entry : s.catalogue)
+        if (beforeUnderscore(entry.first) == part) chosen = &entry.second;
+    if (chosen) {
+        auto it = chosen->constFind(key);
+        if (it != chosen->constEnd()) return *it;
+    }
+    return key;
+}
+
+}  // namespace orrin

@@ -1,0 +1,242 @@
+#include "app/ui/overlays.h"
+
+#include "app/theme/app_colors.h"
+#include "core/clock.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QList>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+namespace {
+
+OverlayHost *g_host = nullptr;
+
+struct ToastItem {
+    QString text;
+    MessageKind kind;
+    QPointer<QWidget> widget;
+    TimerId timer = 0;
+};
+
+struct OverlayState {
+    QList<ToastItem> toasts;
+    QString lastToast;
+    MessageKind lastToastKind = MessageKind::Info;
+    bool snackShowing = false;
+    QString snackTitle, snackMessage;
+    MessageKind snackKind = MessageKind::Info;
+    QPointer<QWidget> snackWidget;
+    TimerId snackTimer = 0;
+    QPointer<QWidget> progress;
+    bool progressShowing = false;
+};
+
+OverlayState &st() {
+    static OverlayState s;
+    return s;
+}
+
+QColor kindColor(MessageKind k) {
+    switch (k) {
+    case MessageKind::Success: return QColor(0x2E, 0x9D, 0x5B);
+    case MessageKind::Error: return AppColors::errorRed;
+    case MessageKind::Info: break;
+    }
+    return AppColors::primaryBlue;
+}
+
+void layoutToasts() {
+    if (!g_host) return;
+    int y = 24;
+    for (auto &t : st().toasts) {
+        if (!t.widget) continue;
+        t.widget->adjustSize();
+        const int w = std::min(t.widget->sizeHint().width(), g_host->width() - 32);
+        t.widget->setFixedWidth(std::max(w, 120));
+        t.widget->adjustSize();
+        t.widget->move((g_host->width() - t.widget->width()) / 2, y);
+        y += t.widget->height() + 8;
+    }
+    if (st().snackWidget) {
+        QWidget *s = st().snackWidget;
+        const int w = std::min(g_host->width() - 32, 640);
+        s->setFixedWidth(w);
+        s->adjustSize();
+        s->move((g_host->width() - w) / 2, g_host->height() - s->height() - 24);
+    }
+    if (st().progress) st().progress->setGeometry(g_host->rect());
+}
+
+void updateHostVisibility() {
+    if (!g_host) return;
+    const bool any = !st().toasts.isEmpty() || st().snackShowing || st().progressShowing;
+    // The host lets clicks through unless the progress overlay blocks them.
+    g_host->setAttribute(Qt::WA_TransparentForMouseEvents, !st().progressShowing);
+    g_host->setVisible(any);
+    if (any) {
+        g_host->raise();
+        layoutToasts();
+    }
+}
+
+QWidget *makeMessageWidget(const QString &title, const QString &text, MessageKind kind, const char *objectName) {
+    auto *w = new QWidget(g_host);
+    w->setObjectName(QString::fromLatin1(objectName));
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 12px; } QLabel { color: white; background: transparent; }")
+                         .arg(QString::fromLatin1(objectName), kindColor(kind).name()));
+    auto *lay = new QVBoxLayout(w);
+    lay->setContentsMargins(16, 10, 16, 10);
+    lay->setSpacing(2);
+    if (!title.isEmpty()) {
+        auto *tl = new QLabel(title, w);
+        tl->setObjectName(QStringLiteral("messageTitle"));
+        QFont f = tl->font();
+        f.setBold(true);
+        tl->setFont(f);
+        lay->addWidget(tl);
+    }
+    auto *ml = new QLabel(text, w);
+    ml->setObjectName(QStringLiteral("messageText"));
+    ml->setWordWrap(true);
+    lay->addWidget(ml);
+    w->show();
+    return w;
+}
+
+}  // namespace
+
+OverlayHost::OverlayHost(QWidget *window) : QWidget(window) {
+    g_host = this;
+    setObjectName(QStringLiteral("overlayHost"));
+    window->installEventFilter(this);
+    cover();
+    updateHostVisibility();
+}
+
+OverlayHost::~OverlayHost() {
+    if (g_host == this) g_host = nullptr;
+}
+
+OverlayHost *OverlayHost::instance() { return g_host; }
+
+bool OverlayHost::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) cover();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OverlayHost::cover() {
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    layoutToasts();
+}
+
+void Toasts::show(MessageKind kind, const QString &text) {
+    ToastItem item;
+    item.text = text;
+    item.kind = kind;
+    st().lastToast = text;
+    st().lastToastKind = kind;
+    if (g_host) item.widget = makeMessageWidget(QString(), text, kind, "toast");
+    static TimerId seq = 0;
+    const TimerId key = ++seq;
+    item.timer = key;
+    st().toasts.append(item);
+    Clock::instance().singleShot(2000, nullptr, [key] {
+        auto &list = st().toasts;
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i].timer == key) {
+                if (list[i].widget) list[i].widget->deleteLater();
+                list.removeAt(i);
+                break;
+            }
+        updateHostVisibility();
+    });
+    updateHostVisibility();
+}
+
+QStringList Toasts::showing() {
+    QStringList out;
+    for (const auto &t : st().toasts) out << t.text;
+    return out;
+}
+
+QString Toasts::last() { return st().lastToast; }
+MessageKind Toasts::lastKind() { return st().lastToastKind; }
+
+void Toasts::clearAll() {
+    for (auto &t : st().toasts)
+        if (t.widget) t.widget->deleteLater();
+    st().toasts.clear();
+    st().lastToast.clear();
+    updateHostVisibility();
+}
+
+void Snackbars::show(const QString &title, const QString &message, MessageKind kind) {
+    closeShowing();
+    auto &s = st();
+    s.snackShowing = true;
+    s.snackTitle = title;
+    s.snackMessage = message;
+    s.snackKind = kind;
+    if (g_host) s.snackWidget = makeMessageWidget(title, message, kind, "snackbar");
+    s.snackTimer = Clock::instance().singleShot(3000, nullptr, [] {
+        st().snackTimer = 0;
+        closeShowing();
+    });
+    updateHostVisibility();
+}
+
+bool Snackbars::isShowing() { return st().snackShowing; }
+
+bool Snackbars::closeShowing() {
+    auto &s = st();
+    if (!s.snackShowing) return false;
+    s.snackShowing = false;
+    if (s.snackTimer) Clock::instance().cancel(s.snackTimer);
+    s.snackTimer = 0;
+    if (s.snackWidget) s.snackWidget->deleteLater();
+    s.snackWidget = nullptr;
+    updateHostVisibility();
+    return true;
+}
+
+QString Snackbars::title() { return st().snackTitle; }
+QString Snackbars::message() { return st().snackMessage; }
+MessageKind Snackbars::kind() { return st().snackKind; }
+
+void ProgressOverlay::show() {
+    auto &s = st();
+    s.progressShowing = true;
+    if (g_host && !s.progress) {
+        auto *w = new QWidget(g_host);
+        w->setObjectName(QStringLiteral("progressOverlay"));
+        w->setAttribute(Qt::WA_StyledBackground);
+        w->setStyleSheet(QStringLiteral("#progressOverlay { background: rgba(0, 0, 0, 90); }"));
+        auto *lay = new QHBoxLayout(w);
+        auto *bar = new QProgressBar(w);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedWidth(160);
+        lay->addWidget(bar, 0, Qt::AlignCenter);
+        w->show();
+        s.progress = w;
+    }
+    updateHostVisibility();
+}
+
+void ProgressOverlay::hide() {
+    auto &s = st();
+    s.progressShowing = false;
+    if (s.progress) s.progress->deleteLater();
+    s.progress = nullptr;
+    updateHostVisibility();
+}
+
+bool ProgressOverlay::isShowing() { return st().progressShowing; }
+
+}  // namespace orrin

@@ -1,0 +1,61 @@
+#pragma once
+// Messages drawn above any page: toasts (2 s), snackbars (3 s) and the
+// progress overlay. They live on an overlay host that covers the window;
+// without a host (tests of a lone widget) they are still recorded.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace orrin {
+
+enum class MessageKind { Success, Error, Info };
+
+class OverlayHost : public QWidget {
+    Q_OBJECT
+public:
+    // Covers `window` and follows its size.
+    explicit OverlayHost(QWidget *window);
+    ~OverlayHost() override;
+    static OverlayHost *instance();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void cover();
+};
+
+class Toasts {
+public:
+    static void success(const QString &text) { show(MessageKind::Success, text); }
+    static void error(const QString &text) { show(MessageKind::Error, text); }
+    static void info(const QString &text) { show(MessageKind::Info, text); }
+    static void show(MessageKind kind, const QString &text);
+    // Texts of the toasts showing now, oldest first.
+    static QStringList showing();
+    // The last toast shown in this run (also after it closed), for tests.
+    static QString last();
+    static MessageKind lastKind();
+    static void clearAll();
+};
+
+class Snackbars {
+public:
+    // Replaces a showing snackbar; closes itself after 3 s.
+    static void show(const QString &title, const QString &message, MessageKind kind = MessageKind::Info);
+    static bool isShowing();
+    // Closes the showing snackbar; false when none was showing.
+    static bool closeShowing();
+    static QString title();    // of the showing (or last) snackbar
+    static QString message();
+    static MessageKind kind();
+};
+
+class ProgressOverlay {
+public:
+    static void show();
+    static void hide();
+    static bool isShowing();
+};
+
+}  // namespace orrin

@@ -1,0 +1,70 @@
+#include "data/log_book_item.h"
+
+#include "core/dates.h"
+#include "data/settings_service.h"
+
+#include <QHashFunctions>
+#include <QJsonArray>
+#include <cmath>
+
+namespace orrin {
+
+namespace {
+std::optional<long long> jsonInteger(const QJsonValue &v) {
+    if (!v.isDouble()) return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.007199254740992e15) return std::nullopt;
+    return static_cast<long long>(d);
+}
+}  // namespace
+
+QJsonObject LogBookItem::toJson() const {
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), static_cast<qint64>(id));
+    o.insert(QStringLiteral("portId"), static_cast<qint64>(portId));
+    o.insert(QStringLiteral("select"), select);
+    o.insert(QStringLiteral("desc"), desc);
+    o.insert(QStringLiteral("created"), isoDateTimeText(created, createdMicros));
+    return o;
+}
+
+std::optional<LogBookItem> LogBookItem::fromJson(const QJsonObject &o) {
+    const auto id = jsonInteger(o.value(QStringLiteral("id")));
+    const auto portId = jsonInteger(o.value(QStringLiteral("portId")));
+    const QJsonValue select = o.value(QStringLiteral("select"));
+    const QJsonValue desc = o.value(QStringLiteral("desc"));
+    const QJsonValue created = o.value(QStringLiteral("created"));
+    if (!id || !portId || !select.isString() || !desc.isString() || !created.isString()) return std::nullopt;
+    LogBookItem item;
+    item.id = *id;
+    item.portId = *portId;
+    item.select = select.toString();
+    item.desc = desc.toString();
+    item.created = parseIsoDateTime(created.toString(), &item.createdMicros);
+    if (!item.created.isValid()) return std::nullopt;
+    return item;
+}
+
+size_t qHash(const LogBookItem &item, size_t seed) {
+    return qHashMulti(seed, item.id, item.portId, item.select, item.desc, item.created.toMSecsSinceEpoch(), item.createdMicros);
+}
+
+QString logBookListKey(const QString &portKey) { return portKey + QStringLiteral("-sp-list"); }
+
+QList<LogBookItem> readLogBookList(const QString &portKey) {
+    QList<LogBookItem> out;
+    const QJsonValue v = SettingsService().read(logBookListKey(portKey));
+    if (!v.isArray()) return out;
+    for (const QJsonValue &e : v.toArray())
+        if (e.isObject())
+            if (auto item = LogBookItem::fromJson(e.toObject())) out.append(*item);
+    return out;
+}
+
+void writeLogBookList(const QString &portKey, const QList<LogBookItem> &items) {
+    QJsonArray arr;
+    for (const LogBookItem &i : items) arr.append(i.toJson());
+    SettingsService().write(logBookListKey(portKey), arr);
+}
+
+}  // namespace orrin

@@ -1,0 +1,26 @@
+#pragma once
+// Reading a spreadsheet cell as a number, the one conversion that every
+// spreadsheet import uses.
+#include "io/xlsx_cell_value.h"
+
+#include <QStringView>
+#include <optional>
+
+namespace orrin {
+
+// A number as spreadsheets write it: an optional sign, digits with an
+// optional point, an optional exponent ("12", "-0.5", ".5", "5.", "+3",
+// "1.5E-3"). The whole text must be the number: white space, a decimal
+// comma, thousands separators, "NaN", "Infinity", hex digits and values
+// beyond the range of a double give none.
+std::optional<double> parseSpreadsheetNumber(QStringView text);
+
+// The number in a cell, or none. A number cell gives its number. Any other
+// cell is taken as its text (XlsxCellValue::toText), every "," replaced by
+// ".", trimmed of white space at both ends, and parsed as above: "1,25" is
+// 1.25, " 2.5 " is 2.5; an empty cell, a heading, a truth value or an error
+// code gives none.
+std::optional<double> cellToDouble(const XlsxCellValue &value);
+std::optional<double> cellToDouble(const QString &text);
+
+}  // namespace orrin

@@ -83,23 +83,26 @@ QString SettingsStore::open(const QString &dirIn) {
     QByteArray backupBytes;
     if (backup.open(QIODevice::ReadOnly)) backupBytes = backup.readAll();
     backup.close();
+    if (bytes.isEmpty() && backupBytes.isEmpty()) {
+        writeToDisk(false);  // a first run: the file gets {}
+        return {};
+    }
     if (!bytes.isEmpty()) std::fprintf(stderr, "Corrupted box, recovering backup file\n");
-    if (backupBytes.isEmpty()) {
-        writeToDisk(false);  // a first run: the file gets {}, the backup is left alone
-        return {};
+    if (!backupBytes.isEmpty()) {
+        if (std::optional<QJsonObject> fromBackup = decodeObject(backupBytes)) {
+            data_ = *fromBackup;
+            writeToDisk(true);
+            return {};
+        }
+        std::fprintf(stderr, "Can not recover Corrupted box\n");
     }
-    if (std::optional<QJsonObject> fromBackup = decodeObject(backupBytes)) {
-        data_ = *fromBackup;
-        writeToDisk(true);
-        return {};
-    }
-    std::fprintf(stderr, "Can not recover Corrupted box\n");
-    // Neither file decodes: keep the undecodable main file aside, start
-    // empty, and leave the backup as it is.
+    // Nothing readable: keep the undecodable main file aside, start empty,
+    // and leave the backup as it is.
     if (!bytes.isEmpty()) {
         const QString aside = path_ + QStringLiteral(".corrupt-") +
                               Clock::instance().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         writeAtomically(aside, bytes);
+        std::fprintf(stderr, "The unreadable settings were kept in %s\n", qPrintable(QDir::toNativeSeparators(aside)));
     }
     writeToDisk(false);
     return {};

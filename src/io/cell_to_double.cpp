@@ -9,7 +9,7 @@ std::optional<double> parseSpreadsheetNumber(QStringView text) {
     // Longer texts are not numbers any spreadsheet writes.
     constexpr qsizetype maxLength = 400;
     if (text.isEmpty() || text.size() > maxLength) return std::nullopt;
-    char buf[maxLength + 1];
+    char buf[maxLength + 1] = {};
     qsizetype n = 0;
     for (QChar ch : text) {
         const char16_t u = ch.unicode();

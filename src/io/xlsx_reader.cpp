@@ -44,15 +44,26 @@ QXmlStreamReader::TokenType nextToken(QXmlStreamReader &xml) {
 // XML cannot carry ("_x000D_" is a carriage return, "_x005F_" an underscore).
 QString decodeEscapes(QString text) {
     if (!text.contains(QLatin1String("_x"))) return text;
+    const auto hexDigit = [](QChar ch) -> int {
+        const char16_t u = ch.unicode();
+        if (u >= u'0' && u <= u'9') return u - u'0';
+        if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+        if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+        return -1;
+    };
     QString out;
     out.reserve(text.size());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n;) {
         if (text[i] == u'_' && i + 6 < n && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            bool ok = false;
-            const uint code = QStringView(text).mid(i + 2, 4).toUInt(&ok, 16);
-            if (ok && !QStringView(text).mid(i + 2, 4).contains(u'+') &&
-                !QStringView(text).mid(i + 2, 4).contains(u'-')) {
+            int code = 0;
+            bool hex = true;
+            for (qsizetype k = i + 2; k < i + 6 && hex; ++k) {
+                const int d = hexDigit(text[k]);
+                hex = d >= 0;
+                code = code * 16 + d;
+            }
+            if (hex) {
                 out.append(QChar(char16_t(code)));
                 i += 7;
                 continue;
@@ -469,7 +480,7 @@ std::span<const XlsxCell> XlsxSheet::rowCells(int row) const {
 }
 
 std::vector<XlsxCellValue> XlsxSheet::row(int row) const {
-    std::vector<XlsxCellValue> values(size_t(columnCount_));
+    std::vector<XlsxCellValue> values(static_cast<size_t>(columnCount_));
     for (const XlsxCell &c : rowCells(row)) values[size_t(c.column)] = c.value;
     return values;
 }

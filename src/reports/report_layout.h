@@ -1,0 +1,138 @@
+#pragma once
+// The page content of a report: a column of blocks (gaps, rules, rows of
+// flexible cells, bordered tables) laid out from the top of the content area.
+// A page is first measured into a list of positioned items, in points, and
+// then painted; measuring needs only the paint device (for font metrics), so
+// the geometry can be checked without producing a PDF.
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class QTextLayout;
+
+namespace orrin {
+
+enum class ReportFace { Regular, Bold };
+
+// What a text does not set is the page's default style: regular face, 12 pt, black.
+struct ReportTextStyle {
+    ReportFace face = ReportFace::Regular;
+    double size = 12.0;
+    QColor color = Qt::black;
+};
+
+// A text inside its cell. It starts at the left edge (or the given alignment)
+// and wraps onto further lines when wider than the cell; "\n" breaks a line.
+struct ReportText {
+    ReportText() = default;
+    ReportText(QString t, ReportTextStyle s = {}, Qt::Alignment a = Qt::AlignLeft)
+        : text(std::move(t)), style(std::move(s)), align(a) {}
+    QString text;
+    ReportTextStyle style;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+// A flexible slot of a row: its share of the row's width is flex / sum of flexes.
+struct ReportCell {
+    ReportText text;
+    double flex = 1.0;
+};
+
+// A line of cells, each centred vertically on the line's height (the tallest cell).
+struct ReportRow {
+    std::vector<ReportCell> cells;
+};
+
+// Lines stacked with no room between them (a block of a grid).
+struct ReportRows {
+    std::vector<ReportRow> rows;
+};
+
+// Empty room of a fixed height.
+struct ReportGap {
+    double height = 0.0;
+};
+
+// A black line across the whole width, centred in a band of fixed height.
+struct ReportRule {
+    double thickness = 1.0;
+    static constexpr double kBand = 16.0;
+};
+
+struct ReportTableRow {
+    std::vector<ReportText> cells;
+    std::optional<QColor> fill;
+};
+
+// A table with 1 pt black borders around and between its cells. Column
+// widths are relative; every cell has `padding` of inner space on each side.
+struct ReportTable {
+    std::vector<double> columnWidths;
+    std::vector<ReportTableRow> rows;
+    double padding = 4.0;
+    static constexpr double kBorder = 1.0;
+};
+
+using ReportBlock = std::variant<ReportGap, ReportRule, ReportRow, ReportRows, ReportTable>;
+
+// The two faces a report writes with, already registered with the font database.
+struct ReportFontFamilies {
+    QString regular;
+    QString bold;
+};
+
+QFont reportFont(const ReportFontFamilies &families, const ReportTextStyle &style);
+
+// One positioned thing to paint. Rectangles are in points from the page's top-left corner.
+struct PlacedText {
+    QRectF box;          // the cell the text was laid out in
+    QRectF ink;          // where its lines are (inside box)
+    ReportText text;
+    std::shared_ptr<QTextLayout> layout;  // lines at device scale, relative to ink.topLeft()
+};
+struct PlacedLine {
+    QPointF from;
+    QPointF to;
+    double thickness = 1.0;
+    bool squareEnds = false;  // table borders close their corners
+};
+struct PlacedFill {
+    QRectF box;
+    QColor color;
+};
+
+struct PlacedBlock {
+    QRectF box;  // the room the block takes in the column
+};
+
+struct ReportPageLayout {
+    std::vector<PlacedFill> fills;
+    std::vector<PlacedText> texts;
+    std::vector<PlacedLine> lines;
+    std::vector<PlacedBlock> blocks;  // one per block, in order
+    double contentBottom = 0.0;       // bottom of the last block
+    double scale = 1.0;               // device pixels per point
+};
+
+// Measures `blocks` into the content area `content` (points). `device` gives
+// the font metrics; its resolution decides the scale of the text layouts.
+ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const QRectF &content,
+                                  const ReportFontFamilies &families, QPaintDevice *device);
+
+// Paints a measured page onto `painter`, whose device is the one the page was
+// measured for and whose coordinates are device pixels with (0, 0) at the page
+// point `deviceOrigin` (the top-left corner of a printer's paint area).
+// Nothing outside `clip` (points) is painted: a page too tall for its area is
+// cut, not continued.
+void paintReportPage(QPainter &painter, const ReportPageLayout &page, const QRectF &clip,
+                     const QPointF &deviceOrigin = QPointF());
+
+}  // namespace orrin

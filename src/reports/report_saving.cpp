@@ -1,0 +1,59 @@
+#include "reports/report_saving.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+
+#include "app/ui/overlays.h"
+#include "core/paths.h"
+
+namespace orrin {
+
+namespace {
+FolderChooser &installedChooser() {
+    static FolderChooser chooser;
+    return chooser;
+}
+}  // namespace
+
+FolderChooser systemFolderChooser() {
+    return [] { return QFileDialog::getExistingDirectory(QApplication::activeWindow()); };
+}
+
+FolderChooser reportFolderChooser() {
+    const FolderChooser &installed = installedChooser();
+    return installed ? installed : systemFolderChooser();
+}
+
+void setReportFolderChooser(FolderChooser chooser) { installedChooser() = std::move(chooser); }
+
+ScopedReportFolderChooser::ScopedReportFolderChooser(FolderChooser chooser) : previous_(installedChooser()) {
+    setReportFolderChooser(std::move(chooser));
+}
+
+ScopedReportFolderChooser::~ScopedReportFolderChooser() { setReportFolderChooser(std::move(previous_)); }
+
+QString reportFilePath(const QString &folder, const QString &name) {
+    return QDir(folder).filePath(safeFileName(name + QStringLiteral(".pdf")));
+}
+
+QString saveReportPdf(const QString &name, const QByteArray &bytes, const FolderChooser &chooser) {
+    if (bytes.isEmpty()) return {};
+    const QString folder = chooser ? chooser() : reportFolderChooser()();
+    if (folder.isEmpty()) return {};
+    if (!QDir(folder).exists()) return {};
+
+    const QString path = reportFilePath(folder, name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return {};
+    }
+    if (!file.commit()) return {};
+    Toasts::success(QStringLiteral("The file was successfully saved"));
+    return path;
+}
+
+}  // namespace orrin

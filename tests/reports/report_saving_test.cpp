@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/ui/overlays.h"
+#include "core/clock.h"
+#include "reports/report_saving.h"
+
+namespace orrin {
+namespace {
+
+const QString kSaved = QStringLiteral("The file was successfully saved");
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A parent folder holding the folder the user picks, so that a name escaping
+// the picked folder would show up beside it.
+class SaveReportPdfTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("picked")));
+        folder_ = QDir(root_.path()).filePath(QStringLiteral("picked"));
+        Toasts::clearAll();
+    }
+    FolderChooser answer(const QString &folder) {
+        return [this, folder] {
+            ++asked_;
+            return folder;
+        };
+    }
+    QStringList entries(const QString &dir) const {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    ScopedManualClock clock_;
+    QTemporaryDir root_;
+    QString folder_;
+    int asked_ = 0;
+    const QByteArray pdf_ = QByteArray("%PDF-1.4 report");
+};
+
+TEST_F(SaveReportPdfTest, WritesNameDotPdfInThePickedFolderAndShowsTheToast) {
+    const QString path = saveReportPdf(QStringLiteral("oil_report_2024-05-01"), pdf_, answer(folder_));
+    EXPECT_EQ(asked_, 1);
+    EXPECT_EQ(path, QDir(folder_).filePath(QStringLiteral("oil_report_2024-05-01.pdf")));
+    EXPECT_EQ(readAll(path), pdf_);
+    EXPECT_EQ(Toasts::last(), kSaved);
+    EXPECT_EQ(Toasts::lastKind(), MessageKind::Success);
+}
+
+TEST_F(SaveReportPdfTest, CancellingTheChooserWritesNothingAndSaysNothing) {
+    EXPECT_TRUE(saveReportPdf(QStringLiteral("draft_survey_report_2024-05-01"), pdf_, answer(QString())).isEmpty());
+    EXPECT_EQ(asked_, 1);
+    EXPECT_TRUE(entries(folder_).isEmpty());
+    EXPECT_TRUE(Toasts::last().isEmpty());
+}
+
+TEST_F(SaveReportPdfTest, NoBytesMeansNoChooser) {
+    EXPECT_TRUE(saveReportPdf(QStringLiteral("draft_survey_report_2024-05-01"), QByteArray(), answer(folder_)).isEmpty());
+    EXPECT_EQ(asked_, 0);
+    EXPECT_TRUE(Toasts::last().isEmpty());
+}
+
+TEST_F(SaveReportPdfTest, TheSameNameSavedTwiceLeavesOneFileTheLaterOne) {
+    const QString name = QStringLiteral("draft_survey_report_2024-05-01");
+    saveReportPdf(name, QByteArray("%PDF first"), answer(folder_));
+    const QString path = saveReportPdf(name, QByteArray("%PDF second"), answer(folder_));
+    EXPECT_EQ(entries(folder_), QStringList{QStringLiteral("draft_survey_report_2024-05-01.pdf")});
+    EXPECT_EQ(readAll(path), QByteArray("%PDF second"));
+}
+
+TEST_F(SaveReportPdfTest, AFailedWriteShowsNoToastAndKeepsWhatWasThere) {
+    struct Case {
+        const char *what;
+        std::function<QString(const QString &folder)> prepare;  // returns the folder to pick
+    };
+    const Case cases[] = {
+        {"picked folder does not exist", [](const QString &f) { return QDir(f).filePath(QStringLiteral("gone")); }},
+        {"a folder stands where the file would go",
+         [](const QString &f) {
+             QDir(f).mkdir(QStringLiteral("report.pdf"));
+             return f;
+         }},
+    };
+    for (const Case &c : cases) {
+        Toasts::clearAll();
+        const QString folder = c.prepare(folder_);
+        EXPECT_TRUE(saveReportPdf(QStringLiteral("report"), pdf_, answer(folder)).isEmpty()) << c.what;
+        EXPECT_TRUE(Toasts::last().isEmpty()) << c.what;
+    }
+    EXPECT_TRUE(QFileInfo(QDir(folder_).filePath(QStringLiteral("report.pdf"))).isDir());
+}
+
+TEST_F(SaveReportPdfTest, AHostileNameCannotLeaveThePickedFolder) {
+    const char *names[] = {
+        "../../escaped",  "..",          "../",        "/etc/passwd", "sub/dir/name", "back\\slash\\..\\..\\x",
+        "C:\\Windows\\x", "a:b*c?d\"e<f>g|h", "tab\tnew\nline", "trailing. ", "ballast_../_report_2024-05-01",
+    };
+    const QStringList rootBefore = entries(root_.path());
+    for (const char *raw : names) {
+        const QString name = QString::fromUtf8(raw);
+        const QString path = saveReportPdf(name, pdf_, answer(folder_));
+        ASSERT_FALSE(path.isEmpty()) << raw;
+        const QFileInfo info(path);
+        EXPECT_EQ(info.absolutePath(), QFileInfo(folder_).absoluteFilePath()) << raw;
+        EXPECT_TRUE(info.isFile()) << raw;
+        EXPECT_TRUE(info.fileName().endsWith(QStringLiteral(".pdf"))) << raw;
+        for (const char *bad : {"/", "\\", ":", "*", "?", "\"", "<", ">", "|", "\t", "\n"})
+            EXPECT_FALSE(info.fileName().contains(QLatin1String(bad))) << raw;
+        EXPECT_FALSE(info.fileName().contains(QStringLiteral(".."))) << raw;
+    }
+    EXPECT_EQ(entries(root_.path()), rootBefore);
+    // Only plain files in the picked folder: no sub-folder was made.
+    EXPECT_TRUE(QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(SaveReportPdfTest, AsksTheInstalledChooserWhenGivenNone) {
+    {
+        ScopedReportFolderChooser scoped(answer(folder_));
+        EXPECT_FALSE(saveReportPdf(QStringLiteral("r"), pdf_).isEmpty());
+        EXPECT_EQ(asked_, 1);
+    }
+    ScopedReportFolderChooser cancel(answer(QString()));
+    EXPECT_TRUE(saveReportPdf(QStringLiteral("r2"), pdf_).isEmpty());
+    EXPECT_EQ(asked_, 2);
+}
+
+}  // namespace
+}  // namespace orrin

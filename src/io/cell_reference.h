@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string_view>
 
 namespace orrin {
 
@@ -21,6 +22,7 @@ struct CellReference {
 // row number without sign or leading zero; anything else, and any reference
 // beyond XFD1048576, gives none.
 std::optional<CellReference> parseCellReference(QStringView text);
+std::optional<CellReference> parseCellReference(std::string_view text);
 
 // 0 -> "A", 25 -> "Z", 26 -> "AA"; empty for a column outside the sheet.
 QString columnLetters(int column);

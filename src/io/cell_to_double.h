@@ -5,6 +5,7 @@
 
 #include <QStringView>
 #include <optional>
+#include <string_view>
 
 namespace orrin {
 
@@ -14,6 +15,7 @@ namespace orrin {
 // comma, thousands separators, "NaN", "Infinity", hex digits and values
 // beyond the range of a double give none.
 std::optional<double> parseSpreadsheetNumber(QStringView text);
+std::optional<double> parseSpreadsheetNumber(std::string_view utf8);
 
 // The number in a cell, or none. A number cell gives its number. Any other
 // cell is taken as its text (XlsxCellValue::toText), every "," replaced by

@@ -1,6 +1,7 @@
 #include "io/xlsx_reader.h"
 
-#include "io/cell_to_double.h"
+#include "io/worksheet_parser.h"
+#include "io/xlsx_xml.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,94 +20,6 @@ bool samePlace(const XlsxCell &a, const XlsxCell &b) { return a.row == b.row && 
 
 bool beforeInSheet(const XlsxCell &a, const XlsxCell &b) {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
-}
-
-QString xmlErrorText(const QString &part, const QXmlStreamReader &xml) {
-    return QStringLiteral("%1: XML error at line %2, column %3: %4")
-        .arg(part)
-        .arg(xml.lineNumber())
-        .arg(xml.columnNumber())
-        .arg(xml.errorString());
-}
-
-// Reads the next token; a document type declaration is refused, so no
-// entity of the file's own is ever expanded.
-QXmlStreamReader::TokenType nextToken(QXmlStreamReader &xml) {
-    const QXmlStreamReader::TokenType t = xml.readNext();
-    if (t == QXmlStreamReader::DTD) {
-        xml.raiseError(QStringLiteral("document type declarations are not allowed"));
-        return QXmlStreamReader::Invalid;
-    }
-    return t;
-}
-
-// Decodes the "_xHHHH_" escapes that spreadsheet writers use for characters
-// XML cannot carry ("_x000D_" is a carriage return, "_x005F_" an underscore).
-QString decodeEscapes(QString text) {
-    if (!text.contains(QLatin1String("_x"))) return text;
-    const auto hexDigit = [](QChar ch) -> int {
-        const char16_t u = ch.unicode();
-        if (u >= u'0' && u <= u'9') return u - u'0';
-        if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-        if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-        return -1;
-    };
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n;) {
-        if (text[i] == u'_' && i + 6 < n && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            int code = 0;
-            bool hex = true;
-            for (qsizetype k = i + 2; k < i + 6 && hex; ++k) {
-                const int d = hexDigit(text[k]);
-                hex = d >= 0;
-                code = code * 16 + d;
-            }
-            if (hex) {
-                out.append(QChar(char16_t(code)));
-                i += 7;
-                continue;
-            }
-        }
-        out.append(text[i]);
-        ++i;
-    }
-    return out;
-}
-
-// The text of a shared-string item (<si>) or an inline string (<is>): its
-// plain <t>, or the <t> of its rich-text runs joined. Phonetic runs (<rPh>)
-// and run properties are left out. The reader stands on the start element
-// and ends on its end element.
-QString readRichText(QXmlStreamReader &xml) {
-    QString text;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        const QXmlStreamReader::TokenType t = nextToken(xml);
-        if (t == QXmlStreamReader::StartElement) {
-            const QStringView name = xml.name();
-            if (name == u"t") {
-                text += xml.readElementText();
-            } else if (name == u"r") {
-                ++depth;
-            } else {
-                xml.skipCurrentElement();  // rPh, rPr, phoneticPr, ...
-            }
-        } else if (t == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (t == QXmlStreamReader::Invalid) {
-            break;
-        }
-    }
-    return decodeEscapes(std::move(text));
-}
-
-std::optional<int> parseIndex(QStringView text) {
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    if (!ok || v < 0 || v > 0x7fffffff) return std::nullopt;
-    return int(v);
 }
 
 struct Relationship {
@@ -154,7 +67,7 @@ bool parseRelationships(const QByteArray &bytes, const QString &part, std::vecto
                         QString *error) {
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
-        if (nextToken(xml) != QXmlStreamReader::StartElement) continue;
+        if (xlsx::nextToken(xml) != QXmlStreamReader::StartElement) continue;
         if (xml.name() != u"Relationship") continue;
         const QXmlStreamAttributes a = xml.attributes();
         Relationship r;
@@ -165,7 +78,7 @@ bool parseRelationships(const QByteArray &bytes, const QString &part, std::vecto
         out->push_back(std::move(r));
     }
     if (xml.hasError()) {
-        *error = xmlErrorText(part, xml);
+        *error = xlsx::xmlErrorText(part, xml.lineNumber(), xml.errorString());
         return false;
     }
     return true;
@@ -269,7 +182,7 @@ private:
         QXmlStreamReader xml(*bytes);
         bool rootSeen = false;
         while (!xml.atEnd()) {
-            if (nextToken(xml) != QXmlStreamReader::StartElement) continue;
+            if (xlsx::nextToken(xml) != QXmlStreamReader::StartElement) continue;
             if (!rootSeen) {
                 rootSeen = true;
                 if (xml.name() != u"workbook")
@@ -286,7 +199,7 @@ private:
                 return fail(QStringLiteral("the workbook has too many sheets (at most %1)").arg(limits_.maxSheets));
             entries->push_back(std::move(entry));
         }
-        if (xml.hasError()) return fail(xmlErrorText(workbookPart, xml));
+        if (xml.hasError()) return fail(xlsx::xmlErrorText(workbookPart, xml.lineNumber(), xml.errorString()));
         if (!rootSeen) return fail(QStringLiteral("%1 is empty").arg(workbookPart));
         return true;
     }
@@ -296,144 +209,28 @@ private:
         if (!bytes) return false;
         QXmlStreamReader xml(*bytes);
         while (!xml.atEnd()) {
-            if (nextToken(xml) != QXmlStreamReader::StartElement) continue;
+            if (xlsx::nextToken(xml) != QXmlStreamReader::StartElement) continue;
             if (xml.name() != u"si") continue;
             if (qint64(sharedStrings_.size()) >= limits_.maxSharedStrings)
                 return fail(QStringLiteral("%1 holds too many strings (at most %2)")
                                 .arg(sstPart)
                                 .arg(limits_.maxSharedStrings));
-            sharedStrings_.push_back(readRichText(xml));
+            sharedStrings_.push_back(xlsx::readRichText(xml));
         }
-        if (xml.hasError()) return fail(xmlErrorText(sstPart, xml));
+        if (xml.hasError()) return fail(xlsx::xmlErrorText(sstPart, xml.lineNumber(), xml.errorString()));
         return true;
     }
 
     bool readSheet(const QString &sheetPart, std::vector<XlsxCell> *cells) {
         const std::optional<QByteArray> bytes = part(sheetPart);
         if (!bytes) return false;
-        QXmlStreamReader xml(*bytes);
-        while (!xml.atEnd()) {
-            if (nextToken(xml) != QXmlStreamReader::StartElement) continue;
-            if (xml.name() == u"sheetData" && !readSheetData(xml, sheetPart, cells)) return false;
+        xlsx::WorksheetContext context{sharedStrings_, cellBudget_, limits_.maxCells};
+        switch (xlsx::readUtf8Worksheet(*bytes, sheetPart, context, cells, &error_)) {
+        case xlsx::WorksheetResult::Read: return true;
+        case xlsx::WorksheetResult::Refused: return false;
+        case xlsx::WorksheetResult::NotUtf8: break;
         }
-        if (xml.hasError()) return fail(xmlErrorText(sheetPart, xml));
-        return true;
-    }
-
-    // Stands on <sheetData>; ends on its end element.
-    bool readSheetData(QXmlStreamReader &xml, const QString &sheetPart, std::vector<XlsxCell> *cells) {
-        int previousRow = -1;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType t = nextToken(xml);
-            if (t == QXmlStreamReader::EndElement || t == QXmlStreamReader::Invalid) return true;
-            if (t != QXmlStreamReader::StartElement) continue;
-            if (xml.name() != u"row") {
-                xml.skipCurrentElement();
-                continue;
-            }
-            // A row without its number follows the one before.
-            int row = previousRow + 1;
-            const QStringView r = xml.attributes().value(QLatin1String("r"));
-            if (!r.isEmpty()) {
-                const std::optional<int> n = parseIndex(r);
-                if (!n || *n < 1 || *n > kXlsxMaxRows)
-                    return fail(QStringLiteral("%1: row number \"%2\" is outside the sheet").arg(sheetPart, r.toString()));
-                row = *n - 1;
-            }
-            if (row >= kXlsxMaxRows) return fail(QStringLiteral("%1: more rows than a sheet can hold").arg(sheetPart));
-            previousRow = row;
-            if (!readRow(xml, sheetPart, row, cells)) return false;
-        }
-        return true;
-    }
-
-    // Stands on <row>; ends on its end element.
-    bool readRow(QXmlStreamReader &xml, const QString &sheetPart, int row, std::vector<XlsxCell> *cells) {
-        int previousColumn = -1;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType t = nextToken(xml);
-            if (t == QXmlStreamReader::EndElement || t == QXmlStreamReader::Invalid) return true;
-            if (t != QXmlStreamReader::StartElement) continue;
-            if (xml.name() != u"c") {
-                xml.skipCurrentElement();
-                continue;
-            }
-            if (--cellBudget_ < 0)
-                return fail(QStringLiteral("the workbook has too many cells (at most %1)").arg(limits_.maxCells));
-
-            XlsxCell cell;
-            const QXmlStreamAttributes attributes = xml.attributes();
-            const QStringView ref = attributes.value(QLatin1String("r"));
-            if (!ref.isEmpty()) {
-                const std::optional<CellReference> place = parseCellReference(ref);
-                if (!place)
-                    return fail(QStringLiteral("%1: cell reference \"%2\" is outside the sheet").arg(sheetPart, ref.toString()));
-                cell.row = place->row;
-                cell.column = place->column;
-            } else {
-                // A cell without its reference follows the one before in its row.
-                cell.row = row;
-                cell.column = previousColumn + 1;
-                if (cell.column >= kXlsxMaxColumns)
-                    return fail(QStringLiteral("%1: more columns than a sheet can hold").arg(sheetPart));
-            }
-            previousColumn = cell.column;
-            const QString type = attributes.value(QLatin1String("t")).toString();
-            if (!readCellValue(xml, sheetPart, type, &cell.value)) return false;
-            cells->push_back(std::move(cell));
-        }
-        return true;
-    }
-
-    // Stands on <c>; ends on its end element.
-    bool readCellValue(QXmlStreamReader &xml, const QString &sheetPart, const QString &type, XlsxCellValue *value) {
-        QString v;
-        bool hasV = false;
-        QString inlineText;
-        bool hasInline = false;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType t = nextToken(xml);
-            if (t == QXmlStreamReader::EndElement || t == QXmlStreamReader::Invalid) break;
-            if (t != QXmlStreamReader::StartElement) continue;
-            const QStringView name = xml.name();
-            if (name == u"v") {
-                v = xml.readElementText();
-                hasV = true;
-            } else if (name == u"is") {
-                inlineText = readRichText(xml);
-                hasInline = true;
-            } else {
-                xml.skipCurrentElement();  // <f>, <extLst>
-            }
-        }
-        if (xml.hasError()) return true;  // reported by the caller's loop
-
-        if (type == u"inlineStr") {
-            if (hasInline) *value = XlsxCellValue::fromText(inlineText);
-            else if (hasV) *value = XlsxCellValue::fromText(decodeEscapes(v));
-            return true;
-        }
-        if (!hasV || v.isEmpty()) return true;  // empty styled cell, formula without a result
-        if (type == u"s") {
-            const std::optional<int> index = parseIndex(v);
-            if (!index || *index >= int(sharedStrings_.size()))
-                return fail(QStringLiteral("%1: shared string %2 does not exist").arg(sheetPart, v));
-            *value = XlsxCellValue::fromText(sharedStrings_[size_t(*index)]);
-        } else if (type == u"str" || type == u"d") {
-            *value = XlsxCellValue::fromText(decodeEscapes(v));
-        } else if (type == u"b") {
-            const QString b = v.trimmed();
-            if (b == u"1" || b == u"true") *value = XlsxCellValue::fromBool(true);
-            else if (b == u"0" || b == u"false") *value = XlsxCellValue::fromBool(false);
-            else *value = XlsxCellValue::fromError(v);
-        } else if (type == u"e") {
-            *value = XlsxCellValue::fromError(v);
-        } else {
-            // "n" or no type: a number. A value that is none is kept as an error.
-            const std::optional<double> number = parseSpreadsheetNumber(QStringView(v).trimmed());
-            *value = number ? XlsxCellValue::fromNumber(*number) : XlsxCellValue::fromError(v);
-        }
-        return true;
+        return xlsx::readWorksheet(*bytes, sheetPart, context, cells, &error_);
     }
 
     XlsxLimits limits_;
@@ -443,25 +240,35 @@ private:
     QString error_;
 };
 
-XlsxSheet::XlsxSheet(QString name, std::vector<XlsxCell> cells) : name_(std::move(name)) {
-    if (!std::is_sorted(cells.begin(), cells.end(), beforeInSheet))
-        std::stable_sort(cells.begin(), cells.end(), beforeInSheet);
-    // Of two cells at one place the later one stands; cells without a value go.
-    size_t kept = 0;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (kept > 0 && samePlace(cells_[kept - 1], cells[i])) {
-            cells_[kept - 1] = std::move(cells[i]);
-        } else {
-            cells_.push_back(std::move(cells[i]));
-            ++kept;
+XlsxSheet::XlsxSheet(QString name, std::vector<XlsxCell> cells) : name_(std::move(name)), cells_(std::move(cells)) {
+    // Writers store cells in order, once each, and rarely an empty one: one
+    // pass finds out whether anything is to be done.
+    bool ordered = true, empties = false;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        empties = empties || cells_[i].value.isEmpty();
+        if (i > 0 && !beforeInSheet(cells_[i - 1], cells_[i])) ordered = false;
+        columnCount_ = std::max(columnCount_, cells_[i].column + 1);
+    }
+    if (!ordered) {
+        std::stable_sort(cells_.begin(), cells_.end(), beforeInSheet);
+        // Of two cells at one place the later one stands.
+        size_t kept = 0;
+        for (size_t i = 0; i < cells_.size(); ++i) {
+            if (kept > 0 && samePlace(cells_[kept - 1], cells_[i])) {
+                cells_[kept - 1] = std::move(cells_[i]);
+            } else {
+                if (kept != i) cells_[kept] = std::move(cells_[i]);
+                ++kept;
+            }
         }
+        cells_.resize(kept);
     }
-    std::erase_if(cells_, [](const XlsxCell &c) { return c.value.isEmpty(); });
-    cells_.shrink_to_fit();
-    for (const XlsxCell &c : cells_) {
-        rowCount_ = std::max(rowCount_, c.row + 1);
-        columnCount_ = std::max(columnCount_, c.column + 1);
+    if (empties || !ordered) {
+        std::erase_if(cells_, [](const XlsxCell &c) { return c.value.isEmpty(); });
+        columnCount_ = 0;
+        for (const XlsxCell &c : cells_) columnCount_ = std::max(columnCount_, c.column + 1);
     }
+    if (!cells_.empty()) rowCount_ = cells_.back().row + 1;
 }
 
 const XlsxCellValue &XlsxSheet::cell(int row, int column) const {

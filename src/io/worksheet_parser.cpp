@@ -1,0 +1,355 @@
+#include "io/worksheet_parser.h"
+
+#include "io/cell_to_double.h"
+#include "io/utf8_xml_scanner.h"
+#include "io/xlsx_xml.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orrin::xlsx {
+
+namespace {
+
+QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// "B12" as writers write it (capital letters, then digits without a leading
+// zero), inside the sheet; anything else is left to parseCellReference.
+std::optional<CellReference> plainReference(std::string_view r) {
+    const size_t n = r.size();
+    size_t i = 0;
+    int column = 0;
+    while (i < n && i < 3 && r[i] >= 'A' && r[i] <= 'Z') column = column * 26 + (r[i++] - 'A' + 1);
+    if (i == 0 || i == n || r[i] == '0' || n - i > 7 || column > kXlsxMaxColumns) return std::nullopt;
+    int row = 0;
+    for (; i < n; ++i) {
+        if (r[i] < '0' || r[i] > '9') return std::nullopt;
+        row = row * 10 + (r[i] - '0');
+    }
+    if (row > kXlsxMaxRows) return std::nullopt;
+    return CellReference{row - 1, column - 1};
+}
+
+// What both readers share: the places of cells and rows, and the value of a
+// cell from its type, its <v> and its inline string.
+class SheetBuilder {
+public:
+    SheetBuilder(const QString &part, WorksheetContext &context, std::vector<XlsxCell> *cells, QString *error)
+        : part_(part), context_(context), cells_(cells), error_(error) {}
+
+    // A <row>; `r` is its number when written.
+    bool startRow(std::optional<std::string_view> r) {
+        int row = previousRow_ + 1;  // a row without its number follows the one before
+        if (r) {
+            const std::optional<int> n = parseIndex(*r);
+            if (!n || *n < 1 || *n > kXlsxMaxRows)
+                return fail(QStringLiteral("%1: row number \"%2\" is outside the sheet").arg(part_, fromUtf8(*r)));
+            row = *n - 1;
+        }
+        if (row >= kXlsxMaxRows) return fail(QStringLiteral("%1: more rows than a sheet can hold").arg(part_));
+        previousRow_ = row;
+        row_ = row;
+        previousColumn_ = -1;
+        return true;
+    }
+
+    // A <c>; `r` is its reference when written.
+    bool startCell(std::optional<std::string_view> r) {
+        if (--context_.cellBudget < 0)
+            return fail(QStringLiteral("the workbook has too many cells (at most %1)").arg(context_.maxCells));
+        cell_ = XlsxCell{};
+        if (r && !r->empty()) {
+            std::optional<CellReference> place = plainReference(*r);
+            if (!place) place = parseCellReference(*r);
+            if (!place)
+                return fail(QStringLiteral("%1: cell reference \"%2\" is outside the sheet").arg(part_, fromUtf8(*r)));
+            cell_.row = place->row;
+            cell_.column = place->column;
+        } else {
+            // A cell without its reference follows the one before in its row.
+            cell_.row = row_;
+            cell_.column = previousColumn_ + 1;
+            if (cell_.column >= kXlsxMaxColumns)
+                return fail(QStringLiteral("%1: more columns than a sheet can hold").arg(part_));
+        }
+        previousColumn_ = cell_.column;
+        return true;
+    }
+
+    // The end of the <c> begun last: its type, its <v> and its <is>.
+    bool finishCell(std::string_view type, const std::optional<std::string_view> &v,
+                    const std::optional<QString> &inlineText) {
+        XlsxCellValue &value = cell_.value;
+        if (type.empty() && v && !v->empty()) {
+            // The common case first: a number.
+            if (const std::optional<double> number = parseSpreadsheetNumber(*v)) {
+                value = XlsxCellValue::fromNumber(*number);
+                cells_->push_back(std::move(cell_));
+                return true;
+            }
+        }
+        if (type == "inlineStr") {
+            if (inlineText) value = XlsxCellValue::fromText(*inlineText);
+            else if (v) value = XlsxCellValue::fromText(decodeEscapes(fromUtf8(*v)));
+        } else if (!v || v->empty()) {
+            // an empty styled cell, or a formula without a cached result
+        } else if (type == "s") {
+            const std::optional<int> index = parseIndex(*v);
+            if (!index || size_t(*index) >= context_.sharedStrings.size())
+                return fail(QStringLiteral("%1: shared string %2 does not exist").arg(part_, fromUtf8(*v)));
+            value = XlsxCellValue::fromText(context_.sharedStrings[size_t(*index)]);
+        } else if (type == "str" || type == "d") {
+            value = XlsxCellValue::fromText(decodeEscapes(fromUtf8(*v)));
+        } else if (type == "b") {
+            const QString b = fromUtf8(*v).trimmed();
+            if (b == u"1" || b == u"true") value = XlsxCellValue::fromBool(true);
+            else if (b == u"0" || b == u"false") value = XlsxCellValue::fromBool(false);
+            else value = XlsxCellValue::fromError(fromUtf8(*v));
+        } else if (type == "e") {
+            value = XlsxCellValue::fromError(fromUtf8(*v));
+        } else {
+            // "n" or no type: a number; a value that is none is kept as an error.
+            std::string_view digits = *v;
+            while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\n' || digits.front() == '\t' ||
+                                       digits.front() == '\r'))
+                digits.remove_prefix(1);
+            while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\n' || digits.back() == '\t' ||
+                                       digits.back() == '\r'))
+                digits.remove_suffix(1);
+            const std::optional<double> number = parseSpreadsheetNumber(digits);
+            value = number ? XlsxCellValue::fromNumber(*number) : XlsxCellValue::fromError(fromUtf8(*v));
+        }
+        cells_->push_back(std::move(cell_));
+        return true;
+    }
+
+private:
+    bool fail(const QString &message) {
+        *error_ = message;
+        return false;
+    }
+
+    const QString &part_;
+    WorksheetContext &context_;
+    std::vector<XlsxCell> *cells_;
+    QString *error_;
+    int previousRow_ = -1;
+    int row_ = 0;
+    int previousColumn_ = -1;
+    XlsxCell cell_;
+};
+
+// ---- On Utf8XmlScanner ---------------------------------------------------
+
+using Token = Utf8XmlScanner::Token;
+
+QString scannerRichText(Utf8XmlScanner &xml) {
+    std::string text;
+    int depth = 1;
+    while (depth > 0) {
+        const Token t = xml.next();
+        if (t == Token::StartElement) {
+            if (xml.name() == "t") {
+                if (!xml.readElementText(text)) break;
+            } else if (xml.name() == "r") {
+                ++depth;
+            } else {
+                xml.skipElement();
+            }
+        } else if (t == Token::EndElement) {
+            --depth;
+        } else if (t == Token::Invalid || t == Token::EndOfDocument) {
+            break;
+        }
+    }
+    return decodeEscapes(fromUtf8(text));
+}
+
+class ScannerSheetReader {
+public:
+    ScannerSheetReader(Utf8XmlScanner &xml, SheetBuilder &builder) : xml_(xml), builder_(builder) {}
+
+    // False when the builder refused; XML errors stay in the scanner.
+    bool read() {
+        for (;;) {
+            const Token t = xml_.next();
+            if (t == Token::EndOfDocument || t == Token::Invalid) return true;
+            if (t == Token::StartElement && xml_.name() == "sheetData" && !readSheetData()) return false;
+        }
+    }
+
+private:
+    bool readSheetData() {
+        for (;;) {
+            const Token t = xml_.next();
+            if (t == Token::EndElement || t == Token::Invalid) return true;
+            if (t != Token::StartElement) continue;
+            if (xml_.name() != "row") {
+                xml_.skipElement();
+                continue;
+            }
+            if (!builder_.startRow(xml_.attribute("r", attributeBuffer_)) || !readRow()) return false;
+        }
+    }
+
+    bool readRow() {
+        for (;;) {
+            const Token t = xml_.next();
+            if (t == Token::EndElement || t == Token::Invalid) return true;
+            if (t != Token::StartElement) continue;
+            if (xml_.name() != "c") {
+                xml_.skipElement();
+                continue;
+            }
+            if (!builder_.startCell(xml_.attribute("r", attributeBuffer_))) return false;
+            const std::optional<std::string_view> t2 = xml_.attribute("t", attributeBuffer_);
+            type_.assign(t2 ? *t2 : std::string_view());
+            if (!readCell()) return false;
+        }
+    }
+
+    bool readCell() {
+        value_.clear();
+        bool hasValue = false;
+        std::optional<QString> inlineText;
+        for (;;) {
+            const Token t = xml_.next();
+            if (t == Token::EndElement) break;
+            if (t == Token::Invalid) return true;
+            if (t != Token::StartElement) continue;
+            if (xml_.name() == "v") {
+                value_.clear();
+                if (!xml_.readElementText(value_)) return true;
+                hasValue = true;
+            } else if (xml_.name() == "is") {
+                inlineText = scannerRichText(xml_);
+                if (xml_.hasError()) return true;
+            } else {
+                xml_.skipElement();  // <f>, <extLst>
+            }
+        }
+        return builder_.finishCell(type_, hasValue ? std::optional<std::string_view>(value_) : std::nullopt,
+                                   inlineText);
+    }
+
+    Utf8XmlScanner &xml_;
+    SheetBuilder &builder_;
+    std::string attributeBuffer_;
+    std::string type_;
+    std::string value_;
+};
+
+// ---- On QXmlStreamReader -------------------------------------------------
+
+class QtSheetReader {
+public:
+    QtSheetReader(QXmlStreamReader &xml, SheetBuilder &builder) : xml_(xml), builder_(builder) {}
+
+    bool read() {
+        while (!xml_.atEnd()) {
+            if (nextToken(xml_) != QXmlStreamReader::StartElement) continue;
+            if (xml_.name() == u"sheetData" && !readSheetData()) return false;
+        }
+        return true;
+    }
+
+private:
+    static std::optional<std::string_view> attribute(const QXmlStreamAttributes &a, const char *name,
+                                                     std::string &buffer) {
+        if (!a.hasAttribute(QLatin1String(name))) return std::nullopt;
+        buffer = a.value(QLatin1String(name)).toString().toStdString();
+        return std::string_view(buffer);
+    }
+
+    bool readSheetData() {
+        while (!xml_.atEnd()) {
+            const QXmlStreamReader::TokenType t = nextToken(xml_);
+            if (t == QXmlStreamReader::EndElement || t == QXmlStreamReader::Invalid) return true;
+            if (t != QXmlStreamReader::StartElement) continue;
+            if (xml_.name() != u"row") {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            std::string r;
+            if (!builder_.startRow(attribute(xml_.attributes(), "r", r)) || !readRow()) return false;
+        }
+        return true;
+    }
+
+    bool readRow() {
+        while (!xml_.atEnd()) {
+            const QXmlStreamReader::TokenType t = nextToken(xml_);
+            if (t == QXmlStreamReader::EndElement || t == QXmlStreamReader::Invalid) return true;
+            if (t != QXmlStreamReader::StartElement) continue;
+            if (xml_.name() != u"c") {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            const QXmlStreamAttributes attributes = xml_.attributes();
+            std::string r, type;
+            if (!builder_.startCell(attribute(attributes, "r", r))) return false;
+            attribute(attributes, "t", type);
+            if (!readCell(type)) return false;
+        }
+        return true;
+    }
+
+    bool readCell(const std::string &type) {
+        std::optional<std::string> value;
+        std::optional<QString> inlineText;
+        while (!xml_.atEnd()) {
+            const QXmlStreamReader::TokenType t = nextToken(xml_);
+            if (t == QXmlStreamReader::EndElement) break;
+            if (t == QXmlStreamReader::Invalid) return true;
+            if (t != QXmlStreamReader::StartElement) continue;
+            if (xml_.name() == u"v") {
+                value = xml_.readElementText().toStdString();
+            } else if (xml_.name() == u"is") {
+                inlineText = readRichText(xml_);
+            } else {
+                xml_.skipCurrentElement();  // <f>, <extLst>
+            }
+        }
+        if (xml_.hasError()) return true;  // reported by the caller
+        return builder_.finishCell(type, value ? std::optional<std::string_view>(*value) : std::nullopt,
+                                   inlineText);
+    }
+
+    QXmlStreamReader &xml_;
+    SheetBuilder &builder_;
+};
+
+}  // namespace
+
+WorksheetResult readUtf8Worksheet(const QByteArray &xml, const QString &part, WorksheetContext &context,
+                                  std::vector<XlsxCell> *cells, QString *error) {
+    Utf8XmlScanner scanner(xml);
+    if (!scanner.isUtf8()) return WorksheetResult::NotUtf8;
+    // A stored cell takes at least 20 bytes of XML ("<c><v>1</v></c>" and its row).
+    cells->reserve(cells->size() + size_t(std::min<qint64>(context.cellBudget, xml.size() / 24)));
+    SheetBuilder builder(part, context, cells, error);
+    if (!ScannerSheetReader(scanner, builder).read()) return WorksheetResult::Refused;
+    if (scanner.hasError()) {
+        *error = xmlErrorText(part, scanner.lineNumber(), scanner.errorString());
+        return WorksheetResult::Refused;
+    }
+    return WorksheetResult::Read;
+}
+
+bool readWorksheet(const QByteArray &xml, const QString &part, WorksheetContext &context,
+                   std::vector<XlsxCell> *cells, QString *error) {
+    QXmlStreamReader reader(xml);
+    SheetBuilder builder(part, context, cells, error);
+    if (!QtSheetReader(reader, builder).read()) return false;
+    if (reader.hasError()) {
+        *error = xmlErrorText(part, reader.lineNumber(), reader.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orrin::xlsx

@@ -1,0 +1,201 @@
+// The two worksheet readers (on Utf8XmlScanner and on QXmlStreamReader)
+// give the same cells and refuse the same documents.
+#include "io/worksheet_parser.h"
+#include "io/xlsx_reader.h"
+#include "xlsx_test_support.h"
+
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace orrin {
+namespace {
+
+using xlsx::WorksheetResult;
+
+const std::vector<QString> kSharedStrings = {QStringLiteral("zero"), QStringLiteral("one")};
+
+struct Outcome {
+    bool notUtf8 = false;  // left to the other reader
+    bool read = false;
+    std::vector<XlsxCell> cells;
+    QString error;
+};
+
+Outcome readFast(const QByteArray &xml) {
+    qint64 budget = 1000;
+    xlsx::WorksheetContext context{kSharedStrings, budget, 1000};
+    Outcome o;
+    const WorksheetResult r = xlsx::readUtf8Worksheet(xml, "sheet.xml", context, &o.cells, &o.error);
+    o.notUtf8 = r == WorksheetResult::NotUtf8;
+    o.read = r == WorksheetResult::Read;
+    return o;
+}
+
+Outcome readQt(const QByteArray &xml) {
+    qint64 budget = 1000;
+    xlsx::WorksheetContext context{kSharedStrings, budget, 1000};
+    Outcome o;
+    o.read = xlsx::readWorksheet(xml, "sheet.xml", context, &o.cells, &o.error);
+    return o;
+}
+
+std::string describe(const Outcome &o) {
+    std::string s = o.read ? "read:" : "refused (" + o.error.toStdString() + "):";
+    for (const XlsxCell &c : o.cells)
+        s += " " + cellReferenceText(c.row, c.column).toStdString() + "=" +
+             std::to_string(int(c.value.kind())) + "'" + c.value.toText().toStdString() + "'";
+    return s;
+}
+
+bool sameOutcome(const Outcome &a, const Outcome &b) {
+    if (a.notUtf8 || b.notUtf8) return true;  // the reader gives such a part to QXmlStreamReader
+    if (a.read != b.read) return false;
+    if (!a.read) return true;  // the cells read before a refusal do not matter
+    if (a.cells.size() != b.cells.size()) return false;
+    for (size_t i = 0; i < a.cells.size(); ++i)
+        if (a.cells[i].row != b.cells[i].row || a.cells[i].column != b.cells[i].column ||
+            !(a.cells[i].value == b.cells[i].value))
+            return false;
+    return true;
+}
+
+QByteArray sheet(const QByteArray &sheetData) { return test::worksheetXml(sheetData); }
+
+TEST(WorksheetReaders, AgreeOnValidDocuments) {
+    const QByteArray cases[] = {
+        sheet("<row r=\"1\"><c r=\"A1\"><v>1.5</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"),
+        sheet("<row><c><v>1</v></c><c/><c s=\"2\"></c><c><v>3</v></c></row><row/><row><c><v>4</v></c></row>"),
+        sheet("<row r='2'><c r='C2' t='inlineStr'><is><t>a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;</t></is></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&#1055;&#x440;&#x438;</t></is></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" t=\"str\"><v><![CDATA[<raw> & text]]></v></c></row>"),
+        sheet("<row r=\"1\"><!-- a comment --><?pi data?><c r=\"A1\">\n  <v>  7 </v>\n</c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" xmlns:r=\"urn:x\"><v>2</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"><f t=\"shared\" ref=\"A1:A2\" si=\"0\">B1*2</f><v>4</v></c>"
+              "<c r=\"B1\"><extLst><ext><c r=\"Z9\"><v>9</v></c></ext></extLst><v>5</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>true</v></c><c r=\"B1\" t=\"e\"><v>#N/A</v></c>"
+              "<c r=\"C1\" t=\"d\"><v>2025-03-07</v></c><c r=\"D1\" t=\"n\"><v>x</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><rPr><b/></rPr><t>x</t></r>"
+              "<rPh sb=\"0\" eb=\"1\"><t>ignored</t></rPh><r><t xml:space=\"preserve\"> y_x000D_</t></r></is></c></row>"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/"
+        "spreadsheetml/2006/main\"><x:sheetData><x:row r=\"1\"><x:c r=\"A1\"><x:v>8</x:v></x:c></x:row>"
+        "</x:sheetData></x:worksheet>",
+        "\xEF\xBB\xBF<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\xC3\xA9\xE6\x9D\xB1"
+        "\xF0\x9F\x9A\xA2</t></is></c></row></sheetData></worksheet>",
+        "<worksheet><sheetPr/><dimension ref=\"A1:XFD1048576\"/><sheetData/><mergeCells/></worksheet>",
+        "<worksheet/>",
+        sheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>"),          // refused by both: no string 5
+        sheet("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"),               // refused by both: beyond XFD
+        sheet("<row r=\"0\"><c><v>1</v></c></row>"),                          // refused by both: row 0
+    };
+    for (const QByteArray &xml : cases) {
+        const Outcome fast = readFast(xml);
+        const Outcome qt = readQt(xml);
+        EXPECT_FALSE(fast.notUtf8) << xml.toStdString();
+        EXPECT_TRUE(sameOutcome(fast, qt)) << xml.toStdString() << "\n  scanner: " << describe(fast)
+                                           << "\n  Qt:      " << describe(qt);
+    }
+    const Outcome decoded = readFast(cases[2]);
+    ASSERT_TRUE(decoded.read);
+    EXPECT_EQ(decoded.cells[0].value.asText(), QStringLiteral("a & b <c> \"d\" 'e'"));
+}
+
+TEST(WorksheetReaders, RefuseTheSameMalformedDocuments) {
+    const QByteArray cases[] = {
+        sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c>"),  // unclosed row
+        sheet("<row r=\"1\"><c r=\"A1\"><v>1</c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" r=\"B1\"><v>1</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"><v>&bogus;</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"><v>&#0;</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"><v>1 & 2</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A<1\"><v>1</v></c></row>"),
+        sheet("<row r=\"1\"><c r=A1><v>1</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"r=\"B1\"><v>1</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!-- a -- b -->"),
+        sheet("<row r=\"1\"><c r=\"A1\"><v>]]></v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"><v>\x01</v></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\xC3</t></is></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\xED\xA0\x80</t></is></c></row>"),
+        sheet("<row r=\"1\"><c r=\"A1\"><v><b/>1</v></c></row>"),
+        sheet("<row r=\"1\"><1c/></row>"),
+        sheet("") + "<worksheet/>",
+        sheet("") + "trailing",
+        "leading" + sheet(""),
+        "<!DOCTYPE worksheet [<!ENTITY e \"x\">]>" + sheet(""),
+        sheet("").replace("<sheetData>", "<?xml version=\"1.0\"?><sheetData>"),
+        "",
+        "   ",
+        "<worksheet",
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>",
+    };
+    for (const QByteArray &xml : cases) {
+        const Outcome fast = readFast(xml);
+        const Outcome qt = readQt(xml);
+        EXPECT_FALSE(fast.read || fast.notUtf8) << xml.toStdString() << "\n  scanner: " << describe(fast);
+        EXPECT_FALSE(qt.read) << xml.toStdString() << "\n  Qt:      " << describe(qt);
+    }
+}
+
+TEST(WorksheetReaders, AgreeOnDamagedDocuments) {
+    QByteArray rows;
+    for (int r = 1; r <= 12; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        rows += "<row r=\"" + n + "\" spans=\"1:4\"><c r=\"A" + n + "\"><v>" + QByteArray::number(r * 0.25) +
+                "</v></c><c r=\"B" + n + "\" t=\"s\" s=\"1\"><v>" + QByteArray::number(r % 2) + "</v></c>" +
+                "<c t=\"inlineStr\"><is><r><t>r&amp;" + n + "</t></r><rPh><t>p</t></rPh></is></c>" +
+                "<c r=\"D" + n + "\"><f>A" + n + "*2</f><v>" + QByteArray::number(r * 0.5) + "</v></c></row>";
+    }
+    rows += "<row r=\"20\"><!-- note --><?pi x?><c r=\"A20\" t=\"str\"><v><![CDATA[a<b]]>&#x41;&lt;</v></c>"
+            "<x:c xmlns:x=\"urn:x\" r=\"B20\"><x:v>1</x:v></x:c></row>";
+    const QByteArray good = sheet(rows);
+    ASSERT_TRUE(readFast(good).read);
+    const char pieces[] = "<>/&\"'=;!-x ?[]#";
+    std::mt19937 random(7031);
+    int disagreements = 0;
+    for (int i = 0; i < 4000; ++i) {
+        QByteArray xml = good;
+        const int edits = 1 + i % 3;
+        for (int k = 0; k < edits; ++k) {
+            const qsizetype at = qsizetype(random() % quint32(xml.size()));
+            switch (random() % 3) {
+            case 0: xml.remove(at, 1 + qsizetype(random() % 4)); break;
+            case 1: xml.insert(at, pieces[random() % (sizeof pieces - 1)]); break;
+            default: xml[at] = pieces[random() % (sizeof pieces - 1)]; break;
+            }
+        }
+        const Outcome fast = readFast(xml);
+        const Outcome qt = readQt(xml);
+        if (!sameOutcome(fast, qt) && ++disagreements <= 5)
+            ADD_FAILURE() << xml.toStdString() << "\n  scanner: " << describe(fast) << "\n  Qt:      " << describe(qt);
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
+TEST(WorksheetReaders, OtherEncodingsAreReadThroughQt) {
+    struct Case {
+        const char *name;
+        QByteArray xml;
+    };
+    const QString text = QStringLiteral("Tiefgang \u00e9t\u00e9");
+    QStringEncoder latin1(QStringEncoder::Latin1);
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QString document = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"%1\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
+        "<is><t>%2</t></is></c></row></sheetData></worksheet>");
+    const Case cases[] = {
+        {"ISO-8859-1", latin1(document.arg("ISO-8859-1", text))},
+        {"UTF-16", utf16(document.arg("UTF-16", text))},
+    };
+    for (const Case &c : cases) {
+        test::ZipEntries entries = test::workbookEntries("");
+        for (auto &[name, bytes] : entries)
+            if (name == "xl/worksheets/sheet1.xml") bytes = c.xml;
+        const XlsxOpenResult r = XlsxWorkbook::fromBytes(test::makeZip(entries));
+        ASSERT_TRUE(r) << c.name << ": " << r.error.toStdString();
+        EXPECT_EQ(r.workbook->sheets().at(0).cell(0, 0).asText(), text) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace orrin

@@ -1,0 +1,143 @@
+#include "modules/draft_survey/draft_survey_report_controller.h"
+
+#include "app/ui/overlays.h"
+#include "reports/draft_survey_report.h"
+#include "reports/report_labels.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace orrin {
+
+DraftSurveyColumn draftSurveyColumnOf(const DraftSurveyFields &s) {
+    DraftSurveyColumn c;
+    c.fwdLeft = s.fwdLeft;
+    c.fwdRight = s.fwdRight;
+    c.midLeft = s.midLeft;
+    c.midRight = s.midRight;
+    c.aftLeft = s.aftLeft;
+    c.aftRight = s.aftRight;
+    c.fCor = s.fCor;
+    c.mCor = s.mCor;
+    c.aCor = s.aCor;
+    c.fp = s.fp;
+    c.mp = s.mp;
+    c.ap = s.ap;
+    c.tTrim = s.tTrim;
+    c.mmm = s.mmm;
+    c.displ = s.displ;
+    c.tpc = s.tpc;
+    c.lcf = s.lcf;
+    c.deltaMtc = s.deltaMtc;
+    c.densityOfWater = s.densityOfWater;
+    c.displCorrForTrim = s.displCorrForTrim;
+    c.displCorrForDensity = s.displCorrForDensity;
+    c.ballast = s.ballast;
+    c.freshOfWater = s.freshOfWater;
+    c.fuelOil = s.fuelOil;
+    c.dieselOil = s.dieselOil;
+    c.other = s.other;
+    c.netDispl = s.netDispl;
+    return c;
+}
+
+std::optional<Ship> findShipById(const std::vector<Ship> &ships, qint64 shipId) {
+    for (const Ship &s : ships)
+        if (s.id == shipId) return s;
+    return std::nullopt;
+}
+
+std::optional<Ship> findShipById(const TypedBox<Ship> &shipBox, qint64 shipId) {
+    return findShipById(shipBox.values(), shipId);
+}
+
+DraftSurveyReportController::DraftSurveyReportController()
+    : generator_([this](const DraftSurveyReportData &data) { orrin::generateDraftSurveyReport(data, {}, builder); }) {}
+
+void DraftSurveyReportController::onInit() {
+    initialSurveyBox = recordBox<InitialSurvey>();
+    finalSurveyBox = recordBox<FinalSurvey>();
+    // A survey saved or changed anywhere shows or hides the report button.
+    if (BoxListenable *l = initialSurveyBox.listenable())
+        connect(l, &BoxListenable::changed, this, &DraftSurveyReportController::refreshReportAvailability);
+    connect(&reportPortId, &ObservableBase::changed, this, &DraftSurveyReportController::refreshReportAvailability);
+}
+
+void DraftSurveyReportController::onReady() { refreshReportAvailability(); }
+
+void DraftSurveyReportController::setReportSubject(const Ship &ship, qint64 portId, const QString &portName) {
+    reportPortId.set(portId);
+    reportShipTitle.set(ship.title);
+    reportLightShip.set(ship.lightShip);
+    reportLbp.set(ship.lbp);
+    reportPortTitle.set(portName);
+}
+
+void DraftSurveyReportController::refreshReportAvailability() {
+    bool found = false;
+    for (const InitialSurvey &s : initialSurveyBox.values())
+        if (matchesReportPort(s)) {
+            found = true;
+            break;
+        }
+    hasInitialSurvey.set(found);
+}
+
+QString DraftSurveyReportController::reportDateLabelText() const { return reportDateLabel(reportDate.get()); }
+
+QString DraftSurveyReportController::reportTimeLabelText() const { return reportTimeLabel(reportTime.get()); }
+
+bool DraftSurveyReportController::requestDraftSurveyReport(const std::function<void()> &closeDialog) {
+    if (!reportDate.get().isValid()) {
+        Toasts::error(QStringLiteral("The date field must be filled in!"));
+        return false;
+    }
+    const QString dateText = reportDateLabelText();
+    const QString timeText = reportTimeLabelText();
+    if (closeDialog) closeDialog();
+    QPointer<DraftSurveyReportController> self(this);
+    QMetaObject::invokeMethod(
+        this, [self, dateText, timeText] {
+            if (self) self->generateDraftSurveyReport(dateText, timeText);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+std::optional<DraftSurveyReportData> DraftSurveyReportController::reportData(const QString &dateText,
+                                                                             const QString &timeText) const {
+    std::optional<InitialSurvey> initial;
+    for (const InitialSurvey &s : initialSurveyBox.values())
+        if (matchesReportPort(s)) {
+            initial = s;
+            break;
+        }
+    if (!initial) return std::nullopt;
+
+    DraftSurveyReportData data;
+    data.shipName = reportShipTitle.get();
+    data.portName = reportPortTitle.get();
+    data.dateText = dateText;
+    data.timeText = timeText;
+    data.lightShip = reportLightShip.get();
+    data.lbp = reportLbp.get();
+    data.initial = draftSurveyColumnOf(*initial);
+    data.initialConstant = initial->constant;
+    for (const FinalSurvey &s : finalSurveyBox.values())
+        if (matchesReportPort(s)) {
+            data.final = draftSurveyColumnOf(s);
+            break;
+        }
+    return data;
+}
+
+void DraftSurveyReportController::generateDraftSurveyReport(const QString &dateText, const QString &timeText) {
+    const std::optional<DraftSurveyReportData> data = reportData(dateText, timeText);
+    if (!data) {
+        qWarning() << "Error";
+        return;
+    }
+    if (generator_) generator_(*data);
+}
+
+}  // namespace orrin

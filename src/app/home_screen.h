@@ -1,10 +1,70 @@
 #pragma once
+// The home page (route "/main"): for 2 seconds after its controller starts
+// only a waiting indicator; then the app bar (logo, "Keelbook | ", the
+// edition and version, the theme switch, the feedback button, the place of
+// the update button) over the background picture, the fourteen calculator
+// tiles in three rows and the description text.
 #include "app/ui/page.h"
+
+#include <QList>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
 namespace orrin {
-// Placeholder until the home screen lands.
+
+class MainController;
+class LayoutController;
+class MenuTile;
+
+// "v. " followed by the application's version (read once per run and kept).
+QString loadVersionLabel();
+
+struct HomeTile {
+    const char *icon;      // under assets/images/icons/
+    const char *titleKey;  // translation key of the title
+    const char *pageName;  // the page the tile opens
+    int row;               // 1, 2 or 3
+};
+
 class HomeScreen : public Page {
     Q_OBJECT
 public:
-    explicit HomeScreen(QWidget *parent = nullptr) : Page(parent) {}
+    explicit HomeScreen(QWidget *parent = nullptr);
+
+    static const QList<HomeTile> &tiles();
+    static const QString &descriptionText();
+
+    MainController *controller() const { return main_; }
+    bool isShowingReady() const { return ready_; }
+    QWidget *waitingIndicator() const { return waiting_; }
+    QWidget *appBar() const { return appBar_; }
+    QList<MenuTile *> menuTiles() const { return menuTiles_; }
+    QToolButton *themeButton() const { return themeButton_; }
+    QToolButton *feedbackButton() const { return feedbackButton_; }
+    QLabel *versionLabel() const { return versionLabel_; }
+    QLabel *descriptionLabel() const { return description_; }
+    // Where the update button goes (empty and hidden while there is none).
+    QWidget *updateButtonSlot() const { return updateSlot_; }
+
+private:
+    void showReady();
+    QWidget *buildAppBar();
+    QWidget *buildBody();
+    void restyle();
+
+    MainController *main_ = nullptr;
+    LayoutController *layout_ = nullptr;
+    bool ready_ = false;
+    QWidget *waiting_ = nullptr;
+    QWidget *appBar_ = nullptr;
+    QToolButton *themeButton_ = nullptr;
+    QToolButton *feedbackButton_ = nullptr;
+    QLabel *versionLabel_ = nullptr;
+    QLabel *description_ = nullptr;
+    QWidget *updateSlot_ = nullptr;
+    QList<MenuTile *> menuTiles_;
 };
+
 }  // namespace orrin

@@ -1,8 +1,43 @@
 #pragma once
+// The controller of the home page: holds the page back for 2 seconds after
+// it starts (isReady), then keeps an internet reachability flag, checked
+// again whenever the application's state changes (activated, hidden, ...).
+#include "app/internet_check_service.h"
 #include "app/ui/controller.h"
+#include "app/ui/observable.h"
+
+#include <memory>
+
 namespace orrin {
-// Placeholder until the home screen lands.
+
+class ThemeController;
+
 class MainController : public Controller {
     Q_OBJECT
+public:
+    MainController();
+    ~MainController() override;
+
+    ObservableBool internetAvailable{false};
+    ObservableBool isReady{false};
+
+    static constexpr int kReadyDelayMs = 2000;
+
+    // The theme switch of the home app bar: one for all instances, made at
+    // its first use.
+    static ThemeController &themeController();
+
+    InternetCheckService &internetCheck() { return *internetCheck_; }
+    // Replaces the reachability check (tests use a fake one).
+    void setInternetCheck(std::unique_ptr<InternetCheckService> check);
+
+    // Starts the 2 s wait and listens for application state changes.
+    void onInit() override;
+    // Asks the check and stores its answer in internetAvailable when it comes.
+    void refreshInternetStatus();
+
+private:
+    std::unique_ptr<InternetCheckService> internetCheck_;
 };
+
 }  // namespace orrin

@@ -1,0 +1,130 @@
+#pragma once
+// The form field of every form: an outlined text field with a floating
+// label, an optional leading icon, an optional required message and, for
+// numbers, the numeric input rules and a bound observable number.
+//
+// A screen builds it from options (designated initialisers in declaration order):
+//   new AppInputField({.label = "Draft", .hint = "Draft", .isNumeric = true,
+//                      .boundNumber = &ctrl->draft, .textController = &ctrl->draftText});
+// or, for the usual numeric calculator input whose label is also its hint:
+//   AppInputField::numeric("Draft", &ctrl->draft, &ctrl->draftText);
+#include "app/controls/corner_radii.h"
+#include "app/controls/icon_font.h"
+#include "app/controls/numeric_input.h"
+#include "app/controls/text_field_controller.h"
+#include "app/ui/observable.h"
+
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace orrin {
+
+enum class KeyboardKind { Text, Multiline, Number, Phone, Email };
+
+struct AppInputFieldOptions {
+    QString label;
+    QString hint;
+    // When given, an empty text fails validation with this message.
+    std::optional<QString> requiredMessage;
+    // Numeric input rules: length limit (numericMaxLength, 8 when absent),
+    // "," to ".", only digits, "-" and ".".
+    bool isNumeric = false;
+    // The bound number is a whole number.
+    bool isInteger = false;
+    // Receives the parsed text on every user edit (0 for an empty text).
+    ObservableDouble *boundNumber = nullptr;
+    ObservableInt *boundInteger = nullptr;
+    // Holds the text; absent: the field keeps its own.
+    TextFieldController *textController = nullptr;
+    std::optional<int> numericMaxLength;
+    std::optional<int> maxLength;
+    // More than one: a multi-line field showing that many lines.
+    std::optional<int> maxLines;
+    std::optional<IconGlyph> prefixIcon;
+    std::optional<KeyboardKind> keyboardKind;
+    QMargins contentPadding{7, 18, 7, 18};
+    std::optional<CornerRadii> cornerRadii;
+    bool centerText = false;
+};
+
+class AppInputField : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool invalid READ isInvalid NOTIFY invalidChanged)
+public:
+    explicit AppInputField(const AppInputFieldOptions &options, QWidget *parent = nullptr);
+    // A numeric field whose label and hint are `label`.
+    static AppInputField *numeric(const QString &label, ObservableDouble *bound,
+                                  TextFieldController *text = nullptr, QWidget *parent = nullptr);
+
+    const AppInputFieldOptions &options() const { return options_; }
+    QString label() const { return options_.label; }
+    QString text() const;
+    // Sets the text from code: the bound number is not touched.
+    void setText(const QString &text);
+    void clear() { setText(QString()); }
+
+    // Runs the field's validator: shows the message under the field and
+    // returns false when the field fails. A numeric text that does not read
+    // as a number always fails; an empty text fails when a required message
+    // is given; any other text (blanks included) passes.
+    bool validate();
+    // The message shown under the field ("" when none).
+    QString errorText() const { return errorText_; }
+    void clearError();
+    // True while the field shows a message or holds a number that does not parse.
+    bool isInvalid() const { return !errorText_.isEmpty() || unparsable_; }
+    // The text does not read as a number (only for fields with a bound number).
+    bool hasUnparsableNumber() const { return unparsable_; }
+
+    // The editor inside (a QLineEdit, or a QPlainTextEdit for several lines).
+    QWidget *editor() const;
+    QLineEdit *lineEdit() const { return line_; }
+    QPlainTextEdit *plainTextEdit() const { return multi_; }
+    QLabel *errorLabel() const { return error_; }
+
+    // Whether the label floats on the outline (focus or text).
+    bool labelFloats() const;
+
+signals:
+    // Every change of the text by the user, after the input rules.
+    void textEdited(const QString &text);
+    void invalidChanged(bool invalid);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class InputFrame;
+    void onUserEdit(const QString &text);
+    void applyToBound(const QString &text);
+    void setEditorText(const QString &text);
+    void setUnparsable(bool v);
+    void setErrorText(const QString &text);
+    void updatePlaceholder();
+    void rememberValue();
+    void enforceMultiLineRules();
+    InputRules inputRules() const;
+    void updateInvalidProperty(bool before);
+    bool isNumberField() const;
+    bool hasFocusInside() const;
+
+    AppInputFieldOptions options_;
+    QWidget *frame_ = nullptr;
+    QLineEdit *line_ = nullptr;
+    QPlainTextEdit *multi_ = nullptr;
+    QLabel *error_ = nullptr;
+    QLabel *icon_ = nullptr;
+    QPointer<TextFieldController> controller_;
+    QString errorText_;
+    EditingValue lastValue_;  // the editor's text and selection before the next edit
+    bool unparsable_ = false;
+    bool settingText_ = false;
+};
+
+}  // namespace orrin

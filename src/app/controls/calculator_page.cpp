@@ -1,0 +1,73 @@
+#include "app/controls/calculator_page.h"
+
+#include "app/controls/centered_layout.h"
+#include "app/controls/layout_controller.h"
+#include "app/ui/controller_registry.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &options, QWidget *parent)
+    : Page(parent) {
+    layout_ = ControllerRegistry::instance().put<LayoutController>(this);
+    contentWidth_ = options.contentWidth.value_or(layout_->maxContentWidth() > 0 ? layout_->maxContentWidth()
+                                                                                 : LayoutController::kMaxContentWidth);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    appBar_ = new AppBar(title, options.barStyle, this);
+    page->addWidget(appBar_);
+
+    body_ = new QWidget;
+    body_->setObjectName(QStringLiteral("pageBody"));
+    bodyLayout_ = new QVBoxLayout(body_);
+    bodyLayout_->setContentsMargins(options.padding);
+    bodyLayout_->setSpacing(options.spacing);
+    bodyLayout_->setAlignment(Qt::AlignTop);
+
+    // The box is centred: it takes the window's width up to contentWidth_.
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("pageBodyHolder"));
+    auto *centre = new CenteredMaxWidthLayout(holder, contentWidth_);
+    centre->addWidget(body_);
+    if (options.scrollable) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName(QStringLiteral("pageScroll"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->setWidget(holder);
+        page->addWidget(scroll_, 1);
+    } else {
+        holder->setParent(this);
+        page->addWidget(holder, 1);
+    }
+
+    footerBox_ = new QWidget(this);
+    footerBox_->setObjectName(QStringLiteral("pageFooter"));
+    auto *footerCentre = new CenteredMaxWidthLayout(footerBox_, contentWidth_);
+    auto *footerInner = new QWidget(footerBox_);
+    footerCentre->addWidget(footerInner);
+    footerLayout_ = new QVBoxLayout(footerInner);
+    footerLayout_->setContentsMargins(options.padding.left(), 0, options.padding.right(), options.padding.bottom());
+    footerBox_->hide();
+    page->addWidget(footerBox_);
+}
+
+QString CalculatorPage::title() const { return appBar_->title(); }
+
+void CalculatorPage::addToBody(QWidget *widget, int stretch) { bodyLayout_->addWidget(widget, stretch); }
+
+void CalculatorPage::setFooter(QWidget *footer) {
+    if (footer_) footer_->deleteLater();
+    footer_ = footer;
+    if (footer) {
+        footer->setParent(footerLayout_->parentWidget());
+        footerLayout_->addWidget(footer);
+    }
+    footerBox_->setVisible(footer != nullptr);
+}
+
+}  // namespace orrin

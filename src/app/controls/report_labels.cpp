@@ -1,0 +1,27 @@
+#include "app/controls/report_labels.h"
+
+#include "core/dates.h"
+
+#include <QLocale>
+
+namespace orrin {
+
+QString reportDateLabel(const std::optional<QDate> &date) {
+    if (!date || !date->isValid()) return QStringLiteral("Pick a date");
+    return isoDateText(*date);
+}
+
+QString reportTimeLabel(const std::optional<QTime> &time) { return reportTimeLabel(time, systemUses24HourClock()); }
+
+QString reportTimeLabel(const std::optional<QTime> &time, bool use24HourClock) {
+    if (!time || !time->isValid()) return QStringLiteral("Pick a time");
+    if (use24HourClock) return time->toString(QStringLiteral("HH:mm"));
+    return shortTimeText(*time);
+}
+
+bool systemUses24HourClock() {
+    const QString f = QLocale::system().timeFormat(QLocale::ShortFormat);
+    return !f.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
+}  // namespace orrin

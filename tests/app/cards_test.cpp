@@ -1,0 +1,195 @@
+#include "app/controls/calculator_page.h"
+#include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/empty_state.h"
+#include "app/controls/image_card.h"
+#include "app/controls/image_preview_page.h"
+#include "app/controls/layout_controller.h"
+#include "app/controls/list_item_card.h"
+#include "app/controls/menu_tile.h"
+#include "app/controls/navigation_card.h"
+#include "app/controls/report_labels.h"
+#include "app/ui/controller_registry.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/observable.h"
+#include "app/ui/overlays.h"
+#include "app_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+class FirstCardPage : public Page {
+    Q_OBJECT
+};
+
+namespace {
+
+class CardsTest : public ::testing::Test {
+protected:
+    test::ScreenTestEnv env;
+};
+
+TEST_F(CardsTest, ListItemCardShowsOnlyTheLinesItIsGiven) {
+    int taps = 0;
+    ListItemCard bare("Aurora", std::nullopt, std::nullopt, [&] { ++taps; });
+    bare.resize(400, bare.heightForWidth(400));
+    bare.show();
+    EXPECT_FALSE(bare.hasValueLine());
+    EXPECT_FALSE(bare.hasDateLine());
+    EXPECT_EQ(bare.heightForWidth(400), 100);
+    QTest::mouseClick(&bare, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+
+    ListItemCard full("Tank 1", 12.5, QStringLiteral("07-03-2025"), {});
+    EXPECT_EQ(full.valueText(), "12.5 MT");
+    EXPECT_EQ(full.createdText(), "07-03-2025");
+    EXPECT_EQ(full.accessibleName(), "Tank 1");
+}
+
+TEST_F(CardsTest, ALongTitleWrapsInsideTheCard) {
+    QWidget holder;
+    auto *lay = new QVBoxLayout(&holder);
+    auto *card = new ListItemCard(QString("Very long ship name ").repeated(8), std::nullopt, std::nullopt, {});
+    lay->addWidget(card);
+    lay->addStretch(1);
+    holder.resize(360, 600);
+    holder.show();
+    QApplication::processEvents();
+    EXPECT_GT(card->height(), 100);
+    EXPECT_LE(card->titleLabel()->geometry().right(), card->width());
+    EXPECT_LE(card->titleLabel()->width(), card->width() - 32);
+}
+
+TEST_F(CardsTest, TilesAndCardsShowAmpersandsAndSurviveAMissingPicture) {
+    MenuTile tile("Squat & UKC\nCalculator", "assets/images/icons/no-such-icon.png", {});
+    EXPECT_EQ(tile.size(), QSize(160, 160));
+    EXPECT_FALSE(tile.hasPicture());
+    EXPECT_EQ(tile.titleLabel()->text(), "Squat & UKC\nCalculator");
+    EXPECT_EQ(tile.titleLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(tile.accessibleName(), "Squat & UKC\nCalculator");
+    tile.show();
+    tile.grab();  // paints without a picture
+
+    NavigationCard nav("Draft & GM", {});
+    EXPECT_EQ(nav.height(), 100);
+    EXPECT_EQ(nav.titleLabel()->text(), "Draft & GM");
+
+    EmptyState empty("No ships", "Add some one");
+    EXPECT_EQ(empty.titleLabel()->text(), "No ships");
+    EXPECT_EQ(empty.subtitleLabel()->text(), "Add some one");
+}
+
+TEST_F(CardsTest, TheBackActionClosesASnackbarBeforeThePage) {
+    auto window = test::makeWindow();
+    Navigator *nav = window->navigator();
+    nav->push(new FirstCardPage);
+    auto *page = new CalculatorPage("Slip Calculator");
+    nav->push(page);
+    ASSERT_EQ(nav->history().size(), 2);
+    Snackbars::show("Download", "File - Hydrostatic.xlsx has been uploaded");
+    ASSERT_TRUE(Snackbars::isShowing());
+    QTest::mouseClick(page->appBar()->backButton(), Qt::LeftButton);
+    EXPECT_FALSE(Snackbars::isShowing());
+    EXPECT_EQ(nav->history().size(), 2);
+    QTest::mouseClick(page->appBar()->backButton(), Qt::LeftButton);
+    EXPECT_EQ(nav->history().size(), 1);
+    closeCurrentRoute();  // nothing below the last page: nothing happens
+    EXPECT_EQ(nav->history().size(), 1);
+}
+
+TEST_F(CardsTest, APageFrameRegistersTheLayoutControllerAndCentresItsBody) {
+    auto window = test::makeWindow(1280, 800);
+    Navigator *nav = window->navigator();
+    nav->push(new FirstCardPage);
+    auto *page = new CalculatorPage("ETA Calculator");
+    nav->push(page);
+    QApplication::processEvents();
+    auto *lc = ControllerRegistry::instance().find<LayoutController>();
+    ASSERT_NE(lc, nullptr);
+    EXPECT_EQ(lc->maxContentWidth(), 1170);
+    EXPECT_EQ(page->appBar()->titleLabel()->text(), "ETA Calculator");
+    EXPECT_EQ(page->appBar()->backButton()->accessibleName(), "Back");
+    EXPECT_EQ(page->body()->width(), 1170);
+    EXPECT_EQ(page->body()->mapTo(page, QPoint(0, 0)).x(), (page->width() - 1170) / 2);
+
+    window->resize(700, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(page->body()->width(), page->scrollArea()->viewport()->width());
+    nav->pop();
+    QApplication::processEvents();
+    EXPECT_EQ(ControllerRegistry::instance().find<LayoutController>(), nullptr);
+}
+
+TEST_F(CardsTest, TappingAnImageCardTwiceOpensOnePreview) {
+    auto window = test::makeWindow();
+    Navigator *nav = window->navigator();
+    nav->push(new FirstCardPage);
+    ImageCard card("assets/images/calc/list-calc.png");
+    card.openPreview();
+    card.openPreview();
+    EXPECT_EQ(nav->history(), QStringList({"/FirstCardPage", "/ImagePreviewPage"}));
+    auto *preview = qobject_cast<ImagePreviewPage *>(nav->currentPage());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->appBar()->backButton()->accessibleName(), "Close");
+    preview->view()->setZoom(100);
+    EXPECT_EQ(preview->view()->zoom(), ZoomableImageView::kMaxZoom);
+    QTest::mouseClick(preview->appBar()->backButton(), Qt::LeftButton);
+    EXPECT_EQ(nav->history(), QStringList({"/FirstCardPage"}));
+}
+
+struct ReportDialogController {
+    Observable<std::optional<QDate>> reportDate;
+    Observable<std::optional<QTime>> reportTime;
+};
+
+TEST_F(CardsTest, ReportLabelsSayPickUntilSomethingIsPicked) {
+    ReportDialogController c;
+    EXPECT_EQ(reportDateLabelShared(c), "Pick a date");
+    EXPECT_EQ(reportTimeLabelShared(&c), "Pick a time");
+    c.reportDate.set(QDate(2025, 3, 7));
+    EXPECT_EQ(reportDateLabelShared(c), "2025-03-07");
+    EXPECT_EQ(reportTimeLabel(QTime(14, 5), false), "2:05 PM");
+    EXPECT_EQ(reportTimeLabel(QTime(14, 5), true), "14:05");
+    c.reportTime.set(QTime(9, 30));
+    EXPECT_EQ(reportTimeLabelShared(c), reportTimeLabel(QTime(9, 30), systemUses24HourClock()));
+}
+
+TEST_F(CardsTest, DeleteConfirmDialogAsksAndRunsTheActionOnDelete) {
+    auto window = test::makeWindow();
+    int deleted = 0;
+    auto *d = DeleteConfirmDialog::open([&] { ++deleted; });
+    ASSERT_EQ(DialogHost::count(), 1);
+    EXPECT_EQ(d->findChild<QLabel *>("dialogTitle")->text(), "Delete data");
+    EXPECT_EQ(d->findChild<QLabel *>("dialogQuestion")->text(), "Are you sure you want to delete this data?");
+    EXPECT_EQ(d->noButton()->text(), "No");
+    QTest::mouseClick(d->noButton(), Qt::LeftButton);
+    EXPECT_EQ(DialogHost::count(), 0);
+    EXPECT_EQ(deleted, 0);
+
+    // The action closes the dialog through the back action, as the screens do.
+    d = DeleteConfirmDialog::open([&] {
+        ++deleted;
+        closeCurrentRoute();
+    });
+    EXPECT_EQ(d->deleteButton()->text(), "Delete");
+    QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(DialogHost::count(), 0);
+
+    // An action that forgets to close still leaves no dialog over the deleted record.
+    d = DeleteConfirmDialog::open([&] { ++deleted; });
+    QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(DialogHost::count(), 0);
+}
+
+}  // namespace
+}  // namespace orrin
+
+#include "cards_test.moc"

@@ -1,0 +1,219 @@
+#include "app/controls/app_input_field.h"
+#include "app/controls/form_validator.h"
+#include "app/controls/numeric_input.h"
+#include "app_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace orrin {
+namespace {
+
+class InputFieldTest : public ::testing::Test {
+protected:
+    test::ScreenTestEnv env;
+    ObservableDouble number{-1.0};
+    TextFieldController text;
+
+    std::unique_ptr<AppInputField> numericField(std::optional<int> maxLength = std::nullopt) {
+        AppInputFieldOptions o;
+        o.label = "Draft";
+        o.hint = "Draft";
+        o.isNumeric = true;
+        o.boundNumber = &number;
+        o.textController = &text;
+        o.numericMaxLength = maxLength;
+        auto f = std::make_unique<AppInputField>(o);
+        f->show();
+        return f;
+    }
+};
+
+TEST_F(InputFieldTest, TypedTextFollowsTheNumericRulesAndSetsTheBoundNumber) {
+    const struct {
+        const char *typed;
+        std::optional<int> limit;
+        const char *text;
+        double number;
+        bool invalid;
+    } cases[] = {
+        {"12,5", std::nullopt, "12.5", 12.5, false},
+        {"-3.25", std::nullopt, "-3.25", -3.25, false},
+        {"a1b2", std::nullopt, "12", 12.0, false},
+        {"123456789", std::nullopt, "12345678", 12345678.0, false},
+        {"1234567890123456", 15, "123456789012345", 123456789012345.0, false},
+        {"1-2", std::nullopt, "1-2", 0.0, true},
+        {"-", std::nullopt, "-", 0.0, true},
+        {".", std::nullopt, ".", 0.0, true},
+        {"1.2.3", std::nullopt, "1.2.3", 0.0, true},
+        {".5", std::nullopt, ".5", 0.5, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        number.set(-1.0);
+        text.clear();
+        auto f = numericField(c.limit);
+        QTest::keyClicks(f->lineEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(text.text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(number.get(), c.number);
+        EXPECT_EQ(f->isInvalid(), c.invalid);
+        EXPECT_EQ(f->property("invalid").toBool(), c.invalid);
+        // A number that does not parse is refused by the form.
+        EXPECT_EQ(f->validate(), !c.invalid);
+    }
+}
+
+TEST_F(InputFieldTest, AFullFieldRefusesTheNextCharacterButTakesAReplacedSelection) {
+    auto f = numericField();
+    QTest::keyClicks(f->lineEdit(), "12345678");
+    QTest::keyClick(f->lineEdit(), Qt::Key_9);
+    EXPECT_EQ(f->text(), "12345678");
+    f->lineEdit()->selectAll();
+    QTest::keyClick(f->lineEdit(), Qt::Key_9);
+    EXPECT_EQ(f->text(), "9");
+    EXPECT_EQ(number.get(), 9.0);
+}
+
+TEST_F(InputFieldTest, PastedTextIsCutToTheLimitThenFiltered) {
+    auto f = numericField();
+    QApplication::clipboard()->setText("abc12345678");
+    if (QApplication::clipboard()->text() != "abc12345678") GTEST_SKIP() << "no clipboard on this platform";
+    QTest::keyClick(f->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), "12345");
+    EXPECT_EQ(number.get(), 12345.0);
+}
+
+TEST_F(InputFieldTest, ClearingGivesZeroAndCodeNeverTouchesTheBoundNumber) {
+    auto f = numericField();
+    QTest::keyClicks(f->lineEdit(), "1-2");
+    ASSERT_TRUE(f->isInvalid());
+    f->lineEdit()->selectAll();
+    QTest::keyClick(f->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_EQ(number.get(), 0.0);
+    EXPECT_FALSE(f->isInvalid());
+
+    number.set(7.0);
+    text.setText("3.5");  // the screen's controller loads a stored value
+    EXPECT_EQ(f->text(), "3.5");
+    EXPECT_EQ(number.get(), 7.0);
+    // A stored number longer than the typing limit is shown whole.
+    f->setText("0.30000000000000004");
+    EXPECT_EQ(f->text(), "0.30000000000000004");
+    EXPECT_EQ(text.text(), "0.30000000000000004");
+    EXPECT_EQ(number.get(), 7.0);
+    text.clear();
+    EXPECT_EQ(f->text(), "");
+    EXPECT_EQ(number.get(), 7.0);
+}
+
+TEST_F(InputFieldTest, IntegerFieldsReadWholeNumbers) {
+    ObservableInt whole{5};
+    AppInputFieldOptions o;
+    o.label = "Dry bulb";
+    o.hint = "Dry bulb";
+    o.isInteger = true;
+    o.boundInteger = &whole;
+    AppInputField f(o);
+    QTest::keyClicks(f.lineEdit(), "25");
+    EXPECT_EQ(whole.get(), 25);
+    QTest::keyClicks(f.lineEdit(), ".5");
+    EXPECT_EQ(whole.get(), 0);
+    EXPECT_TRUE(f.isInvalid());
+    f.lineEdit()->selectAll();
+    QTest::keyClick(f.lineEdit(), Qt::Key_Delete);
+    EXPECT_EQ(whole.get(), 0);
+    EXPECT_FALSE(f.isInvalid());
+}
+
+TEST_F(InputFieldTest, RequiredFieldsFailOnlyWhenEmptyAndShowTheirMessage) {
+    AppInputFieldOptions o;
+    o.label = "Name";
+    o.hint = "Name";
+    o.requiredMessage = QStringLiteral("Required field");
+    AppInputField f(o);
+    f.show();
+    EXPECT_FALSE(f.validate());
+    EXPECT_EQ(f.errorText(), "Required field");
+    EXPECT_EQ(f.errorLabel()->text(), "Required field");
+    EXPECT_FALSE(f.errorLabel()->isHidden());
+    EXPECT_TRUE(f.property("invalid").toBool());
+
+    QTest::keyClicks(f.lineEdit(), "   ");
+    EXPECT_TRUE(f.validate());
+    EXPECT_EQ(f.errorText(), "");
+    EXPECT_TRUE(f.errorLabel()->isHidden());
+
+    AppInputFieldOptions optional;
+    optional.label = "Note";
+    AppInputField g(optional);
+    EXPECT_TRUE(g.validate());
+}
+
+TEST_F(InputFieldTest, FormValidationAsksEveryFieldAlsoOnHiddenPanels) {
+    QWidget form;
+    auto *visible = new QWidget(&form);
+    auto *hidden = new QWidget(&form);
+    AppInputFieldOptions o;
+    o.label = "Name";
+    o.requiredMessage = QStringLiteral("Obligatory field");
+    auto *a = new AppInputField(o, visible);
+    auto *b = new AppInputField(o, hidden);
+    form.show();
+    hidden->hide();
+    QTest::keyClicks(a->lineEdit(), "Vessel");
+    EXPECT_FALSE(validateForm(&form));
+    EXPECT_EQ(a->errorText(), "");
+    EXPECT_EQ(b->errorText(), "Obligatory field");
+    EXPECT_FALSE(b->errorLabel()->isHidden());
+    b->setText("Port");
+    EXPECT_TRUE(validateFields({a, b}));
+}
+
+TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {
+    auto f = numericField();
+    EXPECT_EQ(f->lineEdit()->accessibleName(), "Draft");
+    EXPECT_FALSE(f->labelFloats());
+    f->lineEdit()->setFocus();
+    QTest::keyClicks(f->lineEdit(), "1");
+    EXPECT_TRUE(f->labelFloats());
+}
+
+TEST_F(InputFieldTest, MultiLineFieldsKeepTheirLengthLimit) {
+    AppInputFieldOptions o;
+    o.label = "Message";
+    o.maxLines = 12;
+    o.maxLength = 5;
+    AppInputField f(o);
+    ASSERT_NE(f.plainTextEdit(), nullptr);
+    QTest::keyClicks(f.plainTextEdit(), "abcdefg");
+    EXPECT_EQ(f.text(), "abcde");
+}
+
+TEST(InputRulesTest, CommaToDotKeepsTheSelectionAndTheFilterKeepsNumberStretches) {
+    const EditingValue in{"1,5,", 2, 4};
+    const EditingValue out = CommaToDotFormatter().formatEditUpdate({}, in);
+    EXPECT_EQ(out.text, "1.5.");
+    EXPECT_EQ(out.selectionStart, 2);
+    EXPECT_EQ(out.selectionEnd, 4);
+
+    // The cursor stays after the same kept characters.
+    int cursor = 5;  // before the "3"
+    EXPECT_EQ(filterNumericText("ab12x3", &cursor), "123");
+    EXPECT_EQ(cursor, 2);
+    cursor = 6;
+    filterNumericText("ab12x3", &cursor);
+    EXPECT_EQ(cursor, 3);
+    EXPECT_EQ(filterNumericText("--5"), "--5");
+    EXPECT_EQ(filterNumericText("1 000,5"), "10005");
+}
+
+}  // namespace
+}  // namespace orrin

@@ -48,23 +48,23 @@ QTime ReportTimePickerDialog::selectedTime() const {
     return QTime(t.hour(), t.minute());
 }
 
-void pickReportDate(Observable<QDate> &reportDate, QWidget *context) {
-    const QDate initial = reportDate.get().isValid() ? reportDate.get() : Clock::instance().now().date();
+void pickReportDate(Observable<std::optional<QDate>> &reportDate, QWidget *context) {
+    const QDate initial = reportDate.get().value_or(Clock::instance().now().date());
     auto *dialog = new ReportDatePickerDialog(initial, context);
     QPointer<ObservableBase> target(&reportDate);
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, target] {
-        if (target) static_cast<Observable<QDate> *>(target.data())->set(dialog->selectedDate());
+        if (target) static_cast<Observable<std::optional<QDate>> *>(target.data())->set(dialog->selectedDate());
     });
     DialogHost::open(dialog);
 }
 
-void pickReportTime(Observable<QTime> &reportTime, QWidget *context) {
+void pickReportTime(Observable<std::optional<QTime>> &reportTime, QWidget *context) {
     const QTime now = Clock::instance().now().time();
-    const QTime initial = reportTime.get().isValid() ? reportTime.get() : QTime(now.hour(), now.minute());
+    const QTime initial = reportTime.get().value_or(QTime(now.hour(), now.minute()));
     auto *dialog = new ReportTimePickerDialog(initial, context);
     QPointer<ObservableBase> target(&reportTime);
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, target] {
-        if (target) static_cast<Observable<QTime> *>(target.data())->set(dialog->selectedTime());
+        if (target) static_cast<Observable<std::optional<QTime>> *>(target.data())->set(dialog->selectedTime());
     });
     DialogHost::open(dialog);
 }

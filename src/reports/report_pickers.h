@@ -10,6 +10,8 @@
 
 #include "app/ui/observable.h"
 
+#include <optional>
+
 namespace orrin {
 
 class ReportDatePickerDialog : public QDialog {
@@ -39,10 +41,10 @@ private:
 
 // Opens the date picker on `reportDate` (today while it holds no date), with
 // 1 January 2020 to 1 January 2100 selectable; a confirmed date is stored.
-void pickReportDate(Observable<QDate> &reportDate, QWidget *context);
+void pickReportDate(Observable<std::optional<QDate>> &reportDate, QWidget *context);
 
 // Opens the time picker on `reportTime` (the current time of day while it
 // holds none); a confirmed hour and minute are stored.
-void pickReportTime(Observable<QTime> &reportTime, QWidget *context);
+void pickReportTime(Observable<std::optional<QTime>> &reportTime, QWidget *context);
 
 }  // namespace orrin

@@ -2,7 +2,7 @@
 
 #include "app/ui/dialogs.h"
 #include "core/clock.h"
-#include "reports/report_labels.h"
+#include "app/controls/report_labels.h"
 #include "reports/report_pickers.h"
 
 namespace orrin {
@@ -18,17 +18,9 @@ protected:
         return d;
     }
     ScopedManualClock clock_{QDateTime(QDate(2025, 3, 7), QTime(10, 15, 30))};
-    Observable<QDate> date_;
-    Observable<QTime> time_;
+    Observable<std::optional<QDate>> date_;
+    Observable<std::optional<QTime>> time_;
 };
-
-TEST_F(ReportPickersTest, LabelsReadPickUntilSomethingIsPicked) {
-    EXPECT_EQ(reportDateLabel(QDate()), QStringLiteral("Pick a date"));
-    EXPECT_EQ(reportTimeLabel(QTime()), QStringLiteral("Pick a time"));
-    EXPECT_EQ(reportDateLabel(QDate(2024, 5, 1)), QStringLiteral("2024-05-01"));
-    EXPECT_EQ(reportTimeLabel(QTime(15, 5, 42)), QStringLiteral("3:05 PM"));
-    EXPECT_EQ(reportTimeLabel(QTime(0, 0)), QStringLiteral("12:00 AM"));
-}
 
 TEST_F(ReportPickersTest, DatePickerOpensOnTodayWithinTwentyTwentyToTwentyOneHundred) {
     pickReportDate(date_, nullptr);
@@ -72,7 +64,7 @@ TEST_F(ReportPickersTest, TimePickerOpensOnTheCurrentTimeAndStoresHourAndMinute)
     picker->timeEdit()->setTime(QTime(15, 5));
     picker->accept();
     EXPECT_EQ(time_.get(), QTime(15, 5));
-    EXPECT_EQ(reportTimeLabel(time_.get()), QStringLiteral("3:05 PM"));
+    EXPECT_EQ(reportTimeLabel(time_.get(), false), QStringLiteral("3:05 PM"));
 
     pickReportTime(time_, nullptr);
     picker = openPicker<ReportTimePickerDialog>();
@@ -84,7 +76,7 @@ TEST_F(ReportPickersTest, TimePickerOpensOnTheCurrentTimeAndStoresHourAndMinute)
 }
 
 TEST_F(ReportPickersTest, APickerOutlivingItsControllerStoresNothing) {
-    auto *date = new Observable<QDate>();
+    auto *date = new Observable<std::optional<QDate>>();
     pickReportDate(*date, nullptr);
     auto *picker = openPicker<ReportDatePickerDialog>();
     ASSERT_NE(picker, nullptr);

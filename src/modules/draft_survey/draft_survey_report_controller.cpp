@@ -2,7 +2,7 @@
 
 #include "app/ui/overlays.h"
 #include "reports/draft_survey_report.h"
-#include "reports/report_labels.h"
+#include "app/controls/report_labels.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -83,12 +83,12 @@ void DraftSurveyReportController::refreshReportAvailability() {
     hasInitialSurvey.set(found);
 }
 
-QString DraftSurveyReportController::reportDateLabelText() const { return reportDateLabel(reportDate.get()); }
+QString DraftSurveyReportController::reportDateLabelText() const { return reportDateLabelShared(*this); }
 
-QString DraftSurveyReportController::reportTimeLabelText() const { return reportTimeLabel(reportTime.get()); }
+QString DraftSurveyReportController::reportTimeLabelText() const { return reportTimeLabelShared(*this); }
 
 bool DraftSurveyReportController::requestDraftSurveyReport(const std::function<void()> &closeDialog) {
-    if (!reportDate.get().isValid()) {
+    if (!reportDate.get()) {
         Toasts::error(QStringLiteral("The date field must be filled in!"));
         return false;
     }

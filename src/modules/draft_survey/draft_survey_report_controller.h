@@ -47,8 +47,8 @@ public:
     ObservableBool hasInitialSurvey{false};
     Observable<qint64> reportPortId{0};
     // Invalid (empty) until picked.
-    Observable<QDate> reportDate;
-    Observable<QTime> reportTime;
+    Observable<std::optional<QDate>> reportDate;
+    Observable<std::optional<QTime>> reportTime;
 
     // Opens the boxes and follows changes of the initial surveys.
     void onInit() override;

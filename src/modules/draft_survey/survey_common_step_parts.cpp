@@ -1,0 +1,172 @@
+#include "modules/draft_survey/survey_common_step_parts.h"
+
+#include "app/controls/text_style.h"
+#include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+SurveyStepForm::SurveyStepForm(SurveyControllerBase *controller, SurveyFormKey &key, QWidget *parent)
+    : QWidget(parent), controller_(controller) {
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(8, 0, 8, 0);
+    column_->setSpacing(16);
+    column_->setAlignment(Qt::AlignTop);
+    // The minimum comes from minimumSizeHint() below, not from the layout.
+    column_->setSizeConstraint(QLayout::SetNoConstraint);
+    key.attach(this);
+}
+
+SurveyStepForm::~SurveyStepForm() { ControllerRegistry::instance().releaseOwner(this); }
+
+QSize SurveyStepForm::minimumSizeHint() const {
+    return isHidden() ? QSize(0, 0) : QWidget::minimumSizeHint();
+}
+
+QSize SurveyStepForm::sizeHint() const { return isHidden() ? QSize(0, 0) : QWidget::sizeHint(); }
+
+int SurveyStepForm::heightForWidth(int width) const { return isHidden() ? 0 : QWidget::heightForWidth(width); }
+
+bool SurveyStepForm::event(QEvent *e) {
+    // Showing or hiding the step changes the room it asks for.
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) updateGeometry();
+    return QWidget::event(e);
+}
+
+void SurveyStepForm::addItem(QWidget *item) { column_->addWidget(item); }
+
+void SurveyStepForm::addDivider() { column_->addWidget(divider()); }
+
+AppInputField *SurveyStepForm::numberInput(const char *name, SurveyInput &input, const QString &label,
+                                           const QString &hint, bool required) {
+    AppInputFieldOptions o;
+    o.label = label;
+    o.hint = hint;
+    if (required) o.requiredMessage = t("validator");
+    o.isNumeric = true;
+    o.boundNumber = &input.value;
+    o.textController = &input.text;
+    o.keyboardKind = KeyboardKind::Number;
+    auto *field = new AppInputField(o, this);
+    field->setObjectName(QString::fromLatin1(name));
+    // Several inputs share a label ("L, m"); the hint tells them apart.
+    if (!hint.isEmpty() && !label.isEmpty() && field->lineEdit()) field->lineEdit()->setAccessibleDescription(hint);
+    focusOrder_.append(field);
+    return field;
+}
+
+ResultBox *SurveyStepForm::liveResult(const QString &rowName, std::function<std::optional<double>()> calc,
+                                      const ResultBoxOptions &options) {
+    ResultBoxOptions o = options;
+    o.accessibleName = rowName;
+    o.placeholder = QString::fromUtf8(kNoResultText);
+    auto *box = new ResultBox(o, this);
+    auto refresh = [box, calc] {
+        if (const std::optional<double> v = calc())
+            box->setValue(*v);
+        else
+            box->clearValue();
+    };
+    refresh();
+    connect(controller_, &SurveyControllerBase::inputsChanged, box, refresh);
+    return box;
+}
+
+ResultBox *SurveyStepForm::liveWholeNumberAsFallback(const QString &rowName,
+                                                     std::function<std::optional<long long>()> calc) {
+    ResultBoxOptions o;
+    o.accessibleName = rowName;
+    auto *box = new ResultBox(o, this);
+    auto refresh = [box, calc] {
+        const std::optional<long long> v = calc();
+        box->setPlaceholder(v ? QString::number(*v) : QString::fromUtf8(kNoResultText));
+        box->clearValue();
+    };
+    refresh();
+    connect(controller_, &SurveyControllerBase::inputsChanged, box, refresh);
+    return box;
+}
+
+QList<AppInputField *> SurveyStepForm::inputs() const {
+    QList<AppInputField *> out;
+    for (const QPointer<QWidget> &w : focusOrder_)
+        if (auto *f = qobject_cast<AppInputField *>(w.data())) out.append(f);
+    return out;
+}
+
+void SurveyStepForm::addFocusable(QWidget *w) { focusOrder_.append(w); }
+
+void SurveyStepForm::removeFocusable(QWidget *w) { focusOrder_.removeAll(w); }
+
+void SurveyStepForm::insertFocusablesAfter(QWidget *anchor, const QList<QWidget *> &ws) {
+    int at = anchor ? int(focusOrder_.indexOf(anchor)) + 1 : 0;
+    for (QWidget *w : ws) focusOrder_.insert(at++, w);
+}
+
+void SurveyStepForm::orderFocus(const QStringList &names) {
+    QList<QPointer<QWidget>> ordered;
+    for (const QString &n : names)
+        for (const QPointer<QWidget> &w : focusOrder_)
+            if (w && w->objectName() == n) ordered.append(w);
+    for (const QPointer<QWidget> &w : focusOrder_)
+        if (!ordered.contains(w)) ordered.append(w);
+    focusOrder_ = ordered;
+}
+
+void SurveyStepForm::updateTabOrder() {
+    focusOrder_.removeAll(nullptr);
+    QWidget *previous = nullptr;
+    for (const QPointer<QWidget> &w : focusOrder_) {
+        QWidget *target = w->focusProxy() ? w->focusProxy() : w.data();
+        if (previous) QWidget::setTabOrder(previous, target);
+        previous = target;
+    }
+}
+
+QLabel *SurveyStepForm::caption(const QString &text, bool bold, Qt::Alignment align) {
+    QLabel *l = makeTextLabel(text, 16, bold ? 700 : 400, nullptr);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+QWidget *SurveyStepForm::divider() {
+    auto *line = new QFrame;
+    line->setObjectName(QStringLiteral("surveyDivider"));
+    line->setFixedHeight(1);
+    line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    line->setStyleSheet(QStringLiteral("QFrame#surveyDivider { background: rgba(158, 158, 158, 110); border: none; }"));
+    return line;
+}
+
+QWidget *SurveyStepForm::row(const QList<QWidget *> &widgets, const QList<int> &stretch, int spacing) {
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(spacing);
+    for (int i = 0; i < widgets.size(); ++i) h->addWidget(widgets[i], i < stretch.size() ? stretch[i] : 1);
+    return w;
+}
+
+QWidget *SurveyStepForm::captionedPair(const QString &leftCaption, QWidget *left, const QString &rightCaption,
+                                       QWidget *right) {
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    v->addWidget(row({caption(leftCaption), caption(rightCaption)}));
+    v->addWidget(row({left, right}));
+    return w;
+}
+
+QWidget *SurveyStepForm::captionRow(const QString &text, QWidget *box, bool bold) {
+    return row({caption(text, bold, Qt::AlignLeft), box});
+}
+
+}  // namespace orrin

@@ -1,0 +1,113 @@
+#include "modules/draft_survey/survey_hydrostatics_step.h"
+
+#include "modules/draft_survey/final_survey_controller.h"
+#include "modules/draft_survey/initial_survey_controller.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+SurveyHydrostaticsStep::SurveyHydrostaticsStep(SurveyControllerBase *controller, QWidget *parent)
+    : SurveyStepForm(controller, controller->hydrostaticsFormKey, parent) {
+    setObjectName(QStringLiteral("hydrostaticsStep"));
+}
+
+QWidget *SurveyHydrostaticsStep::column(const char *lowerName, SurveyInput &lower, const char *upperName,
+                                        SurveyInput &upper, const QString &unit, const QString &valueName,
+                                        std::function<std::optional<double>()> value) {
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    // The lower row carries the unit as its label, the upper one as its hint.
+    v->addWidget(numberInput(lowerName, lower, unit, QString()));
+    ResultBoxOptions square;
+    square.cornerRadii = CornerRadii::all(0);
+    v->addWidget(liveResult(valueName, std::move(value), square));
+    v->addWidget(numberInput(upperName, upper, QString(), unit));
+    return w;
+}
+
+void SurveyHydrostaticsStep::build() {
+    SurveyControllerBase *c = surveyController();
+
+    addItem(captionRow(QStringLiteral("MMM, m"), liveResult(QStringLiteral("MMM, m"), [c] { return c->calcMmm(); }),
+                       true));
+    addDivider();
+
+    // The apply card of an imported hydrostatic table goes here.
+    applyCardPlace_ = new QWidget(this);
+    applyCardPlace_->setObjectName(QStringLiteral("hydrostaticApplyCardPlace"));
+    applyCardLayout_ = new QVBoxLayout(applyCardPlace_);
+    applyCardLayout_->setContentsMargins(0, 0, 0, 0);
+    applyCardLayout_->setSpacing(16);
+    applyCardLayout_->addWidget(divider());
+    applyCardPlace_->setVisible(c->urlFile.get() != QLatin1String("NONE"));
+    addItem(applyCardPlace_);
+
+    // The main grid: headings above four columns of equal width.
+    QWidget *headings = row({caption(QStringLiteral("DRAFT")), caption(QStringLiteral("DISPL")),
+                             caption(QStringLiteral("TPC")), caption(QStringLiteral("LCF"))});
+    QWidget *grid = row({
+        column("draft1", c->draft1, "draft3", c->draft3, QStringLiteral("m"), QStringLiteral("DRAFT"),
+               [c] { return c->calcMmmRounded(); }),
+        column("displ1", c->displ1, "displ3", c->displ3, QStringLiteral("mt"), QStringLiteral("DISPL"),
+               [c] { return c->calcDispl(); }),
+        column("tpc1", c->tpc1, "tpc3", c->tpc3, QStringLiteral("mt"), QStringLiteral("TPC"),
+               [c] { return c->calcTpc(); }),
+        column("lcf1", c->lcf1, "lcf3", c->lcf3, QStringLiteral("m"), QStringLiteral("LCF"),
+               [c] { return c->calcLcf(); }),
+    });
+    auto *main = new QWidget;
+    auto *mv = new QVBoxLayout(main);
+    mv->setContentsMargins(0, 0, 0, 0);
+    mv->setSpacing(8);
+    mv->addWidget(headings);
+    mv->addWidget(grid);
+    addItem(main);
+    addDivider();
+
+    // The two MTC blocks, two columns each.
+    const QString one = QStringLiteral("MTC 1 (+0,5)");
+    const QString two = QStringLiteral("MTC 2 (-0,5)");
+    QWidget *blockHeadings = row({caption(one), caption(two)});
+    QWidget *mtc = row({
+        column("mtcOne1", c->mtcOne1, "mtcOne3", c->mtcOne3, QStringLiteral("m"), one + QStringLiteral(" draft"),
+               [c] { return c->calcMmmPlusHalf(); }),
+        column("mtcOne4", c->mtcOne4, "mtcOne6", c->mtcOne6, QStringLiteral("mtc 1"), one + QStringLiteral(" MTC"),
+               [c] { return c->calcMtcPlusHalf(); }),
+        column("mtcTwo1", c->mtcTwo1, "mtcTwo3", c->mtcTwo3, QStringLiteral("m"), two + QStringLiteral(" draft"),
+               [c] { return c->calcMmmMinusHalf(); }),
+        column("mtcTwo4", c->mtcTwo4, "mtcTwo6", c->mtcTwo6, QStringLiteral("mtc 2"), two + QStringLiteral(" MTC"),
+               [c] { return c->calcMtcMinusHalf(); }),
+    });
+    auto *blocks = new QWidget;
+    auto *bv = new QVBoxLayout(blocks);
+    bv->setContentsMargins(0, 0, 0, 0);
+    bv->setSpacing(8);
+    bv->addWidget(blockHeadings);
+    bv->addWidget(mtc);
+    addItem(blocks);
+    // Tab goes along the grid's rows, as a table row is read.
+    orderFocus({QStringLiteral("draft1"), QStringLiteral("displ1"), QStringLiteral("tpc1"), QStringLiteral("lcf1"),
+                QStringLiteral("draft3"), QStringLiteral("displ3"), QStringLiteral("tpc3"), QStringLiteral("lcf3"),
+                QStringLiteral("mtcOne1"), QStringLiteral("mtcOne4"), QStringLiteral("mtcTwo1"),
+                QStringLiteral("mtcTwo4"), QStringLiteral("mtcOne3"), QStringLiteral("mtcOne6"),
+                QStringLiteral("mtcTwo3"), QStringLiteral("mtcTwo6")});
+    updateTabOrder();
+}
+
+InitialSurveyHydrostaticsStep::InitialSurveyHydrostaticsStep(QWidget *parent)
+    : SurveyHydrostaticsStep(surveyControllerFor<InitialSurveyController>(this), parent),
+      controller_(static_cast<InitialSurveyController *>(surveyController())) {
+    build();
+}
+
+FinalSurveyHydrostaticsStep::FinalSurveyHydrostaticsStep(QWidget *parent)
+    : SurveyHydrostaticsStep(surveyControllerFor<FinalSurveyController>(this), parent),
+      controller_(static_cast<FinalSurveyController *>(surveyController())) {
+    build();
+}
+
+}  // namespace orrin

@@ -3,6 +3,12 @@
 #include "modules/draft_survey/final_survey_controller.h"
 #include "modules/draft_survey/initial_survey_controller.h"
 
+#include "app/controls/colored_button.h"
+#include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
+#include "modules/draft_survey/hydrostatic_import.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,6 +35,35 @@ QWidget *SurveyHydrostaticsStep::column(const char *lowerName, SurveyInput &lowe
     return w;
 }
 
+QWidget *SurveyHydrostaticsStep::applyCard() {
+    SurveyControllerBase *c = surveyController();
+    auto *card = new QWidget;
+    card->setObjectName(QStringLiteral("hydrostaticApplyCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    const auto restyle = [card] {
+        card->setStyleSheet(QStringLiteral("#hydrostaticApplyCard { background: %1; border-radius: 8px; }")
+                                .arg(AppThemes::isDark() ? AppColors::cardDark.name() : QStringLiteral("#EEEEEE")));
+    };
+    restyle();
+    connect(&AppThemes::instance(), &AppThemes::themeChanged, card, restyle);
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(16, 8, 16, 8);
+    v->setSpacing(8);
+    auto *text = new QLabel(t("apply_data_hydrostatic"), card);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    QFont f = text->font();
+    f.setWeight(QFont::DemiBold);
+    f.setPixelSize(16);
+    text->setFont(f);
+    v->addWidget(text);
+    auto *button = new ColoredButton(t("apply").toUpper(), AppColors::primaryBlue, AppColors::white,
+                                     [c] { applyHydrostaticTable(*c); }, card);
+    button->setObjectName(QStringLiteral("hydrostaticApplyButton"));
+    v->addWidget(button);
+    return card;
+}
+
 void SurveyHydrostaticsStep::build() {
     SurveyControllerBase *c = surveyController();
 
@@ -42,6 +77,7 @@ void SurveyHydrostaticsStep::build() {
     applyCardLayout_ = new QVBoxLayout(applyCardPlace_);
     applyCardLayout_->setContentsMargins(0, 0, 0, 0);
     applyCardLayout_->setSpacing(16);
+    applyCardLayout_->addWidget(applyCard());
     applyCardLayout_->addWidget(divider());
     applyCardPlace_->setVisible(c->urlFile.get() != QLatin1String("NONE"));
     addItem(applyCardPlace_);

@@ -29,6 +29,8 @@ private:
     QWidget *column(const char *lowerName, SurveyInput &lower, const char *upperName, SurveyInput &upper,
                     const QString &unit, const QString &valueName, std::function<std::optional<double>()> value);
 
+    // The card that applies the ship's imported table to the sixteen inputs.
+    QWidget *applyCard();
     QWidget *applyCardPlace_ = nullptr;
     QVBoxLayout *applyCardLayout_ = nullptr;
 };

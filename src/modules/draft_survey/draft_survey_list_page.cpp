@@ -1,0 +1,90 @@
+#include "modules/draft_survey/draft_survey_list_page.h"
+
+#include "app/controls/empty_state.h"
+#include "app/controls/icon_font.h"
+#include "app/controls/text_style.h"
+#include "app/theme/app_colors.h"
+#include "modules/draft_survey/draft_survey_list_slide_card.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+namespace {
+constexpr IconGlyph kAddGlyph{0xE145, IconFamily::Material};  // "add"
+constexpr int kAddButtonSize = 56;
+
+PageFrameOptions listFrame() {
+    PageFrameOptions o;
+    o.barStyle = AppBarStyle::Card;
+    o.padding = QMargins(16, 0, 16, 16);
+    o.scrollable = false;
+    return o;
+}
+}  // namespace
+
+DraftSurveyListPage::DraftSurveyListPage(const QString &title, const QString &emptyTitle,
+                                         const QString &emptySubtitle, const QString &addName, QWidget *parent)
+    : CalculatorPage(title, listFrame(), parent) {
+    empty_ = new EmptyState(emptyTitle, emptySubtitle, body());
+    addToBody(empty_, 1);
+
+    list_ = new QScrollArea(body());
+    list_->setObjectName(QStringLiteral("recordList"));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setWidgetResizable(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column_ = new QWidget;
+    column_->setObjectName(QStringLiteral("recordListColumn"));
+    columnLayout_ = new QVBoxLayout(column_);
+    columnLayout_->setContentsMargins(0, 0, 0, 70);
+    columnLayout_->setSpacing(16);
+    columnLayout_->addStretch(1);
+    list_->setWidget(column_);
+    addToBody(list_, 1);
+    list_->hide();
+
+    add_ = new QPushButton(kAddGlyph.text(), this);
+    add_->setObjectName(QStringLiteral("addRecord"));
+    add_->setAccessibleName(addName);
+    add_->setToolTip(addName);
+    add_->setCursor(Qt::PointingHandCursor);
+    add_->setFixedSize(kAddButtonSize, kAddButtonSize);
+    add_->setStyleSheet(QStringLiteral("QPushButton { %1 background: %2; border: none; border-radius: 16px; }"
+                                       "QPushButton:pressed { background: %3; }"
+                                       "QPushButton:focus { border: 3px solid %4; }")
+                            .arg(iconStyleSheet(IconFamily::Material, 28, AppColors::white),
+                                 cssColor(AppColors::primaryBlue), cssColor(AppColors::primaryBlue.darker(115)),
+                                 cssColor(AppColors::accentBlue)));
+    connect(add_, &QPushButton::clicked, this, [this] { onAdd(); });
+    add_->raise();
+}
+
+void DraftSurveyListPage::showCards(const QList<SlideActionCard *> &cards) {
+    for (SlideActionCard *old : cards_) {
+        // Deleted later: the rebuild may run inside one of its handlers.
+        old->hide();
+        columnLayout_->removeWidget(old);
+        old->deleteLater();
+    }
+    cards_ = cards;
+    int at = 0;
+    for (SlideActionCard *c : cards_) columnLayout_->insertWidget(at++, c);
+    empty_->setVisible(cards_.isEmpty());
+    list_->setVisible(!cards_.isEmpty());
+    add_->raise();
+}
+
+void DraftSurveyListPage::resizeEvent(QResizeEvent *event) {
+    CalculatorPage::resizeEvent(event);
+    placeAddButton();
+}
+
+void DraftSurveyListPage::placeAddButton() {
+    add_->move(width() - kAddButtonSize - 16, height() - kAddButtonSize - 16);
+    add_->raise();
+}
+
+}  // namespace orrin

@@ -1,0 +1,67 @@
+#include "modules/draft_survey/draft_survey_port_list_screen.h"
+
+#include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/list_item_card.h"
+#include "app/translations/app_translations.h"
+#include "app/ui/controller_registry.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/navigator.h"
+#include "app/ui/overlays.h"
+#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "modules/draft_survey/draft_survey_menu_screen.h"
+#include "modules/draft_survey/port_add_form.h"
+#include "modules/draft_survey/port_controller.h"
+#include "modules/draft_survey/port_edit_form.h"
+
+#include <memory>
+
+namespace orrin {
+
+DraftSurveyPortListScreen::DraftSurveyPortListScreen(qint64 shipId, QWidget *parent)
+    : DraftSurveyListPage(t("draft_survey_calc_port"), t("empty_title_port"), t("empty_subtitle_port"),
+                          t("draft_survey_calc_port_add"), parent),
+      shipId_(shipId) {
+    controller_ = ControllerRegistry::instance().put<DraftSurveyPortController>(this);
+    if (BoxListenable *l = controller_->portBox.listenable())
+        connect(l, &BoxListenable::changed, this, &DraftSurveyPortListScreen::rebuild);
+    rebuild();
+}
+
+void DraftSurveyPortListScreen::rebuild() {
+    QList<SlideActionCard *> cards;
+    for (const Port &port : controller_->portsOfShip(shipId_)) {
+        const qint64 shipId = shipId_;
+        const qint64 portId = port.id;
+        const QString title = port.title;
+        auto *item = new ListItemCard(port.title, std::nullopt, port.created, [shipId, portId, title] {
+            if (Navigator *nav = Navigator::instance()) nav->open<DraftSurveyMenuScreen>(shipId, portId, title);
+        });
+        cards.append(new SlideActionCard(
+            item, [this, port] { openEditSheet(port); }, [this, port] { confirmDelete(port); }));
+    }
+    showCards(cards);
+}
+
+void DraftSurveyPortListScreen::openEditSheet(const Port &port) {
+    DialogHost::openSheet(new DraftSurveyPortEditForm(port, window()));
+}
+
+void DraftSurveyPortListScreen::onAdd() { DialogHost::openSheet(new DraftSurveyPortAddForm(shipId_, window())); }
+
+void DraftSurveyPortListScreen::confirmDelete(const Port &port) {
+    if (!port.storedKey) return;
+    const BoxKey key = *port.storedKey;
+    auto dialog = std::make_shared<QPointer<QDialog>>();
+    QPointer<DraftSurveyPortController> controller(controller_);
+    *dialog = DeleteConfirmDialog::open([dialog, controller, key] {
+        if (*dialog) (*dialog)->accept();
+        if (!controller) return;
+        const BoxStatus status = controller->deletePort(key);
+        if (status)
+            Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
+        else
+            Toasts::error(status.error());
+    });
+}
+
+}  // namespace orrin

@@ -1,0 +1,34 @@
+#pragma once
+// The port calls of one draft survey ship: its ports of "portBox" by
+// ascending id, rebuilt whenever the box changes. A card opens the port's
+// survey menu; its slide actions rename the port in a bottom sheet or delete
+// it after a confirmation; the add button opens the add-port sheet.
+#include "modules/draft_survey/draft_survey_list_page.h"
+#include "data/records/port.h"
+
+namespace orrin {
+
+class DraftSurveyPortController;
+
+class DraftSurveyPortListScreen : public DraftSurveyListPage {
+    Q_OBJECT
+public:
+    explicit DraftSurveyPortListScreen(qint64 shipId, QWidget *parent = nullptr);
+    qint64 shipId() const { return shipId_; }
+    DraftSurveyPortController *controller() const { return controller_; }
+
+    void rebuild();
+    void openEditSheet(const Port &port);
+    // Asks with DeleteConfirmDialog; "Delete" deletes the port from
+    // "portBox" and, once the delete succeeded, says so in a toast.
+    void confirmDelete(const Port &port);
+
+protected:
+    void onAdd() override;
+
+private:
+    qint64 shipId_;
+    DraftSurveyPortController *controller_;
+};
+
+}  // namespace orrin

@@ -1,0 +1,89 @@
+#include "modules/draft_survey/ship_lcf_reference_dropdown.h"
+
+#include "app/controls/icon_font.h"
+#include "app/controls/text_style.h"
+#include "app/theme/app_colors.h"
+#include "app/translations/app_translations.h"
+#include "modules/draft_survey/ship_form_controller.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+namespace {
+const QColor kMessageRed(0xF4, 0x43, 0x36);
+}
+
+ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controller, QWidget *parent)
+    : QWidget(parent), controller_(controller), label_(t("dropdown_button_form")) {
+    setObjectName(QStringLiteral("lcfReferenceDropdown"));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
+    caption_->setContentsMargins(12, 0, 0, 0);
+    caption_->setFixedHeight(caption_->sizeHint().height());  // keeps its room while empty
+    col->addWidget(caption_);
+
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("lcfReference"));
+    combo_->setAccessibleName(label_);
+    combo_->setPlaceholderText(label_);
+    combo_->setMinimumHeight(52);
+    combo_->setCursor(Qt::PointingHandCursor);
+    // The outline of the form fields: 1 px light grey, radius 16, blue while focused.
+    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
+                                         " border-radius: 16px; padding: 6px 14px; font-size: 15px; }"
+                                         "QComboBox:focus { border: 2px solid %2; }"
+                                         "QComboBox[invalid=\"true\"] { border: 2px solid %1; }"
+                                         "QComboBox::drop-down { subcontrol-origin: padding;"
+                                         " subcontrol-position: center right; width: 36px; border: none; }")
+                              .arg(kMessageRed.name(), AppColors::primaryBlue.name()));
+    combo_->addItems(controller->lcfReferenceChoices);
+    caption_->setBuddy(combo_);
+    // The drop-down arrow sits over the field's end; clicks go through to the field.
+    auto *holder = new QWidget(this);
+    auto *stack = new QGridLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(combo_, 0, 0);
+    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, holder);  // arrow_drop_down
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrow->setFixedSize(44, 28);
+    stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    stack->setColumnStretch(0, 1);
+    arrow->raise();
+    col->addWidget(holder);
+
+    error_ = makeTextLabel(QString(), 12, 400, this, kMessageRed);
+    error_->setObjectName(QStringLiteral("fieldError"));
+    error_->setContentsMargins(15, 0, 0, 0);
+    col->addWidget(error_);
+
+    connect(combo_, &QComboBox::activated, this, [this](int index) {
+        controller_->fromAFTorMiddle.set(combo_->itemText(index));
+    });
+    connect(&controller->fromAFTorMiddle, &ObservableBase::changed, this, &ShipLcfReferenceDropdown::refresh);
+    connect(&controller->lcfReferenceError, &ObservableBase::changed, this, &ShipLcfReferenceDropdown::refresh);
+    refresh();
+}
+
+void ShipLcfReferenceDropdown::refresh() {
+    const QString value = controller_->fromAFTorMiddle();
+    combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    // The label floats above once a value is shown; before, the placeholder says it.
+    caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
+    const QString message = controller_->lcfReferenceError();
+    error_->setText(message);
+    error_->setVisible(!message.isEmpty());
+    const bool invalid = !message.isEmpty();
+    if (combo_->property("invalid").toBool() != invalid) {
+        combo_->setProperty("invalid", invalid);
+        combo_->style()->unpolish(combo_);
+        combo_->style()->polish(combo_);
+    }
+}
+
+}  // namespace orrin

@@ -1,0 +1,87 @@
+#include "modules/draft_survey/ship_mark_position_choice.h"
+
+#include "app/controls/text_style.h"
+#include "app/theme/app_colors.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+namespace {
+const QColor kMessageRed(0xF4, 0x43, 0x36);  // the field messages' red
+
+QString radioSheet() {
+    return QStringLiteral(
+               "QRadioButton { font-size: 16px; font-weight: 700; spacing: 10px; background: transparent; }"
+               "QRadioButton::indicator { width: 18px; height: 18px; border-radius: 10px; border: 2px solid %1; }"
+               "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,"
+               " fx:0.5, fy:0.5, stop:0 %1, stop:0.55 %1, stop:0.6 transparent, stop:1 transparent); }"
+               "QRadioButton:focus { outline: none; text-decoration: underline; }")
+        .arg(AppColors::primaryBlue.name());
+}
+}  // namespace
+
+ShipMarkPositionChoice::ShipMarkPositionChoice(ShipFormController::Mark mark, QWidget *parent)
+    : QWidget(parent), mark_(mark) {
+    setObjectName(QStringLiteral("markPosition_") + mark.label);
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    // Every choice of the mark exists once; the distance decides which show.
+    QStringList all = ShipFormController::positionChoices(mark.site, 1.0);
+    all += ShipFormController::positionChoices(mark.site, 0.0);
+    for (const QString &text : all) {
+        auto *r = new QRadioButton(text, this);
+        r->setObjectName(text);
+        r->setAccessibleName(text);
+        r->setAutoExclusive(false);  // the position observable decides; "NONE" selects none
+        r->setFixedHeight(34);
+        r->setCursor(Qt::PointingHandCursor);
+        r->setStyleSheet(radioSheet());
+        connect(r, &QRadioButton::clicked, this, [this, text] {
+            mark_.position->set(text);
+            refresh();  // also when the position was already this one
+        });
+        col->addWidget(r);
+        radios_.append(r);
+    }
+    error_ = makeTextLabel(QString(), 12, 400, this, kMessageRed);
+    error_->setObjectName(QStringLiteral("fieldError"));
+    error_->setWordWrap(true);
+    col->addWidget(error_);
+    col->addStretch(1);
+
+    connect(mark.distance, &ObservableBase::changed, this, &ShipMarkPositionChoice::refresh);
+    connect(mark.position, &ObservableBase::changed, this, &ShipMarkPositionChoice::refresh);
+    connect(mark.positionError, &ObservableBase::changed, this, &ShipMarkPositionChoice::refresh);
+    refresh();
+}
+
+void ShipMarkPositionChoice::refresh() {
+    const QStringList shown = ShipFormController::positionChoices(mark_.site, mark_.distance->get());
+    for (QRadioButton *r : radios_) {
+        r->setVisible(shown.contains(r->text()));
+        r->setChecked(r->text() == mark_.position->get());
+    }
+    const QString message = mark_.positionError->get();
+    error_->setText(message);
+    error_->setVisible(!message.isEmpty());
+    setAccessibleDescription(message);
+}
+
+QList<QRadioButton *> ShipMarkPositionChoice::shownChoices() const {
+    QList<QRadioButton *> out;
+    for (QRadioButton *r : radios_)
+        if (!r->isHidden()) out.append(r);
+    return out;
+}
+
+QRadioButton *ShipMarkPositionChoice::choice(const QString &text) const {
+    for (QRadioButton *r : radios_)
+        if (r->text() == text) return r;
+    return nullptr;
+}
+
+}  // namespace orrin

@@ -4,10 +4,9 @@
 #include "app/theme/app_themes.h"
 #include "app/theme/system_theme.h"
 #include "data/settings_service.h"
-#if __has_include("data/storage.h")
+#include "modules/draft_survey/draft_survey_ship_list_registration.h"
+#include "data/box/box_database.h"
 #include "data/storage.h"
-#define ORRIN_HAS_STORAGE 1
-#endif
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,6 +33,8 @@ bool runStartUp(const StartUpSteps &steps) {
     return true;
 }
 
+void registerModules() { registerDraftSurveyPages(); }
+
 int runApplication(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keelbook Orrin"));
@@ -42,12 +43,12 @@ int runApplication(int argc, char **argv) {
     QApplication::setOrganizationName(QStringLiteral("Keelbook"));
     if (!loadApplicationFonts()) std::fprintf(stderr, "Some application fonts could not be loaded\n");
 
+    registerModules();
+
     std::unique_ptr<QWidget> window;
     StartUpSteps steps;
     steps.openSettings = [] { return initSettingsStore(); };
-#ifdef ORRIN_HAS_STORAGE
     steps.openRecordDatabase = [] { return registerStorage(); };
-#endif
     steps.startRoot = [&] {
         window.reset(RootApp::build(systemPrefersDark()));
         window->show();
@@ -61,6 +62,7 @@ int runApplication(int argc, char **argv) {
     if (!runStartUp(steps)) return 1;
     const int status = QApplication::exec();
     window.reset();
+    closeAllRecordBoxes();
     return status;
 }
 

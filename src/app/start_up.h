@@ -19,6 +19,12 @@ struct StartUpSteps {
 // never started). Returns false when a step failed.
 bool runStartUp(const StartUpSteps &steps);
 
+// Hands the calculator modules' pages and actions to the shell: the pages
+// the home tiles open and the ship forms' workbook actions. The application
+// runs it before the root is built; a test that starts the real root runs
+// it as well.
+void registerModules();
+
 // The application's main: returns the process exit status.
 int runApplication(int argc, char **argv);
 

@@ -35,7 +35,9 @@ ScopedReportFolderChooser::ScopedReportFolderChooser(FolderChooser chooser) : pr
 ScopedReportFolderChooser::~ScopedReportFolderChooser() { setReportFolderChooser(std::move(previous_)); }
 
 QString reportFilePath(const QString &folder, const QString &name) {
-    return QDir(folder).filePath(safeFileName(name + QStringLiteral(".pdf")));
+    // Two reports of one day (two ships, two ports) share a name: the later
+    // one takes "name (1).pdf" rather than replacing the earlier one.
+    return freeFilePath(folder, safeFileName(name + QStringLiteral(".pdf")));
 }
 
 QString saveReportPdf(const QString &name, const QByteArray &bytes, const FolderChooser &chooser) {

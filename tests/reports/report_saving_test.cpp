@@ -67,12 +67,22 @@ TEST_F(SaveReportPdfTest, NoBytesMeansNoChooser) {
     EXPECT_TRUE(Toasts::last().isEmpty());
 }
 
-TEST_F(SaveReportPdfTest, TheSameNameSavedTwiceLeavesOneFileTheLaterOne) {
+TEST_F(SaveReportPdfTest, TheSameNameSavedTwiceKeepsBothFiles) {
     const QString name = QStringLiteral("draft_survey_report_2024-05-01");
-    saveReportPdf(name, QByteArray("%PDF first"), answer(folder_));
-    const QString path = saveReportPdf(name, QByteArray("%PDF second"), answer(folder_));
-    EXPECT_EQ(entries(folder_), QStringList{QStringLiteral("draft_survey_report_2024-05-01.pdf")});
-    EXPECT_EQ(readAll(path), QByteArray("%PDF second"));
+    const QString first = saveReportPdf(name, QByteArray("%PDF first"), answer(folder_));
+    const QString second = saveReportPdf(name, QByteArray("%PDF second"), answer(folder_));
+    EXPECT_EQ(entries(folder_), (QStringList{QStringLiteral("draft_survey_report_2024-05-01 (1).pdf"),
+                                             QStringLiteral("draft_survey_report_2024-05-01.pdf")}));
+    EXPECT_EQ(readAll(first), QByteArray("%PDF first"));
+    EXPECT_EQ(readAll(second), QByteArray("%PDF second"));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("/draft_survey_report_2024-05-01 (1).pdf")));
+}
+
+TEST_F(SaveReportPdfTest, AFolderStandingWhereTheFileWouldGoIsLeftAlone) {
+    QDir(folder_).mkdir(QStringLiteral("report.pdf"));
+    const QString path = saveReportPdf(QStringLiteral("report"), pdf_, answer(folder_));
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/report (1).pdf")));
+    EXPECT_TRUE(QFileInfo(QDir(folder_).filePath(QStringLiteral("report.pdf"))).isDir());
 }
 
 TEST_F(SaveReportPdfTest, AFailedWriteShowsNoToastAndKeepsWhatWasThere) {
@@ -82,10 +92,11 @@ TEST_F(SaveReportPdfTest, AFailedWriteShowsNoToastAndKeepsWhatWasThere) {
     };
     const Case cases[] = {
         {"picked folder does not exist", [](const QString &f) { return QDir(f).filePath(QStringLiteral("gone")); }},
-        {"a folder stands where the file would go",
+        {"the picked folder is a file",
          [](const QString &f) {
-             QDir(f).mkdir(QStringLiteral("report.pdf"));
-             return f;
+             QFile file(QDir(f).filePath(QStringLiteral("plain-file")));
+             file.open(QIODevice::WriteOnly);
+             return file.fileName();
          }},
     };
     for (const Case &c : cases) {
@@ -94,7 +105,6 @@ TEST_F(SaveReportPdfTest, AFailedWriteShowsNoToastAndKeepsWhatWasThere) {
         EXPECT_TRUE(saveReportPdf(QStringLiteral("report"), pdf_, answer(folder)).isEmpty()) << c.what;
         EXPECT_TRUE(Toasts::last().isEmpty()) << c.what;
     }
-    EXPECT_TRUE(QFileInfo(QDir(folder_).filePath(QStringLiteral("report.pdf"))).isDir());
 }
 
 TEST_F(SaveReportPdfTest, AHostileNameCannotLeaveThePickedFolder) {

@@ -2,44 +2,13 @@
 
 #include "app/ui/overlays.h"
 #include "reports/draft_survey_report.h"
+#include "reports/draft_survey_report_records.h"
 #include "app/controls/report_labels.h"
 
 #include <QDebug>
 #include <QPointer>
 
 namespace orrin {
-
-DraftSurveyColumn draftSurveyColumnOf(const DraftSurveyFields &s) {
-    DraftSurveyColumn c;
-    c.fwdLeft = s.fwdLeft;
-    c.fwdRight = s.fwdRight;
-    c.midLeft = s.midLeft;
-    c.midRight = s.midRight;
-    c.aftLeft = s.aftLeft;
-    c.aftRight = s.aftRight;
-    c.fCor = s.fCor;
-    c.mCor = s.mCor;
-    c.aCor = s.aCor;
-    c.fp = s.fp;
-    c.mp = s.mp;
-    c.ap = s.ap;
-    c.tTrim = s.tTrim;
-    c.mmm = s.mmm;
-    c.displ = s.displ;
-    c.tpc = s.tpc;
-    c.lcf = s.lcf;
-    c.deltaMtc = s.deltaMtc;
-    c.densityOfWater = s.densityOfWater;
-    c.displCorrForTrim = s.displCorrForTrim;
-    c.displCorrForDensity = s.displCorrForDensity;
-    c.ballast = s.ballast;
-    c.freshOfWater = s.freshOfWater;
-    c.fuelOil = s.fuelOil;
-    c.dieselOil = s.dieselOil;
-    c.other = s.other;
-    c.netDispl = s.netDispl;
-    return c;
-}
 
 std::optional<Ship> findShipById(const std::vector<Ship> &ships, qint64 shipId) {
     for (const Ship &s : ships)
@@ -106,29 +75,9 @@ bool DraftSurveyReportController::requestDraftSurveyReport(const std::function<v
 
 std::optional<DraftSurveyReportData> DraftSurveyReportController::reportData(const QString &dateText,
                                                                              const QString &timeText) const {
-    std::optional<InitialSurvey> initial;
-    for (const InitialSurvey &s : initialSurveyBox.values())
-        if (matchesReportPort(s)) {
-            initial = s;
-            break;
-        }
-    if (!initial) return std::nullopt;
-
-    DraftSurveyReportData data;
-    data.shipName = reportShipTitle.get();
-    data.portName = reportPortTitle.get();
-    data.dateText = dateText;
-    data.timeText = timeText;
-    data.lightShip = reportLightShip.get();
-    data.lbp = reportLbp.get();
-    data.initial = draftSurveyColumnOf(*initial);
-    data.initialConstant = initial->constant;
-    for (const FinalSurvey &s : finalSurveyBox.values())
-        if (matchesReportPort(s)) {
-            data.final = draftSurveyColumnOf(s);
-            break;
-        }
-    return data;
+    const DraftSurveyReportSubject subject{reportShipTitle.get(), reportPortTitle.get(), reportLightShip.get(),
+                                           reportLbp.get(), reportPortId.get()};
+    return draftSurveyReportData(subject, initialSurveyBox.values(), finalSurveyBox.values(), dateText, timeText);
 }
 
 void DraftSurveyReportController::generateDraftSurveyReport(const QString &dateText, const QString &timeText) {

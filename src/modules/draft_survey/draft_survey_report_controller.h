@@ -20,9 +20,6 @@
 
 namespace orrin {
 
-// The figures of a stored survey that the report prints.
-DraftSurveyColumn draftSurveyColumnOf(const DraftSurveyFields &survey);
-
 // The first ship of `ships`, in box order, whose `id` is `shipId`.
 std::optional<Ship> findShipById(const std::vector<Ship> &ships, qint64 shipId);
 std::optional<Ship> findShipById(const TypedBox<Ship> &shipBox, qint64 shipId);

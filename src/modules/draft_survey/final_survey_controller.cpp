@@ -132,31 +132,9 @@ bool FinalSurveyController::saveFinalSurvey() {
         Toasts::error(noInitialSurveyMessage());
         return false;
     }
-    const std::optional<FinalSurvey> record = buildFinalSurvey();
-    if (!record) {
-        Toasts::error(uncomputableSaveMessage());
-        return false;
-    }
-    QString error;
-    if (isEditing.get()) {
-        const BoxStatus s = updateFinalSurvey(*record);
-        if (!s) error = s.error();
-    } else {
-        const BoxResult<std::uint32_t> s = addFinalSurvey(*record);
-        if (s) {
-            isEditing.set(true);
-            editKey.set(qint64(s.value()));
-        } else {
-            error = s.error();
-        }
-    }
-    if (!error.isEmpty()) {
-        Toasts::error(error);
-        return false;
-    }
-    refreshSurveyMenu();
-    finishSave();
-    return true;
+    return storeSurvey(
+        buildFinalSurvey(), [this](const FinalSurvey &r) { return addFinalSurvey(r); },
+        [this](const FinalSurvey &r) { return updateFinalSurvey(r); });
 }
 
 }  // namespace orrin

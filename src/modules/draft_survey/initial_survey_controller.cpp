@@ -42,32 +42,9 @@ BoxStatus InitialSurveyController::updateInitialSurvey(const InitialSurvey &reco
 
 bool InitialSurveyController::saveInitialSurvey() {
     if (!validateStepForms()) return false;
-    const std::optional<InitialSurvey> record = buildInitialSurvey();
-    if (!record) {
-        Toasts::error(uncomputableSaveMessage());
-        return false;
-    }
-    QString error;
-    if (isEditing.get()) {
-        const BoxStatus s = updateInitialSurvey(*record);
-        if (!s) error = s.error();
-    } else {
-        const BoxResult<std::uint32_t> s = addInitialSurvey(*record);
-        if (s) {
-            // A second save from the same screen replaces this record.
-            isEditing.set(true);
-            editKey.set(qint64(s.value()));
-        } else {
-            error = s.error();
-        }
-    }
-    if (!error.isEmpty()) {
-        Toasts::error(error);
-        return false;
-    }
-    refreshSurveyMenu();
-    finishSave();
-    return true;
+    return storeSurvey(
+        buildInitialSurvey(), [this](const InitialSurvey &r) { return addInitialSurvey(r); },
+        [this](const InitialSurvey &r) { return updateInitialSurvey(r); });
 }
 
 std::optional<std::int64_t> InitialSurveyController::calcConstant() const {

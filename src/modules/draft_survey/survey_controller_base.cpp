@@ -252,6 +252,11 @@ QString SurveyControllerBase::uncomputableSaveMessage() {
     return QStringLiteral("Check your details: a result cannot be computed from these marks and table rows.");
 }
 
+bool SurveyControllerBase::refuseSave(const QString &why) {
+    Toasts::error(why);
+    return false;
+}
+
 // ---- the chain --------------------------------------------------------------
 
 DraftSurveyInput SurveyControllerBase::calcInput() const {

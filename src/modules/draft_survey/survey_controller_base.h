@@ -188,6 +188,28 @@ protected:
     // Refreshes the report availability of the survey menu after a save.
     void refreshSurveyMenu();
 
+    // The end of a save: refuses a record that could not be computed, then
+    // updates the loaded record (`update`) or adds a new one (`add`, after
+    // which the screen edits it), and closes the screen. A failed write is
+    // shown and keeps the screen open.
+    template <class Record, class Add, class Update>
+    bool storeSurvey(const std::optional<Record> &record, Add add, Update update) {
+        if (!record) return refuseSave(uncomputableSaveMessage());
+        if (isEditing.get()) {
+            if (const auto s = update(*record); !s) return refuseSave(s.error());
+        } else {
+            const auto s = add(*record);
+            if (!s) return refuseSave(s.error());
+            isEditing.set(true);
+            editKey.set(qint64(s.value()));
+        }
+        refreshSurveyMenu();
+        finishSave();
+        return true;
+    }
+    // Shows `why` as an error toast; false.
+    static bool refuseSave(const QString &why);
+
     std::vector<NamedInput> inputs_;
 };
 

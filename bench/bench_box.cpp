@@ -1,0 +1,227 @@
+// The record database against the cost of merely reading its file:
+//   open a box of 100,000 ships, 10,000 single puts, compaction of 100,000
+//   live frames with as many dead ones; each next to reading the same
+//   file's bytes and computing their CRC-32 (the limit).
+#include "data/box/box_database.h"
+#include "data/box/crc32.h"
+#include "data/box/frame.h"
+#include "data/storage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace orrin {
+namespace {
+
+constexpr int kShips = 100000;
+
+Ship shipNumber(int i) {
+    Ship s;
+    s.id = 7032025101530000 + i;
+    s.title = QStringLiteral("MV Keelbook %1").arg(i);
+    s.lightShip = 5120.5 + i;
+    s.lbp = 180.25;
+    s.fromAFTorMiddle = i % 2 ? QStringLiteral("From AFT") : QStringLiteral("From Middle");
+    s.dFMarkValue = 1.25;
+    s.dFMarkSelect = QStringLiteral("Behind FP");
+    s.dMMarkValue = 0.0;
+    s.dMMarkSelect = QStringLiteral("NONE");
+    s.dAMarkValue = 3.5;
+    s.dAMarkSelect = QStringLiteral("Front of AP");
+    s.urlFile = QStringLiteral("C:/Users/officer/Documents/Hydrostatic_%1.xlsx").arg(i);
+    s.created = QStringLiteral("07-03-2025");
+    return s;
+}
+
+// Keys as newRecordKey makes them: the digits of a moment, one ship added
+// every 1.7 seconds.
+QString keyNumber(int i) {
+    static const QDateTime start(QDate(2025, 3, 7), QTime(8, 0));
+    return start.addMSecs(qint64(i) * 1700).toString(QStringLiteral("ddMMyyyyHHmmsszzz"));
+}
+
+struct Folder {
+    QTemporaryDir dir;
+    Folder() {
+        setRecordDatabaseFolder(dir.path());
+        registerRecordAdapters();
+    }
+    QString file(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+Folder &folder() {
+    static Folder f;
+    return f;
+}
+
+// Writes the frames of `ships` ships, then `rewrites` frames over the
+// first keys again (each one a dead frame).
+void writeShipBox(const QString &path, int ships, int rewrites) {
+    QByteArray bytes;
+    bytes.reserve(qsizetype(ships + rewrites) * 240);
+    for (int i = 0; i < ships + rewrites; ++i) {
+        const int n = i % ships;
+        bytes += encodeFrame(BoxKey(keyNumber(n)), BoxValue::record(shipNumber(i))).value();
+    }
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+}
+
+qint64 fileSize(const QString &path) { return QFileInfo(path).size(); }
+
+void setRates(benchmark::State &state, qint64 records, qint64 bytes) {
+    state.SetItemsProcessed(state.iterations() * records);
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// ---- the limit: read the bytes, CRC-32 over them ----
+
+void readAndCrc(const QString &path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QByteArray data(qsizetype(f.size()), Qt::Uninitialized);
+    f.read(data.data(), data.size());
+    benchmark::DoNotOptimize(boxCrc32(data.constData(), std::size_t(data.size())));
+}
+
+void BM_ReadAndCrc_ShipBox(benchmark::State &state) {
+    const QString path = folder().file("limit_open.box");
+    writeShipBox(path, kShips, 0);
+    for (auto _ : state) readAndCrc(path);
+    setRates(state, kShips, fileSize(path));
+}
+BENCHMARK(BM_ReadAndCrc_ShipBox)->Unit(benchmark::kMillisecond);
+
+// ---- opening ----
+
+// The argument is the number of threads that verify and decode the frames
+// (0: as many as the processor offers, up to 8).
+void BM_Open_ShipBox(benchmark::State &state) {
+    RecordBox::setLoadThreads(int(state.range(0)));
+    writeShipBox(folder().file("shipbox.box"), kShips, 0);
+    for (auto _ : state) {
+        BoxResult<std::shared_ptr<RecordBox>> box = openRecordBox(QStringLiteral("shipBox"));
+        if (!box || box.value()->length() != kShips) state.SkipWithError("opening failed");
+        state.PauseTiming();
+        closeAllRecordBoxes();
+        state.ResumeTiming();
+    }
+    setRates(state, kShips, fileSize(folder().file("shipbox.box")));
+    RecordBox::setLoadThreads(0);
+}
+BENCHMARK(BM_Open_ShipBox)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Opening and then listing every ship in key order (the first listing
+// sorts the keys).
+void BM_OpenAndList_ShipBox(benchmark::State &state) {
+    writeShipBox(folder().file("shipbox.box"), kShips, 0);
+    for (auto _ : state) {
+        BoxResult<TypedBox<Ship>> box = openRecordBox<Ship>();
+        std::vector<Ship> ships = box.value().values();
+        benchmark::DoNotOptimize(ships.data());
+        state.PauseTiming();
+        ships.clear();
+        closeAllRecordBoxes();
+        state.ResumeTiming();
+    }
+    setRates(state, kShips, fileSize(folder().file("shipbox.box")));
+}
+BENCHMARK(BM_OpenAndList_ShipBox)->Unit(benchmark::kMillisecond);
+
+// ---- single puts ----
+
+constexpr int kPuts = 10000;
+
+// 10,000 new ships put one by one into the box of 100,000 (no dead frames,
+// so no compaction: one write call per put).
+void BM_Put_NewShips(benchmark::State &state) {
+    writeShipBox(folder().file("shipbox.box"), kShips, 0);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeAllRecordBoxes();
+        writeShipBox(folder().file("shipbox.box"), kShips, 0);
+        TypedBox<Ship> box = openRecordBox<Ship>().value();
+        const qint64 before = box.box()->fileEnd();
+        std::vector<Ship> ships;
+        for (int i = 0; i < kPuts; ++i) ships.push_back(shipNumber(kShips + i));
+        state.ResumeTiming();
+        for (int i = 0; i < kPuts; ++i)
+            if (!box.put(BoxKey(keyNumber(kShips + i)), ships[std::size_t(i)])) state.SkipWithError("put failed");
+        state.PauseTiming();
+        bytes = box.box()->fileEnd() - before;
+        state.ResumeTiming();
+    }
+    setRates(state, kPuts, bytes);
+    closeAllRecordBoxes();
+}
+BENCHMARK(BM_Put_NewShips)->Unit(benchmark::kMillisecond);
+
+// 10,000 edits of stored ships (each leaves a dead frame; the box compacts
+// itself when the dead frames pass 15 % of 100,000, i.e. not in this run).
+void BM_Put_EditShips(benchmark::State &state) {
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeAllRecordBoxes();
+        writeShipBox(folder().file("shipbox.box"), kShips, 0);
+        TypedBox<Ship> box = openRecordBox<Ship>().value();
+        const qint64 before = box.box()->fileEnd();
+        std::vector<Ship> ships;
+        for (int i = 0; i < kPuts; ++i) ships.push_back(shipNumber(i * 7));
+        state.ResumeTiming();
+        for (int i = 0; i < kPuts; ++i)
+            if (!box.put(BoxKey(keyNumber(i * 7)), ships[std::size_t(i)])) state.SkipWithError("put failed");
+        state.PauseTiming();
+        bytes = box.box()->fileEnd() - before;
+        state.ResumeTiming();
+    }
+    setRates(state, kPuts, bytes);
+    closeAllRecordBoxes();
+}
+BENCHMARK(BM_Put_EditShips)->Unit(benchmark::kMillisecond);
+
+// ---- compaction ----
+
+void BM_ReadAndCrc_CompactionInput(benchmark::State &state) {
+    const QString path = folder().file("limit_compact.box");
+    writeShipBox(path, kShips, kShips);
+    for (auto _ : state) readAndCrc(path);
+    setRates(state, 2 * kShips, fileSize(path));
+}
+BENCHMARK(BM_ReadAndCrc_CompactionInput)->Unit(benchmark::kMillisecond);
+
+void BM_Compact_100kLive100kDead(benchmark::State &state) {
+    writeShipBox(folder().file("shipbox.box"), kShips, kShips);
+    const qint64 input = fileSize(folder().file("shipbox.box"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeAllRecordBoxes();
+        writeShipBox(folder().file("shipbox.box"), kShips, kShips);
+        std::shared_ptr<RecordBox> box = openRecordBox(QStringLiteral("shipBox")).value();
+        if (box->deadFrames() != kShips) state.SkipWithError("unexpected dead frames");
+        state.ResumeTiming();
+        if (!box->compact()) state.SkipWithError("compaction failed");
+    }
+    setRates(state, 2 * kShips, input);
+    closeAllRecordBoxes();
+}
+BENCHMARK(BM_Compact_100kLive100kDead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orrin
+
+BENCHMARK_MAIN();

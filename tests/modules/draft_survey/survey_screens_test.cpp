@@ -21,6 +21,7 @@
 #include "modules/draft_survey/survey_drafts_step.h"
 #include "modules/draft_survey/survey_hydrostatics_step.h"
 #include "survey_test_support.h"
+#include "xlsx_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -348,6 +350,34 @@ QWidget *nextTabStop(QWidget *w) {
     for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
         if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(n->window()) && n->isEnabled()) return n;
     return nullptr;
+}
+
+TEST_F(SurveyScreenTest, TheApplyButtonFillsTheTableRowsAroundTheMeans) {
+    // A table whose drafts frame the worked example's MMM (5.513) and MMM +/- 0.5.
+    QTemporaryDir dir;
+    testing::FixtureSheet rows{{QStringLiteral("Draft"), QStringLiteral("Displ"), QStringLiteral("TPC"),
+                                QStringLiteral("LCF"), QStringLiteral("MTC")}};
+    for (int i = 0; i <= 20; ++i)
+        rows.push_back({(45 + i) / 10.0, 7000.0 + 180.0 * i, 18.0 + i / 100.0, 48.0 + i / 20.0, 180.0 + i});
+    const QString path = dir.filePath(QStringLiteral("Hydrostatic.xlsx"));
+    ASSERT_TRUE(testing::XlsxFixture().rows(rows).write(path));
+    Ship ship = test::referenceShip();
+    ship.urlFile = path;
+    auto *s = openScreen<InitialSurveyScreen>(ship);
+    typeDrafts(s);
+    s->controller()->goToStep(1);
+    QCoreApplication::processEvents();
+    auto *apply = s->findChild<QPushButton *>(QStringLiteral("hydrostaticApplyButton"));
+    ASSERT_TRUE(apply);
+    EXPECT_EQ(apply->text(), QStringLiteral("APPLY DATA"));
+    click(apply);
+    EXPECT_EQ(Snackbars::title(), QStringLiteral("Success"));
+    EXPECT_EQ(field(s, "draft1")->lineEdit()->text(), QStringLiteral("5.5"));
+    EXPECT_EQ(field(s, "draft3")->lineEdit()->text(), QStringLiteral("5.6"));
+    EXPECT_EQ(field(s, "mtcOne1")->lineEdit()->text(), QStringLiteral("6.0"));
+    EXPECT_EQ(field(s, "mtcTwo3")->lineEdit()->text(), QStringLiteral("5.1"));
+    EXPECT_EQ(s->controller()->displ1.value.get(), 7000.0 + 180.0 * 10);
+    Snackbars::closeShowing();
 }
 
 TEST_F(SurveyScreenTest, TabOrderFollowsTheForm) {

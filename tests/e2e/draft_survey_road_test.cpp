@@ -212,6 +212,12 @@ protected:
         clock->advance(ms);
         settle();
     }
+    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` (the window by default).
+    void snap(const char *name, QWidget *w = nullptr) {
+        const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        (w ? w : window.get())->grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+    }
     static Page *page() { return Navigator::instance() ? Navigator::instance()->currentPage() : nullptr; }
     static QString route() { return Navigator::instance() ? Navigator::instance()->currentRoute() : QString(); }
     static QString pageTitle() {
@@ -304,6 +310,7 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     EXPECT_FALSE(home->isShowingReady());
     advance(MainController::kReadyDelayMs);
     ASSERT_TRUE(home->isShowingReady());
+    snap("road-1-home");
 
     // The draft survey tile opens the ship list, empty at first.
     click(labelled<MenuTile>(home, t("draft_survey_calc_title")));
@@ -334,6 +341,7 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
             EXPECT_TRUE(choice->isChecked()) << m.position;
         }
     }
+    snap("road-2-ship-form");
     click(named<QPushButton>(shipForm, "saveShip"));
     ASSERT_EQ(route(), "/DraftSurveyShipListScreen") << "the add page closes after the save";
     auto *shipCard = labelled<ListItemCard>(page(), kShipName);
@@ -349,6 +357,7 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->objectName(), "portFormSheet");
     type(named<AppInputField>(sheet, "portTitle"), kPortName);
+    snap("road-3-port-sheet", sheet);
     click(named<QPushButton>(sheet, "savePort"));
     EXPECT_EQ(DialogHost::top(), nullptr) << "the sheet closes after the save";
 
@@ -368,6 +377,7 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
                 {"Net Displ, mt", "7194.619"}, {"Constant, mt", "2695"}});
     if (HasFatalFailure()) return;
     EXPECT_TRUE(reportButton->isVisible()) << "the saved initial survey offers the report";
+    snap("road-4-menu");
 
     // The final survey's cargo: its net displacement less the saved initial one.
     const QString initialNet = QStringLiteral("7194.619");
@@ -416,6 +426,7 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     ASSERT_EQ(DialogHost::top(), dialog) << "the picker closes on OK";
     const QString dateText = kReportDate.toString("yyyy-MM-dd");
     EXPECT_EQ(dateField->text(), dateText);
+    snap("road-5-report-dialog", dialog);
 
     // "Download": the dialog closes, the report is built and the folder is asked for.
     int asked = 0;

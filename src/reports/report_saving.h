@@ -36,8 +36,9 @@ QString reportFilePath(const QString &folder, const QString &name);
 
 // Saves `bytes` (a finished PDF) as `name` + ".pdf" in a folder asked of
 // `chooser` (of reportFolderChooser() when none is given). Nothing is asked
-// when there are no bytes. A file of that name is replaced; the replacement
-// is atomic, so a failed write leaves the earlier file as it was. On success
+// when there are no bytes. A file of that name is kept: the new report takes
+// the next free name (reportFilePath). The file is written atomically, so a
+// failed write leaves nothing half-written behind. On success
 // shows the toast "The file was successfully saved" and returns the path;
 // a cancel or a failure returns an empty text and shows nothing.
 QString saveReportPdf(const QString &name, const QByteArray &bytes, const FolderChooser &chooser = {});

@@ -1,5 +1,6 @@
 #include "app/ui/overlays.h"
 
+#include "app/controls/icon_font.h"
 #include "app/theme/app_colors.h"
 #include "core/clock.h"
 
@@ -30,6 +31,7 @@ struct OverlayState {
     bool snackShowing = false;
     QString snackTitle, snackMessage;
     MessageKind snackKind = MessageKind::Info;
+    QString snackIcon;
     QPointer<QWidget> snackWidget;
     TimerId snackTimer = 0;
     QPointer<QWidget> progress;
@@ -84,15 +86,25 @@ void updateHostVisibility() {
     }
 }
 
-QWidget *makeMessageWidget(const QString &title, const QString &text, MessageKind kind, const char *objectName) {
+QWidget *makeMessageWidget(const QString &title, const QString &text, const QColor &background, const char *objectName,
+                           const QString &iconGlyph = QString()) {
     auto *w = new QWidget(g_host);
     w->setObjectName(QString::fromLatin1(objectName));
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 12px; } QLabel { color: white; background: transparent; }")
-                         .arg(QString::fromLatin1(objectName), kindColor(kind).name()));
-    auto *lay = new QVBoxLayout(w);
-    lay->setContentsMargins(16, 10, 16, 10);
+    w->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 8px; } QLabel { color: white; background: transparent; }")
+                         .arg(QString::fromLatin1(objectName), background.name()));
+    auto *outer = new QHBoxLayout(w);
+    outer->setContentsMargins(16, 10, 16, 10);
+    outer->setSpacing(12);
+    if (!iconGlyph.isEmpty()) {
+        auto *icon = new QLabel(iconGlyph, w);
+        icon->setObjectName(QStringLiteral("messageIcon"));
+        icon->setStyleSheet(iconStyleSheet(IconFamily::Material, 24, AppColors::white));
+        outer->addWidget(icon, 0, Qt::AlignVCenter);
+    }
+    auto *lay = new QVBoxLayout;
     lay->setSpacing(2);
+    outer->addLayout(lay, 1);
     if (!title.isEmpty()) {
         auto *tl = new QLabel(title, w);
         tl->setObjectName(QStringLiteral("messageTitle"));
@@ -141,7 +153,7 @@ void Toasts::show(MessageKind kind, const QString &text) {
     item.kind = kind;
     st().lastToast = text;
     st().lastToastKind = kind;
-    if (g_host) item.widget = makeMessageWidget(QString(), text, kind, "toast");
+    if (g_host) item.widget = makeMessageWidget(QString(), text, kindColor(kind), "toast");
     static TimerId seq = 0;
     const TimerId key = ++seq;
     item.timer = key;
@@ -176,14 +188,16 @@ void Toasts::clearAll() {
     updateHostVisibility();
 }
 
-void Snackbars::show(const QString &title, const QString &message, MessageKind kind) {
+void Snackbars::show(const QString &title, const QString &message, MessageKind kind, const QString &iconGlyph) {
     closeShowing();
     auto &s = st();
     s.snackShowing = true;
     s.snackTitle = title;
     s.snackMessage = message;
     s.snackKind = kind;
-    if (g_host) s.snackWidget = makeMessageWidget(title, message, kind, "snackbar");
+    s.snackIcon = iconGlyph;
+    static const QColor darkGrey(0x32, 0x32, 0x32);
+    if (g_host) s.snackWidget = makeMessageWidget(title, message, darkGrey, "snackbar", iconGlyph);
     s.snackTimer = Clock::instance().singleShot(3000, nullptr, [] {
         st().snackTimer = 0;
         closeShowing();
@@ -208,6 +222,7 @@ bool Snackbars::closeShowing() {
 QString Snackbars::title() { return st().snackTitle; }
 QString Snackbars::message() { return st().snackMessage; }
 MessageKind Snackbars::kind() { return st().snackKind; }
+QString Snackbars::iconGlyph() { return st().snackIcon; }
 
 void ProgressOverlay::show() {
     auto &s = st();

@@ -41,14 +41,18 @@ public:
 
 class Snackbars {
 public:
-    // Replaces a showing snackbar; closes itself after 3 s.
-    static void show(const QString &title, const QString &message, MessageKind kind = MessageKind::Info);
+    // Replaces a showing snackbar; closes itself after 3 s. Snackbars float at
+    // the bottom of the window on dark grey; `iconGlyph` (one glyph of the
+    // Material Icons font, e.g. the download arrow) stands before the text.
+    static void show(const QString &title, const QString &message, MessageKind kind = MessageKind::Info,
+                     const QString &iconGlyph = QString());
     static bool isShowing();
     // Closes the showing snackbar; false when none was showing.
     static bool closeShowing();
     static QString title();    // of the showing (or last) snackbar
     static QString message();
     static MessageKind kind();
+    static QString iconGlyph();
 };
 
 class ProgressOverlay {

@@ -48,7 +48,8 @@ void downloadHydrostaticTemplate() {
         const QString message = written == fileName ? t("download_snack_bar_desc")
                                                     : t("download_snack_bar_desc_other_one") + written +
                                                           t("download_snack_bar_desc_other_two");
-        Snackbars::show(t("download_snack_bar_title"), message, MessageKind::Info);
+        // The white download arrow of Material Icons (file_download).
+        Snackbars::show(t("download_snack_bar_title"), message, MessageKind::Info, QString(QChar(0xE2C4)));
         return;
     }
     }

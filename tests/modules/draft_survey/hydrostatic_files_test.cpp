@@ -55,6 +55,7 @@ TEST_F(HydrostaticFilesTest, TemplateDownloadNeverReplacesAFile) {
     EXPECT_EQ(readAll(downloads() + "/Hydrostatic.xlsx"), templ);
     EXPECT_EQ(Snackbars::title(), "Download");
     EXPECT_EQ(Snackbars::message(), "File - Hydrostatic.xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::iconGlyph(), QString(QChar(0xE2C4))) << "the white download arrow";
 
     writeFile(downloads() + "/Hydrostatic.xlsx", "the user's filled-in table");
     downloadHydrostaticTemplate();

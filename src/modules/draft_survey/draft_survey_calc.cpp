@@ -114,7 +114,11 @@ EndMarks marksDistanceMarks(const DraftSurveyInput &in) {
 }
 
 double marksDistance(double lbp, DraftMark forward, DraftMark aft) {
-    if (forward.position == MarkPosition::Unset || aft.position == MarkPosition::Unset) return 0.0;
+    // A mark at distance 0 stands on its perpendicular whatever its position
+    // says: an unset one there counts as "Exact on" (the ship form resets the
+    // position when the distance reaches 0), so it cannot make the distance 0.
+    const auto unknown = [](const DraftMark &m) { return m.position == MarkPosition::Unset && m.distance != 0.0; };
+    if (unknown(forward) || unknown(aft)) return 0.0;
     const double dF = forward.distance;
     const double dA = aft.distance;
     const bool forwardSubtracts = forward.position == MarkPosition::Behind;

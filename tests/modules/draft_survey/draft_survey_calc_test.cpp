@@ -284,8 +284,10 @@ const CorrectionRow kCorrections[] = {
     {"midship_off_without_forward", "NONE", "Front of MP", "Front of AP", 2.0, 1.0, 3.0, 0.0, kNone, kNone},
     // Set marks whose distances cancel the LBP: 100 - 40 - 60 = 0.
     {"distances_cancel_lbp", "Behind FP", "Exact on MP", "Front of AP", 40.0, 0.0, 60.0, kNone, 0.0, kNone},
-    // A distance of 0 "Front of" its perpendicular still divides by the marks distance.
-    {"zero_front_of_without_aft", "Front of FP", "Exact on MP", "NONE", 0.0, 0.0, 0.0, kNone, 0.0, 0.0},
+    // An unset mark at distance 0 stands on its perpendicular: the marks
+    // distance is the LBP and an off mark elsewhere is corrected.
+    {"zero_front_of_aft_unset_at_zero", "Front of FP", "Exact on MP", "NONE", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    {"forward_off_aft_unset_at_zero", "Behind FP", "Exact on MP", "NONE", 2.0, 0.0, 0.0, -0.021, 0.0, 0.0},
 };
 
 TEST(Corrections, UnsetAndExactMarksNeedNoDivisionOthersNeedAMarksDistance) {

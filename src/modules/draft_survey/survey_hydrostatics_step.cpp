@@ -60,6 +60,8 @@ QWidget *SurveyHydrostaticsStep::applyCard() {
     auto *button = new ColoredButton(t("apply").toUpper(), AppColors::primaryBlue, AppColors::white,
                                      [c] { applyHydrostaticTable(*c); }, card);
     button->setObjectName(QStringLiteral("hydrostaticApplyButton"));
+    // The card's button has a smaller label than the other full-width buttons.
+    button->setStyleSheet(button->styleSheet() + QStringLiteral(" QPushButton { font-size: 16px; }"));
     v->addWidget(button);
     return card;
 }

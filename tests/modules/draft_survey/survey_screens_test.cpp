@@ -370,6 +370,9 @@ TEST_F(SurveyScreenTest, TheApplyButtonFillsTheTableRowsAroundTheMeans) {
     auto *apply = s->findChild<QPushButton *>(QStringLiteral("hydrostaticApplyButton"));
     ASSERT_TRUE(apply);
     EXPECT_EQ(apply->text(), QStringLiteral("APPLY DATA"));
+    apply->ensurePolished();
+    EXPECT_EQ(apply->font().pixelSize(), 16);
+    EXPECT_EQ(apply->height(), 50);
     click(apply);
     EXPECT_EQ(Snackbars::title(), QStringLiteral("Success"));
     EXPECT_EQ(field(s, "draft1")->lineEdit()->text(), QStringLiteral("5.5"));

@@ -89,8 +89,8 @@ protected:
         p.restore();
 
         if (label.isEmpty()) return;
-        // The label stays grey in every state; only the outline turns red.
-        p.setPen(AppColors::grey);
+        // The label keeps its colour in every state; only the outline turns red.
+        p.setPen(o.labelInTextColor ? AppThemes::current().text : AppColors::grey);
         if (floats) {
             p.setFont(floatFont);
             p.drawText(QRectF(outline.left() + kFloatLabelX, 0, gap.width() - 2 * kLabelGap, 2 * top),

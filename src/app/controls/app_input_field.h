@@ -51,6 +51,9 @@ struct AppInputFieldOptions {
     QMargins contentPadding{7, 18, 7, 18};
     std::optional<CornerRadii> cornerRadii;
     bool centerText = false;
+    // Draws the label in the theme's text colour (black, or white in the dark
+    // theme) instead of grey.
+    bool labelInTextColor = false;
 };
 
 class AppInputField : public QWidget {

@@ -153,6 +153,7 @@ DraftSurveyReportDialog::DraftSurveyReportDialog(DraftSurveyReportController *co
         o.hint = hint;
         o.textController = text;
         o.cornerRadii = CornerRadii::all(16);
+        o.labelInTextColor = true;  // black on white, white on the dark theme
         auto *field = new AppInputField(o, this);
         field->lineEdit()->setReadOnly(true);
         field->lineEdit()->setCursor(Qt::PointingHandCursor);

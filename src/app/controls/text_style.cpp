@@ -1,5 +1,7 @@
 #include "app/controls/text_style.h"
 
+#include "app/theme/app_colors.h"
+
 #include <QLabel>
 
 namespace orrin {
@@ -22,5 +24,15 @@ QLabel *makeTextLabel(const QString &text, int pixelSize, int weight, QWidget *p
 }
 
 QString escapeMnemonic(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+QString radioButtonStyleSheet() {
+    return QStringLiteral(
+               "QRadioButton { font-size: 16px; font-weight: 700; spacing: 10px; background: transparent; }"
+               "QRadioButton::indicator { width: 18px; height: 18px; border-radius: 10px; border: 2px solid %1; }"
+               "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,"
+               " fx:0.5, fy:0.5, stop:0 %1, stop:0.55 %1, stop:0.6 transparent, stop:1 transparent); }"
+               "QRadioButton:focus { outline: none; text-decoration: underline; }")
+        .arg(AppColors::primaryBlue.name());
+}
 
 }  // namespace orrin

@@ -22,4 +22,9 @@ QLabel *makeTextLabel(const QString &text, int pixelSize, int weight, QWidget *p
 // shows its "&" instead of underlining the next letter.
 QString escapeMnemonic(QString text);
 
+// The radio buttons of the forms: bold 16 labels and a primaryBlue indicator,
+// drawn by the sheet (the Fusion indicator does not show under the
+// application's style sheet).
+QString radioButtonStyleSheet();
+
 }  // namespace orrin

@@ -12,15 +12,6 @@ namespace orrin {
 namespace {
 const QColor kMessageRed(0xF4, 0x43, 0x36);  // the field messages' red
 
-QString radioSheet() {
-    return QStringLiteral(
-               "QRadioButton { font-size: 16px; font-weight: 700; spacing: 10px; background: transparent; }"
-               "QRadioButton::indicator { width: 18px; height: 18px; border-radius: 10px; border: 2px solid %1; }"
-               "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,"
-               " fx:0.5, fy:0.5, stop:0 %1, stop:0.55 %1, stop:0.6 transparent, stop:1 transparent); }"
-               "QRadioButton:focus { outline: none; text-decoration: underline; }")
-        .arg(AppColors::primaryBlue.name());
-}
 }  // namespace
 
 ShipMarkPositionChoice::ShipMarkPositionChoice(ShipFormController::Mark mark, QWidget *parent)
@@ -39,7 +30,7 @@ ShipMarkPositionChoice::ShipMarkPositionChoice(ShipFormController::Mark mark, QW
         r->setAutoExclusive(false);  // the position observable decides; "NONE" selects none
         r->setFixedHeight(34);
         r->setCursor(Qt::PointingHandCursor);
-        r->setStyleSheet(radioSheet());
+        r->setStyleSheet(radioButtonStyleSheet());
         connect(r, &QRadioButton::clicked, this, [this, text] {
             mark_.position->set(text);
             refresh();  // also when the position was already this one

@@ -18,17 +18,6 @@ namespace {
 // Material Icons "straighten" (a ruler): the closed changed-marks section.
 constexpr IconGlyph kRulerGlyph{0xE41C, IconFamily::Material};
 
-// Bold 16 labels and a primaryBlue radio. The indicator is drawn by the
-// sheet: under the application's style sheet the plain one does not show.
-QString radioSheet() {
-    return QStringLiteral(
-               "QRadioButton { font-size: 16px; font-weight: 700; spacing: 10px; background: transparent; }"
-               "QRadioButton::indicator { width: 18px; height: 18px; border-radius: 10px; border: 2px solid %1; }"
-               "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,"
-               " fx:0.5, fy:0.5, stop:0 %1, stop:0.55 %1, stop:0.6 transparent, stop:1 transparent); }"
-               "QRadioButton:focus { outline: none; text-decoration: underline; }")
-        .arg(AppColors::primaryBlue.name());
-}
 }  // namespace
 
 SurveyDraftsStep::SurveyDraftsStep(SurveyControllerBase *controller, QWidget *parent)
@@ -217,7 +206,7 @@ void FinalSurveyDraftsStep::buildMarkPositionChoice(MarkRow &m, bool force) {
         const QString text = [&] { const auto sv = markPositionText(m.site, p); return QString::fromLatin1(sv.data(), qsizetype(sv.size())); }();
         auto *b = new QRadioButton(text, m.choice);
         b->setObjectName(text);
-        b->setStyleSheet(radioSheet());
+        b->setStyleSheet(radioButtonStyleSheet());
         b->setAccessibleName(text);
         b->setMinimumHeight(30);
         Observable<QString> *position = m.position;

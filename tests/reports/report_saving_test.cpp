@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +16,7 @@ namespace {
 
 const QString kSaved = QStringLiteral("The file was successfully saved");
 
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testing::readAll;
 
 // A parent folder holding the folder the user picks, so that a name escaping
 // the picked folder would show up beside it.

@@ -326,11 +326,7 @@ void CustomStepper::buildHorizontal() {
     }
     col->addWidget(bar);
 
-    scroll_ = new QScrollArea(root_);
-    scroll_->setObjectName(QStringLiteral("stepperScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    makeScrollArea();
     auto *content = new QWidget;
     auto *cl = new QVBoxLayout(content);
     cl->setContentsMargins(8, 16, 8, 16);
@@ -349,15 +345,19 @@ void CustomStepper::buildHorizontal() {
     col->addWidget(scroll_, 1);
 }
 
-void CustomStepper::buildVertical() {
-    auto *col = new QVBoxLayout(root_);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+void CustomStepper::makeScrollArea() {
     scroll_ = new QScrollArea(root_);
     scroll_->setObjectName(QStringLiteral("stepperScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void CustomStepper::buildVertical() {
+    auto *col = new QVBoxLayout(root_);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    makeScrollArea();
     auto *content = new QWidget;
     auto *list = new QVBoxLayout(content);
     list->setContentsMargins(0, 0, 0, 0);

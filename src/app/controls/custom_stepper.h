@@ -92,6 +92,8 @@ private:
     void teardown();
     void buildHorizontal();
     void buildVertical();
+    // The frameless vertical scroll area both layouts put their panels in.
+    void makeScrollArea();
     void refreshHeaders(const QList<StepperStep> &previous);
     void refreshPanels();
     void rebuildControls();

@@ -4,7 +4,11 @@
 #include "app/theme/app_themes.h"
 #include "app/theme/system_theme.h"
 #include "data/settings_service.h"
+#include "modules/calculators/calculators_registration.h"
+#include "modules/cargo_trimming/cargo_trimming_registration.h"
 #include "modules/draft_survey/draft_survey_ship_list_registration.h"
+#include "modules/stowage_plan/stowage_plan_registration.h"
+#include "modules/tanks/tanks_registration.h"
 #include "data/box/box_database.h"
 #include "data/storage.h"
 
@@ -33,7 +37,13 @@ bool runStartUp(const StartUpSteps &steps) {
     return true;
 }
 
-void registerModules() { registerDraftSurveyPages(); }
+void registerModules() {
+    registerDraftSurveyPages();
+    registerTankPages();
+    registerCargoTrimmingPages();
+    registerStowagePlanPages();
+    registerCalculatorPages();
+}
 
 int runApplication(int argc, char **argv) {
     QApplication app(argc, argv);

@@ -5,7 +5,7 @@
 #include "core/number_text.h"
 #include "io/picked_file_copy.h"
 #include "io/template_download.h"
-#include "modules/draft_survey/picked_files.h"
+#include "app/ui/picked_files.h"
 #include "modules/draft_survey/survey_controller_base.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "core/paths.h"
 #include "io/picked_file_copy.h"
-#include "modules/draft_survey/picked_files.h"
+#include "app/ui/picked_files.h"
 
 #include <gtest/gtest.h>
 

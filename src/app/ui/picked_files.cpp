@@ -1,4 +1,4 @@
-#include "modules/draft_survey/picked_files.h"
+#include "app/ui/picked_files.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,0 +1,88 @@
+#include "io/code_signature.h"
+#include "test_peers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace orrin;
+using orrin::testing::TestPki;
+
+namespace {
+
+class CodeSignatureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pki = new TestPki; }
+    static void TearDownTestSuite() {
+        delete pki;
+        pki = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(pki->ok()) << pki->error().toStdString(); }
+    OsslsigncodeVerifier verifier(const QString &publisher = TestPki::publisher()) const {
+        return OsslsigncodeVerifier(QStringLiteral("osslsigncode"), publisher, pki->caPem());
+    }
+    static TestPki *pki;
+    QTemporaryDir dir;
+};
+TestPki *CodeSignatureTest::pki = nullptr;
+
+TEST_F(CodeSignatureTest, AcceptsOnlyTheExpectedPublisherUnderTheTrustedAuthority) {
+    struct Case {
+        const char *what;
+        TestPki::Signer signer;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"the publisher", TestPki::Signer::Publisher, true},
+        {"another publisher of the same authority", TestPki::Signer::OtherPublisher, false},
+        {"the publisher's name from an untrusted authority", TestPki::Signer::PublisherFromOtherCa, false},
+    };
+    for (const Case &c : cases) {
+        const QString file = dir.filePath(QStringLiteral("update_setup.exe"));
+        ASSERT_TRUE(pki->writeSignedProgram(file, c.signer)) << c.what;
+        const QString why = verifier().verify(file);
+        EXPECT_EQ(why.isEmpty(), c.trusted) << c.what << ": " << why.toStdString();
+    }
+}
+
+TEST_F(CodeSignatureTest, RefusesUnsignedTamperedAndMissingFiles) {
+    const QString unsignedFile = dir.filePath(QStringLiteral("unsigned.exe"));
+    ASSERT_TRUE(pki->writeUnsignedProgram(unsignedFile));
+    EXPECT_FALSE(verifier().verify(unsignedFile).isEmpty());
+
+    const QString tampered = dir.filePath(QStringLiteral("tampered.exe"));
+    ASSERT_TRUE(pki->writeSignedProgram(tampered, TestPki::Signer::Publisher));
+    {
+        QFile f(tampered);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(0x200);  // the program's code, covered by the signature
+        f.write("\x90", 1);
+    }
+    EXPECT_FALSE(verifier().verify(tampered).isEmpty());
+
+    EXPECT_FALSE(verifier().verify(dir.filePath(QStringLiteral("absent.exe"))).isEmpty());
+}
+
+TEST_F(CodeSignatureTest, FailsClosedWithoutPublisherToolOrTrustStore) {
+    const QString file = dir.filePath(QStringLiteral("update_setup.exe"));
+    ASSERT_TRUE(pki->writeSignedProgram(file, TestPki::Signer::Publisher));
+    EXPECT_FALSE(verifier(QString()).verify(file).isEmpty());
+    EXPECT_FALSE(OsslsigncodeVerifier(QStringLiteral("no-such-signature-tool"), TestPki::publisher(), pki->caPem())
+                     .verify(file)
+                     .isEmpty());
+    EXPECT_FALSE(OsslsigncodeVerifier(QStringLiteral("osslsigncode"), TestPki::publisher(), dir.filePath("none.pem"))
+                     .verify(file)
+                     .isEmpty());
+    EXPECT_EQ(UnavailableVerifier(QStringLiteral("no check")).verify(file), QStringLiteral("no check"));
+}
+
+TEST(CodeSignatureReportTest, SignerNameIsThePrimarySignersLastCommonName) {
+    const QString report = QStringLiteral(
+        "Signer's certificate:\n\t------------------\n\tSigner #0:\n"
+        "\t\tSubject: /C=NO/O=Keelbook/CN=Keelbook Orrin\n\t\tIssuer : /CN=Some CA\n"
+        "Signing certificate chain verified using:\n\tSigner #1:\n\t\tSubject: /CN=Some CA\n");
+    EXPECT_EQ(OsslsigncodeVerifier::signerCommonName(report), QStringLiteral("Keelbook Orrin"));
+    EXPECT_EQ(OsslsigncodeVerifier::signerCommonName(QStringLiteral("Subject: /CN=Elsewhere\n")), QString());
+}
+
+}  // namespace

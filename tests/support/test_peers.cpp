@@ -1,0 +1,103 @@
+#include "test_peers.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace orrin::testing {
+
+QString peersFolder() { return QStringLiteral(ORRIN_TEST_PEERS_DIR); }
+
+TestPki::TestPki() {
+    ok_ = dir_.isValid() && makeCa("ca", "Orrin Test CA") && makeCa("other-ca", "Somebody Else's CA") &&
+          makeLeaf("server", "/CN=localhost", "ca", "subjectAltName=DNS:localhost,IP:127.0.0.1\nextendedKeyUsage=serverAuth\n") &&
+          makeLeaf("untrusted-server", "/CN=localhost", "other-ca",
+                   "subjectAltName=DNS:localhost,IP:127.0.0.1\nextendedKeyUsage=serverAuth\n") &&
+          makeLeaf("signer", "/O=" + publisher() + "/CN=" + publisher(), "ca",
+                   "extendedKeyUsage=codeSigning\nkeyUsage=digitalSignature\n") &&
+          makeLeaf("other-signer", "/O=Other Publisher/CN=Other Publisher", "ca",
+                   "extendedKeyUsage=codeSigning\nkeyUsage=digitalSignature\n") &&
+          makeLeaf("rogue-signer", "/O=" + publisher() + "/CN=" + publisher(), "other-ca",
+                   "extendedKeyUsage=codeSigning\nkeyUsage=digitalSignature\n");
+}
+
+bool TestPki::run(const QString &program, const QStringList &args) {
+    QProcess p;
+    p.setWorkingDirectory(dir_.path());
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        error_ = program + " " + args.join(' ') + ": " + QString::fromUtf8(p.readAll());
+        return false;
+    }
+    return true;
+}
+
+bool TestPki::makeCa(const QString &name, const QString &cn) {
+    return run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out",
+                           name + ".pem", "-days", "30", "-subj", "/CN=" + cn, "-addext",
+                           "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+}
+
+bool TestPki::makeLeaf(const QString &name, const QString &subject, const QString &ca, const QString &extensions) {
+    QFile ext(path(name + ".ext"));
+    if (!ext.open(QIODevice::WriteOnly)) return false;
+    ext.write(("basicConstraints=CA:FALSE\n" + extensions).toUtf8());
+    ext.close();
+    return run("openssl", {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out", name + ".csr",
+                           "-subj", subject}) &&
+           run("openssl", {"x509", "-req", "-in", name + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key",
+                           "-CAcreateserial", "-out", name + ".pem", "-days", "30", "-extfile", name + ".ext"});
+}
+
+bool TestPki::writeUnsignedProgram(const QString &out) const {
+    return QProcess::execute("/usr/bin/python3", {peersFolder() + "/make_pe.py", out}) == 0;
+}
+
+bool TestPki::writeSignedProgram(const QString &out, Signer signer) const {
+    const QString name = signer == Signer::Publisher ? "signer"
+                         : signer == Signer::OtherPublisher ? "other-signer"
+                                                            : "rogue-signer";
+    const QString plain = out + ".unsigned";
+    if (!writeUnsignedProgram(plain)) return false;
+    QFile::remove(out);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("osslsigncode", {"sign", "-certs", path(name + ".pem"), "-key", path(name + ".key"), "-in", plain,
+                             "-out", out});
+    const bool ok = p.waitForFinished(60000) && p.exitCode() == 0;
+    QFile::remove(plain);
+    return ok;
+}
+
+PeerProcess::PeerProcess(const QString &script, const QStringList &args) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start("/usr/bin/python3", QStringList{peersFolder() + "/" + script} + args);
+    if (!process_.waitForStarted(10000)) return;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000) {
+        if (process_.canReadLine() || process_.waitForReadyRead(200)) {
+            while (process_.canReadLine()) {
+                const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+                output_ += line + "\n";
+                if (line.startsWith("ready ")) {
+                    port_ = line.mid(6).toInt();
+                    return;
+                }
+            }
+        }
+        if (process_.state() == QProcess::NotRunning) return;
+    }
+}
+
+PeerProcess::~PeerProcess() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+}
+
+}  // namespace orrin::testing

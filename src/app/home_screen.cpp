@@ -13,6 +13,7 @@
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/theme/theme_controller.h"
+#include "app/update_controller.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/navigator.h"
@@ -155,6 +156,9 @@ HomeScreen::HomeScreen(QWidget *parent) : Page(parent) {
     // The route's binding may already offer a MainController; it stays in use.
     main_ = reg.put<MainController>(this);
     layout_ = reg.put<LayoutController>(this);
+    // The first home page registers the update controller; its start hook
+    // schedules the one update check of this run.
+    update_ = reg.put<UpdateController>(this);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -237,7 +241,12 @@ QWidget *HomeScreen::buildAppBar() {
     updateSlot_->setObjectName(QStringLiteral("updateButtonSlot"));
     auto *slotLayout = new QHBoxLayout(updateSlot_);
     slotLayout->setContentsMargins(0, 0, 0, 0);
-    updateSlot_->hide();
+    slotLayout->addWidget(buildUpdateButton(update_, updateSlot_));
+    auto showSlot = [this] { updateSlot_->setVisible(update_->updateAvailable.get() && !update_->isDownloading.get()); };
+    connect(&update_->updateAvailable, &ObservableBase::changed, updateSlot_, showSlot);
+    connect(&update_->isDownloading, &ObservableBase::changed, updateSlot_, showSlot);
+    updateSlot_->setVisible(false);
+    showSlot();
     row->addWidget(updateSlot_);
     row->addSpacing(6);
     return bar;

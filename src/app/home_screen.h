@@ -15,6 +15,7 @@ class QToolButton;
 namespace orrin {
 
 class MainController;
+class UpdateController;
 class LayoutController;
 class MenuTile;
 
@@ -64,6 +65,7 @@ private:
     QLabel *versionLabel_ = nullptr;
     QLabel *description_ = nullptr;
     QWidget *updateSlot_ = nullptr;
+    UpdateController *update_ = nullptr;
     QList<MenuTile *> menuTiles_;
 };
 

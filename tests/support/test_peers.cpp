@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace orrin::testing {
 
@@ -51,6 +52,7 @@ bool TestPki::makeLeaf(const QString &name, const QString &subject, const QStrin
 }
 
 bool TestPki::writeUnsignedProgram(const QString &out) const {
+    QDir().mkpath(QFileInfo(out).path());
     return QProcess::execute("/usr/bin/python3", {peersFolder() + "/make_pe.py", out}) == 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QList>
@@ -36,6 +37,8 @@ struct OverlayState {
     TimerId snackTimer = 0;
     QPointer<QWidget> progress;
     bool progressShowing = false;
+    QString progressStatus;
+    std::optional<double> progressValue;
 };
 
 OverlayState &st() {
@@ -224,29 +227,62 @@ QString Snackbars::message() { return st().snackMessage; }
 MessageKind Snackbars::kind() { return st().snackKind; }
 QString Snackbars::iconGlyph() { return st().snackIcon; }
 
-void ProgressOverlay::show() {
+void ProgressOverlay::show(const QString &status, std::optional<double> progress) {
     auto &s = st();
     s.progressShowing = true;
     if (g_host && !s.progress) {
         auto *w = new QWidget(g_host);
         w->setObjectName(QStringLiteral("progressOverlay"));
         w->setAttribute(Qt::WA_StyledBackground);
-        w->setStyleSheet(QStringLiteral("#progressOverlay { background: rgba(0, 0, 0, 90); }"));
-        auto *lay = new QHBoxLayout(w);
+        w->setStyleSheet(QStringLiteral("#progressOverlay { background: rgba(0, 0, 0, 90); }"
+                                        "#progressStatus { color: #FFFFFF; font-size: 16px; font-weight: 600; }"));
+        auto *lay = new QVBoxLayout(w);
+        lay->addStretch(1);
         auto *bar = new QProgressBar(w);
-        bar->setRange(0, 0);
+        bar->setObjectName(QStringLiteral("progressBar"));
         bar->setTextVisible(false);
         bar->setFixedWidth(160);
-        lay->addWidget(bar, 0, Qt::AlignCenter);
+        lay->addWidget(bar, 0, Qt::AlignHCenter);
+        auto *label = new QLabel(w);
+        label->setObjectName(QStringLiteral("progressStatus"));
+        label->setAlignment(Qt::AlignCenter);
+        lay->addWidget(label, 0, Qt::AlignHCenter);
+        lay->addStretch(1);
         w->show();
         s.progress = w;
     }
+    update(status, progress);
     updateHostVisibility();
 }
+
+void ProgressOverlay::update(const QString &status, std::optional<double> progress) {
+    auto &s = st();
+    s.progressStatus = status;
+    s.progressValue = progress;
+    if (!s.progress) return;
+    if (auto *bar = s.progress->findChild<QProgressBar *>(QStringLiteral("progressBar"))) {
+        if (progress) {
+            bar->setRange(0, 1000);
+            bar->setValue(int(std::clamp(*progress, 0.0, 1.0) * 1000));
+        } else {
+            bar->setRange(0, 0);
+        }
+    }
+    if (auto *label = s.progress->findChild<QLabel *>(QStringLiteral("progressStatus"))) {
+        label->setText(status);
+        label->setVisible(!status.isEmpty());
+        label->setAccessibleName(status);
+    }
+}
+
+QString ProgressOverlay::status() { return st().progressStatus; }
+std::optional<double> ProgressOverlay::progress() { return st().progressValue; }
 
 void ProgressOverlay::hide() {
     auto &s = st();
     s.progressShowing = false;
+    s.progressStatus.clear();
+    s.progressValue.reset();
     if (s.progress) s.progress->deleteLater();
     s.progress = nullptr;
     updateHostVisibility();

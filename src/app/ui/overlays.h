@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace orrin {
 
@@ -57,9 +58,15 @@ public:
 
 class ProgressOverlay {
 public:
-    static void show();
+    // A busy indicator, or, with `progress` (0 to 1), a bar filled that far;
+    // `status` is written under it.
+    static void show(const QString &status = QString(), std::optional<double> progress = std::nullopt);
+    // Changes the status and the bar of the showing overlay.
+    static void update(const QString &status, std::optional<double> progress);
     static void hide();
     static bool isShowing();
+    static QString status();
+    static std::optional<double> progress();
 };
 
 }  // namespace orrin

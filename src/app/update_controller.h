@@ -1,0 +1,98 @@
+#pragma once
+// The update check: 5 s after the home page is first built the update
+// server is asked once for the latest version; a newer one shows the update
+// button. "Update and restart" downloads the installer into a private
+// temporary folder, has its publisher signature checked, starts it with
+// "/SILENT" and quits. Failures of the check go to the console only; those
+// of the download and start show "Update error: " + the reason.
+#include "app/build_settings.h"
+#include "app/ui/controller.h"
+#include "app/ui/observable.h"
+#include "io/code_signature.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QFile;
+class QNetworkAccessManager;
+
+class QNetworkRequest;
+class QWidget;
+
+namespace orrin {
+
+class UpdateController : public Controller {
+    Q_OBJECT
+public:
+    static constexpr int kCheckDelayMs = 5000;
+    static constexpr int kInstallDelayMs = 2000;
+
+    explicit UpdateController(UpdateSettings settings = buildUpdateSettings());
+    ~UpdateController() override;
+
+    ObservableBool updateAvailable{false};
+    ObservableBool isDownloading{false};
+    ObservableDouble downloadProgress{0.0};
+    QString latestVersion;
+    QString downloadUrl;
+    QString releaseNotes;
+
+    // Schedules the one check, kCheckDelayMs later (on the clock).
+    void onInit() override;
+
+    void checkForUpdate();
+    void downloadAndInstallUpdate();
+    void onDownloadProgress(qint64 received, qint64 total);
+
+    // The running version (the package's version text).
+    QString runningVersion() const;
+    void setRunningVersion(const QString &v) { runningVersion_ = v; }
+
+    // Replaces the signature check (default: the platform's, for the
+    // configured publisher).
+    void setSignatureVerifier(std::unique_ptr<CodeSignatureVerifier> verifier);
+    // Starts the verified installer detached; false when it could not start.
+    using InstallerLauncher = std::function<bool(const QString &program, const QStringList &arguments)>;
+    void setInstallerLauncher(InstallerLauncher launcher) { launch_ = std::move(launcher); }
+    // Ends the application once the installer runs.
+    void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+
+    // Where the last download went (empty before one).
+    QString installerPath() const { return installerPath_; }
+    bool checkRunning() const { return checkReply_ != nullptr; }
+
+signals:
+    // The check ended, whatever its outcome (tests wait for it).
+    void checkFinished();
+    // The download and start ended: `started` is false after a failure.
+    void installFinished(bool started);
+
+private:
+    QNetworkRequest request(const QUrl &url) const;
+    void finishCheck(QNetworkReply *reply);
+    void finishDownload(QNetworkReply *reply);
+    void failInstall(const QString &reason);
+    void discardDownload();
+
+    UpdateSettings settings_;
+    QString runningVersion_;
+    std::unique_ptr<CodeSignatureVerifier> verifier_;
+    InstallerLauncher launch_;
+    std::function<void()> quit_;
+    QNetworkAccessManager *network_ = nullptr;
+    QPointer<QNetworkReply> checkReply_;
+    QPointer<QNetworkReply> downloadReply_;
+    std::unique_ptr<QFile> download_;
+    QString installerDir_;
+    QString installerPath_;
+};
+
+// The app-bar button: shown while a newer version is known and no download
+// runs; opens the update dialog.
+QWidget *buildUpdateButton(UpdateController *controller, QWidget *parent = nullptr);
+void showUpdateDialog(UpdateController *controller, QWidget *context = nullptr);
+
+}  // namespace orrin

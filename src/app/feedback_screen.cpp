@@ -98,7 +98,10 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
     topic_->setMinimumHeight(56);
     topic_->setStyleSheet(QStringLiteral(
         "QComboBox#feedbackTopic { border: 1px solid #9E9E9E; border-radius: 16px; padding: 18px 12px; }"
-        "QComboBox#feedbackTopic:focus { border: 1px solid %1; }")
+        "QComboBox#feedbackTopic:focus { border: 1px solid %1; }"
+        "QComboBox#feedbackTopic::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
+        " width: 36px; border: none; background: transparent; }"
+        "QComboBox#feedbackTopic::down-arrow { image: url(:/assets/images/icons/chevron-down.svg); width: 16px; height: 16px; }")
                               .arg(cssColor(AppColors::primaryBlue)));
     topicCol->addWidget(topic_);
     addToBody(topicBlock);

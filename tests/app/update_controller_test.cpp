@@ -1,4 +1,6 @@
 #include "app/update_controller.h"
+#include "app/ui/dialogs.h"
+#include "app_test_support.h"
 #include "app/ui/overlays.h"
 #include "core/clock.h"
 #include "test_files.h"
@@ -10,6 +12,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -314,6 +318,38 @@ TEST_F(UpdateControllerTest, WithoutALengthNoShareIsShownBeforeTheEnd) {
     clock->advance(UpdateController::kInstallDelayMs);
     EXPECT_EQ(launched.size(), 1);
     QDir(QFileInfo(update->installerPath()).path()).removeRecursively();
+}
+
+}  // namespace
+}  // namespace orrin
+
+namespace orrin {
+namespace {
+
+TEST(UpdateDialogTest, LaterClosesAndTheDialogOpensAgain) {
+    test::ScreenTestEnv env;
+    auto window = test::makeWindow();
+    UpdateController update;
+    update.latestVersion = QStringLiteral("1.4.0");
+    update.releaseNotes = QStringLiteral("<b>Oil tanks</b> and the stowage plan");
+    for (int round = 0; round < 2; ++round) {
+        showUpdateDialog(&update, window.get());
+        ASSERT_EQ(DialogHost::count(), 1);
+        QDialog *dialog = DialogHost::top();
+        EXPECT_EQ(dialog->findChild<QLabel *>("updateVersion")->text(),
+                  QStringLiteral("A new version is available: 1.4.0"));
+        auto *notes = dialog->findChild<QLabel *>("updateNotes");
+        EXPECT_EQ(notes->textFormat(), Qt::PlainText);  // server text is never markup
+        const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && round == 0) {
+            QTest::qWait(50);
+            dialog->grab().save(QString::fromLocal8Bit(dir) + "/update-dialog.png");
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>("updateLater"), Qt::LeftButton);
+        QTest::qWait(10);
+        EXPECT_EQ(DialogHost::count(), 0);
+    }
+    EXPECT_FALSE(update.isDownloading.get());
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ LogBookListTab::LogBookListTab(LogBookItemsController *controller, QWidget *pare
     area_->setFrameShape(QFrame::NoFrame);
     area_->setWidgetResizable(true);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setFocusPolicy(Qt::NoFocus);
     column_ = new QWidget;
     column_->setObjectName(QStringLiteral("logBookListColumn"));
     columnLayout_ = new QVBoxLayout(column_);

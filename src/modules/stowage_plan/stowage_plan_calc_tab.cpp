@@ -73,6 +73,7 @@ StowagePlanCalcTab::StowagePlanCalcTab(StowagePlanPortController *controller, St
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);  // the fields inside take the focus, the area follows it
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("stowageCalcContent"));
     auto *col = new QVBoxLayout(content);

@@ -20,7 +20,6 @@
 #include "modules/stowage_plan/stowage_plan_port_controller.h"
 #include "reports/report_pickers.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -123,8 +122,6 @@ QWidget *StowagePlanPortScreen::buildBottomBar() {
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(0);
-    auto *group = new QButtonGroup(bar);
-    group->setExclusive(true);
     const QColor on = dark ? AppColors::accentBlue : AppColors::primaryBlue;
     const QColor off = dark ? AppColors::greyLight : AppColors::greyDark;
     auto item = [&](const QString &text, const IconGlyph &glyph, int index) {
@@ -142,7 +139,6 @@ QWidget *StowagePlanPortScreen::buildBottomBar() {
         icon.addPixmap(glyphIcon(glyph, off).pixmap(48), QIcon::Normal, QIcon::Off);
         icon.addPixmap(glyphIcon(glyph, on).pixmap(48), QIcon::Normal, QIcon::On);
         b->setIcon(icon);
-        group->addButton(b, index);
         row->addWidget(b, 1);
         connect(b, &QToolButton::clicked, this, [this, index] { selectTab(index); });
         return b;

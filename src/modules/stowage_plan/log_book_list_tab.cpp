@@ -4,6 +4,7 @@
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
 #include "modules/draft_survey/draft_survey_list_slide_card.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,7 +41,8 @@ LogBookEntryCard::LogBookEntryCard(const LogBookItem &item, QWidget *parent)
     row->setSpacing(8);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    desc_ = makeTextLabel(item.desc, 18, 600, this, AppColors::primaryBlue);
+    // The app's blue; its light shade on the dark card, where primaryBlue is hard to read.
+    desc_ = makeTextLabel(item.desc, 18, 600, this, AppThemes::isDark() ? AppColors::accentBlue : AppColors::primaryBlue);
     desc_->setObjectName(QStringLiteral("entryDesc"));
     select_ = makeTextLabel(item.select, 18, 800, this);
     select_->setObjectName(QStringLiteral("entrySelect"));
@@ -124,6 +127,9 @@ void LogBookListTab::rebuild() {
         card->setProperty("entryKey", QString::number(items.indexOf(items[i])));
         auto *slide = new SlideActionCard(
             card, [this, i] { editEntry(i); }, [this, i] { deleteEntry(i); }, column_);
+        // The actions show in capitals; their names stay "Edit" and "Delete".
+        slide->editButton()->setText(QStringLiteral("EDIT"));
+        slide->deleteButton()->setText(QStringLiteral("DELETE"));
         card->installEventFilter(this);
         card->handle()->installEventFilter(this);
         columnLayout_->insertWidget(i, slide);

@@ -126,6 +126,10 @@ TEST_F(StowageListTabTest, EntriesAreAddedEditedMovedDeletedAndComeBackAfterARes
     EXPECT_EQ(s->listTab()->entryCard(2)->selectLabel()->text(), "");
     EXPECT_EQ(storedDescs(), descs(s));
 
+    EXPECT_EQ(s->listTab()->cards()[1]->editButton()->text(), "EDIT");
+    EXPECT_EQ(s->listTab()->cards()[1]->editButton()->accessibleName(), "Edit");
+    EXPECT_EQ(s->listTab()->cards()[1]->deleteButton()->text(), "DELETE");
+
     // Edit the second: typed name shown alone, the value changes, id and place stay.
     const LogBookItem before = s->itemsController()->logBookItems()[1];
     s->listTab()->cards()[1]->editButton()->click();
@@ -375,7 +379,7 @@ TEST_F(StowageListTabTest, Screenshots) {
     if (dir.isEmpty()) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
     QDir().mkpath(dir);
     loadApplicationFonts();
-    window_->resize(900, 1250);
+    window_->resize(900, 1650);
     for (const char *lang : {"en_EN", "ru_RU"}) {
         Translator::install(QString::fromLatin1(lang), AppTranslations::keys());
         for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {

@@ -433,6 +433,11 @@ TEST_F(StowageListTabTest, Screenshots) {
     }
     AppThemes::instance().setMode(ThemeMode::Light);
     AppThemes::instance().apply();
+    Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
+    SettingsService().write("07032025101530250-sp-list", QJsonValue("not a list"));
+    StowagePlanPortScreen *s = openPort();
+    click(s->tabButton(1));
+    EXPECT_TRUE(window_->grab().save(QStringLiteral("%1/stowage_list_unreadable_light_en.png").arg(dir)));
 }
 
 }  // namespace

@@ -5,16 +5,20 @@
 
 #include <QHashFunctions>
 #include <QJsonArray>
-#include <cmath>
+#include <limits>
 
 namespace orrin {
 
 namespace {
+// A JSON number that is a whole number within 64 bits. Integers are read
+// as such, not through a double: a port key of 17 digits (a port added on
+// day 10 to 31) is above 2^53 and must come back with every digit.
 std::optional<long long> jsonInteger(const QJsonValue &v) {
     if (!v.isDouble()) return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.007199254740992e15) return std::nullopt;
-    return static_cast<long long>(d);
+    constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+    const qint64 i = v.toInteger(kNone);
+    if (i == kNone) return std::nullopt;  // a fraction, or out of range
+    return i;
 }
 }  // namespace
 
@@ -65,6 +69,33 @@ void writeLogBookList(const QString &portKey, const QList<LogBookItem> &items) {
     QJsonArray arr;
     for (const LogBookItem &i : items) arr.append(i.toJson());
     SettingsService().write(logBookListKey(portKey), arr);
+}
+
+LogBookListRead loadLogBookList(const QString &portKey) {
+    LogBookListRead out;
+    const QJsonValue v = SettingsService().read(logBookListKey(portKey));
+    if (v.isUndefined() || v.isNull()) return out;
+    if (!v.isArray()) {
+        out.status = LogBookListStatus::Unreadable;
+        return out;
+    }
+    QList<LogBookItem> items;
+    for (const QJsonValue &e : v.toArray()) {
+        std::optional<LogBookItem> item = e.isObject() ? LogBookItem::fromJson(e.toObject()) : std::nullopt;
+        if (!item) {
+            out.status = LogBookListStatus::Unreadable;
+            return out;
+        }
+        items.append(*item);
+    }
+    out.status = LogBookListStatus::Loaded;
+    out.items = std::move(items);
+    return out;
+}
+
+void removeLogBookList(const QString &portKey) {
+    // An undefined value takes the member out of the stored object.
+    SettingsService().write(logBookListKey(portKey), QJsonValue(QJsonValue::Undefined));
 }
 
 }  // namespace orrin

@@ -34,4 +34,16 @@ QString logBookListKey(const QString &portKey);
 QList<LogBookItem> readLogBookList(const QString &portKey);
 void writeLogBookList(const QString &portKey, const QList<LogBookItem> &items);
 
+// The stored list of a port read whole or not at all: Absent when nothing is
+// stored under its key, Unreadable (and no entry) when the value is not an
+// array of readable entries; such a value must be kept, not written over.
+enum class LogBookListStatus { Absent, Loaded, Unreadable };
+struct LogBookListRead {
+    LogBookListStatus status = LogBookListStatus::Absent;
+    QList<LogBookItem> items;
+};
+LogBookListRead loadLogBookList(const QString &portKey);
+// Takes the port's list out of the settings store (the port was deleted).
+void removeLogBookList(const QString &portKey);
+
 }  // namespace orrin

@@ -78,5 +78,54 @@ TEST(LogBookItemTest, PortListLivesUnderItsKeyInTheSettings) {
     SettingsStore::instance().close();
 }
 
+TEST(LogBookItemTest, SeventeenDigitPortIdsComeBackWhole) {
+    // A port added on day 10 to 31 has a 17-digit key, above 2^53.
+    QTemporaryDir dir;
+    ASSERT_EQ(initSettingsStore(dir.path()), QString());
+    LogBookItem item = sample();
+    item.portId = 27122026101530123;
+    writeLogBookList("27122026101530123", {item});
+    ASSERT_EQ(initSettingsStore(dir.path()), QString());  // read back from the file
+    const LogBookListRead read = loadLogBookList("27122026101530123");
+    ASSERT_EQ(read.status, LogBookListStatus::Loaded);
+    ASSERT_EQ(read.items.size(), 1);
+    EXPECT_EQ(read.items[0].portId, 27122026101530123);
+    EXPECT_EQ(read.items[0], item);
+    SettingsStore::instance().close();
+}
+
+TEST(LogBookItemTest, AListIsReadWholeOrReportedUnreadable) {
+    QTemporaryDir dir;
+    ASSERT_EQ(initSettingsStore(dir.path()), QString());
+    EXPECT_EQ(loadLogBookList("4").status, LogBookListStatus::Absent);
+    writeLogBookList("4", {});
+    EXPECT_EQ(loadLogBookList("4").status, LogBookListStatus::Loaded);
+
+    QJsonObject noDesc = sample().toJson();
+    noDesc.remove("desc");
+    const QJsonValue unreadable[] = {QJsonValue("text"), QJsonValue(QJsonArray{sample().toJson(), 5}),
+                                     QJsonValue(QJsonArray{sample().toJson(), noDesc}), QJsonValue(QJsonObject{})};
+    for (const QJsonValue &v : unreadable) {
+        SettingsService().write("4-sp-list", v);
+        const LogBookListRead read = loadLogBookList("4");
+        EXPECT_EQ(read.status, LogBookListStatus::Unreadable);
+        EXPECT_TRUE(read.items.isEmpty());  // not the readable part alone
+    }
+    SettingsStore::instance().close();
+}
+
+TEST(LogBookItemTest, RemovingAListTakesItsKeyOut) {
+    QTemporaryDir dir;
+    ASSERT_EQ(initSettingsStore(dir.path()), QString());
+    writeLogBookList("4", {sample()});
+    writeLogBookList("5", {sample()});
+    removeLogBookList("4");
+    EXPECT_FALSE(SettingsStore::instance().data().contains("4-sp-list"));
+    ASSERT_EQ(initSettingsStore(dir.path()), QString());
+    EXPECT_EQ(loadLogBookList("4").status, LogBookListStatus::Absent);
+    EXPECT_EQ(loadLogBookList("5").items, (QList<LogBookItem>{sample()}));
+    SettingsStore::instance().close();
+}
+
 }  // namespace
 }  // namespace orrin

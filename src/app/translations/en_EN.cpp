@@ -119,6 +119,7 @@ TranslationMap englishTranslations() {
         {QStringLiteral("manuals_subtitle"), QString()},
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
+        {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("The stored list of this port cannot be read. It is kept as it is.")},
     };
 }
 

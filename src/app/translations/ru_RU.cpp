@@ -119,6 +119,7 @@ TranslationMap russianTranslations() {
         {QStringLiteral("manuals_subtitle"), QString()},
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
+        {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("Сохранённый список этого порта не читается. Он оставлен без изменений.")},
     };
 }
 

@@ -1,0 +1,212 @@
+#include "modules/stowage_plan/log_book_item_dialog.h"
+
+#include "app/controls/app_input_field.h"
+#include "app/controls/colored_button.h"
+#include "app/controls/icon_font.h"
+#include "app/controls/text_style.h"
+#include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/overlays.h"
+#include "core/clock.h"
+#include "modules/stowage_plan/log_book_items_controller.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace orrin {
+
+namespace {
+const QString kValueName = QStringLiteral("Value");
+
+// The stored list cannot be read: say so instead of opening a dialog.
+bool refuseUnreadable(const LogBookItemsController *controller) {
+    if (!controller->listUnreadable()) return false;
+    Toasts::error(t("stowage_plan_list_unreadable"));
+    return true;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The parameter drop-down
+
+LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QString> *choice, QWidget *parent)
+    : QWidget(parent), choice_(choice), label_(t("dropdown_button_form")) {
+    setObjectName(QStringLiteral("logBookChoiceField"));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
+    caption_->setContentsMargins(12, 0, 0, 0);
+    caption_->setFixedHeight(caption_->sizeHint().height());
+    col->addWidget(caption_);
+
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("logBookChoice"));
+    combo_->setAccessibleName(label_);
+    combo_->setPlaceholderText(label_);
+    combo_->setMinimumHeight(52);
+    combo_->setMaxVisibleItems(16);
+    combo_->setCursor(Qt::PointingHandCursor);
+    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
+                                         " border-radius: 16px; padding: 6px 40px 6px 14px; font-size: 15px; }"
+                                         "QComboBox:focus { border: 2px solid %1; }"
+                                         "QComboBox::drop-down { subcontrol-origin: padding;"
+                                         " subcontrol-position: center right; width: 36px; border: none; }")
+                              .arg(AppColors::primaryBlue.name()));
+    for (int i = 0; i < choices.size(); ++i) {
+        combo_->addItem(choices[i]);
+        if (i == 0) {
+            // "MANUAL INPUT" stands apart: extra-bold, with a line under it.
+            QFont bold = combo_->font();
+            bold.setWeight(QFont::ExtraBold);
+            combo_->setItemData(0, bold, Qt::FontRole);
+            combo_->setItemData(0, QSize(0, 40), Qt::SizeHintRole);
+            combo_->insertSeparator(1);
+        }
+    }
+    caption_->setBuddy(combo_);
+    auto *holder = new QWidget(this);
+    auto *stack = new QGridLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(combo_, 0, 0);
+    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, holder);
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrow->setFixedSize(44, 28);
+    stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    arrow->raise();
+    col->addWidget(holder);
+
+    connect(combo_, &QComboBox::activated, this, [this](int index) { choice_->set(combo_->itemText(index)); });
+    connect(choice_, &ObservableBase::changed, this, &LogBookChoiceField::refresh);
+    refresh();
+}
+
+void LogBookChoiceField::refresh() {
+    const QString value = choice_->get();
+    combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
+}
+
+// ---------------------------------------------------------------------------
+// The dialogs
+
+LogBookItemDialog::LogBookItemDialog(LogBookItemsController *controller, QWidget *parent)
+    : QDialog(parent), controller_(controller), title_(t("log_book_item_add")) {
+    build(&controller->addManualText, &controller->addDescText, &controller->addChoice, false);
+    // However the dialog closes, the next one starts without a choice or a typed name.
+    connect(this, &QDialog::finished, this, [c = controller_] { c->resetAddChoice(); });
+}
+
+LogBookItemDialog::LogBookItemDialog(LogBookItemsController *controller, int position, const LogBookItem &item,
+                                     QWidget *parent)
+    : QDialog(parent), controller_(controller), position_(position), item_(item), title_(t("log_book_list_edit")) {
+    controller->prepareEdit(item);
+    build(&controller->editManualText, &controller->editDescText, &controller->editChoice,
+          controller->editsTypedName(item));
+}
+
+void LogBookItemDialog::build(TextFieldController *manual, TextFieldController *desc, Observable<QString> *choice,
+                              bool typedOnly) {
+    setObjectName(QStringLiteral("logBookItemDialog"));
+    setWindowTitle(title_);
+    setAccessibleName(title_);
+    setMinimumWidth(420);
+    choiceValue_ = choice;
+    typedOnly_ = typedOnly;
+    const bool dark = AppThemes::isDark();
+    setStyleSheet(QStringLiteral("QDialog#logBookItemDialog { background: %1; border-radius: 14px; }")
+                      .arg(dark ? AppColors::cardDark.name() : QStringLiteral("white")));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    QLabel *heading = makeTextLabel(title_, 18, 800, this, dark ? AppColors::white : AppColors::black);
+    heading->setObjectName(QStringLiteral("dialogTitle"));
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
+
+    first_ = new QStackedWidget(this);
+    const QString typedLabel = t("log_book_time_desc");
+    AppInputFieldOptions typed;
+    typed.label = typedLabel;
+    typed.hint = typedLabel;
+    typed.textController = manual;
+    typedName_ = new AppInputField(typed, first_);
+    typedName_->setObjectName(QStringLiteral("logBookTypedName"));
+    first_->addWidget(typedName_);
+    if (!typedOnly) {
+        choice_ = new LogBookChoiceField(controller_->logBookChoices, choice, first_);
+        first_->addWidget(choice_);
+        connect(choice, &ObservableBase::changed, this, &LogBookItemDialog::showFirstPart);
+    }
+    column->addWidget(first_);
+
+    AppInputFieldOptions value;
+    value.label = t(QString());
+    value.hint = t(QString());
+    value.requiredMessage = t("validator");
+    value.textController = desc;
+    value_ = new AppInputField(value, this);
+    value_->setObjectName(QStringLiteral("logBookValue"));
+    value_->lineEdit()->setAccessibleName(kValueName);
+    column->addWidget(value_);
+
+    confirm_ = new ColoredButton(t("+"), AppColors::primaryBlue, AppColors::white, [this] { confirm(); }, this);
+    confirm_->setObjectName(QStringLiteral("logBookConfirm"));
+    column->addWidget(confirm_);
+    showFirstPart();
+}
+
+bool LogBookItemDialog::showsTypedName() const { return first_->currentWidget() == typedName_; }
+
+void LogBookItemDialog::showFirstPart() {
+    const bool typed = typedOnly_ || choiceValue_->get() == LogBookItemsController::kManualInput;
+    const bool hadFocus = first_->currentWidget() && first_->currentWidget()->isAncestorOf(focusWidget());
+    first_->setCurrentWidget(typed ? static_cast<QWidget *>(typedName_) : choice_);
+    // The stack is as high as the part it shows.
+    for (int i = 0; i < first_->count(); ++i)
+        first_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                         first_->widget(i) == first_->currentWidget() ? QSizePolicy::Preferred
+                                                                                      : QSizePolicy::Ignored);
+    first_->adjustSize();
+    if (hadFocus || (typed && !typedOnly_ && isVisible())) first_->currentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void LogBookItemDialog::confirm() {
+    QPointer<LogBookItemDialog> self(this);
+    Clock::instance().singleShot(100, this, [self] {
+        if (self) self->commit();
+    });
+}
+
+void LogBookItemDialog::commit() {
+    if (!value_->validate()) return;
+    const bool done = item_ ? controller_->updateLogBookItem(position_, *item_) : controller_->addLogBookItem();
+    if (!done)
+        Toasts::error(controller_->listUnreadable() ? t("stowage_plan_list_unreadable")
+                                                    : QStringLiteral("This entry is no longer in the list."));
+    accept();
+}
+
+LogBookItemDialog *showAddItemDialog(LogBookItemsController *controller, QWidget *context) {
+    if (!controller || refuseUnreadable(controller)) return nullptr;
+    auto *dialog = new LogBookItemDialog(controller, context);
+    DialogHost::open(dialog);
+    return dialog;
+}
+
+LogBookItemDialog *showEditItemDialog(LogBookItemsController *controller, int position, const LogBookItem &item,
+                                      QWidget *context) {
+    if (!controller || refuseUnreadable(controller)) return nullptr;
+    auto *dialog = new LogBookItemDialog(controller, position, item, context);
+    DialogHost::open(dialog);
+    return dialog;
+}
+
+}  // namespace orrin

@@ -1,0 +1,444 @@
+// The "List" tab of a stowage plan port: entries added, edited, dragged
+// into another order and deleted through the real dialogs and cards, the
+// list in the settings store and after a restart, an unreadable stored list,
+// Tab order and names, and the screenshots of both tabs and the dialog.
+#include "stowage_port_fixture.h"
+
+#include "app/controls/colored_button.h"
+#include "app/controls/delete_confirm_dialog.h"
+#include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/overlays.h"
+#include "data/log_book_item.h"
+#include "data/settings_service.h"
+#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "modules/stowage_plan/log_book_item_dialog.h"
+#include "modules/stowage_plan/log_book_items_controller.h"
+#include "modules/stowage_plan/log_book_list_tab.h"
+#include "modules/stowage_plan/stowage_plan_calc_tab.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+namespace orrin::test {
+namespace {
+
+class StowageListTabTest : public StowagePortTest {
+protected:
+    StowagePlanPortScreen *openList() {
+        storeNewPort();
+        StowagePlanPortScreen *s = openPort();
+        click(s->tabButton(1));
+        return s;
+    }
+    LogBookItemDialog *topDialog() const { return qobject_cast<LogBookItemDialog *>(DialogHost::top()); }
+    static void choose(LogBookItemDialog *d, const QString &choice) {
+        QComboBox *combo = d->choiceField()->comboBox();
+        const int index = combo->findText(choice);
+        ASSERT_GE(index, 0) << choice.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        settle();
+    }
+    // Adds an entry through the add button and its dialog; an empty choice
+    // leaves the drop-down untouched.
+    void addEntry(StowagePlanPortScreen *s, const QString &choice, const QString &typedName, const QString &value) {
+        click(s->addButton());
+        LogBookItemDialog *d = topDialog();
+        ASSERT_TRUE(d);
+        ASSERT_FALSE(d->isEdit());
+        if (!choice.isEmpty()) choose(d, choice);
+        if (!typedName.isEmpty()) {
+            ASSERT_TRUE(d->showsTypedName());
+            typeInto(d->typedNameField(), typedName);
+        }
+        typeInto(d->valueField(), value);
+        click(d->confirmButton());
+        EXPECT_EQ(topDialog(), d);  // the "+" waits 100 ms
+        runDelays();
+        EXPECT_EQ(DialogHost::count(), 0);
+    }
+    static QStringList descs(StowagePlanPortScreen *s) {
+        QStringList out;
+        for (int i = 0; i < s->listTab()->cards().size(); ++i) out << s->listTab()->entryCard(i)->descLabel()->text();
+        return out;
+    }
+    static QStringList storedDescs() {
+        QStringList out;
+        for (const QJsonValue &v : SettingsService().read(QStringLiteral("07032025101530250-sp-list")).toArray())
+            out << v.toObject().value("desc").toString();
+        return out;
+    }
+    // Drags the card at `from` by its handle and drops it at `columnY` of the list.
+    static void drag(StowagePlanPortScreen *s, int from, int columnY) {
+        LogBookListTab *tab = s->listTab();
+        QLabel *handle = tab->entryCard(from)->handle();
+        QWidget *column = tab->listArea()->widget();
+        QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+        const QPoint global = column->mapToGlobal(QPoint(column->width() / 2, columnY));
+        QMouseEvent move(QEvent::MouseMove, handle->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        EXPECT_GE(tab->dropPosition(), 0);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(global));
+        settle();
+    }
+    static int belowLast(StowagePlanPortScreen *s) {
+        return s->listTab()->cards().last()->geometry().bottom() + 4;
+    }
+    static int aboveFirst(StowagePlanPortScreen *s) { return s->listTab()->cards().first()->geometry().top() + 2; }
+};
+
+TEST_F(StowageListTabTest, EntriesAreAddedEditedMovedDeletedAndComeBackAfterARestart) {
+    StowagePlanPortScreen *s = openList();
+    EXPECT_TRUE(s->listTab()->cards().isEmpty());
+    EXPECT_FALSE(s->listTab()->unreadableMessage()->isVisible());
+
+    addEntry(s, "Draft F, m", QString(), "7.25");
+    const QJsonValue first = SettingsService().read("07032025101530250-sp-list");
+    ASSERT_TRUE(first.isArray());
+    ASSERT_EQ(first.toArray().size(), 1);
+    const QJsonObject o = first.toArray().at(0).toObject();
+    EXPECT_EQ(o.keys(), (QStringList{"created", "desc", "id", "portId", "select"}));
+    EXPECT_EQ(o.value("select").toString(), "Draft F, m");
+    EXPECT_EQ(o.value("desc").toString(), "7.25");
+    EXPECT_EQ(o.value("portId").toInteger(), kPortId);  // the key's leading zero is lost
+    EXPECT_EQ(o.value("id").toInteger(), 70320253003);  // dd MM yyyy ss MM
+    EXPECT_EQ(o.value("created").toString(), "2025-03-07T10:15:30.350");  // read after the 100 ms wait
+
+    (*clock_)->advance(1000);
+    addEntry(s, "MANUAL INPUT", "Hatch 3 swept", "yes");
+    (*clock_)->advance(1000);
+    addEntry(s, QString(), QString(), "no choice");
+    EXPECT_EQ(descs(s), (QStringList{"7.25", "yes", "no choice"}));
+    EXPECT_EQ(s->listTab()->entryCard(1)->selectLabel()->text(), "Hatch 3 swept");
+    EXPECT_EQ(s->listTab()->entryCard(2)->selectLabel()->text(), "");
+    EXPECT_EQ(storedDescs(), descs(s));
+
+    EXPECT_EQ(s->listTab()->cards()[1]->editButton()->text(), "EDIT");
+    EXPECT_EQ(s->listTab()->cards()[1]->editButton()->accessibleName(), "Edit");
+    EXPECT_EQ(s->listTab()->cards()[1]->deleteButton()->text(), "DELETE");
+
+    // Edit the second: typed name shown alone, the value changes, id and place stay.
+    const LogBookItem before = s->itemsController()->logBookItems()[1];
+    s->listTab()->cards()[1]->editButton()->click();
+    settle();
+    LogBookItemDialog *edit = topDialog();
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->isEdit());
+    EXPECT_TRUE(edit->showsTypedName());
+    EXPECT_EQ(edit->choiceField(), nullptr);
+    EXPECT_EQ(edit->typedNameField()->text(), "Hatch 3 swept");
+    EXPECT_EQ(edit->valueField()->text(), "yes");
+    typeInto(edit->valueField(), "swept and dry");
+    click(edit->confirmButton());
+    runDelays();
+    EXPECT_EQ(descs(s), (QStringList{"7.25", "swept and dry", "no choice"}));
+    const LogBookItem after = s->itemsController()->logBookItems()[1];
+    EXPECT_EQ(after.id, before.id);
+    EXPECT_EQ(after.created, before.created);
+    EXPECT_EQ(after.select, "Hatch 3 swept");
+
+    // Drag the first below the last (0 -> 3), then the last to the top (2 -> 0).
+    drag(s, 0, belowLast(s));
+    EXPECT_EQ(descs(s), (QStringList{"swept and dry", "no choice", "7.25"}));
+    EXPECT_EQ(storedDescs(), descs(s));
+    drag(s, 2, aboveFirst(s));
+    EXPECT_EQ(descs(s), (QStringList{"7.25", "swept and dry", "no choice"}));
+    // Dropped where it lay: nothing moves.
+    drag(s, 1, s->listTab()->cards()[1]->geometry().center().y() - 2);
+    EXPECT_EQ(descs(s), (QStringList{"7.25", "swept and dry", "no choice"}));
+    drag(s, 2, aboveFirst(s));
+    EXPECT_EQ(descs(s), (QStringList{"no choice", "7.25", "swept and dry"}));
+
+    // Delete the middle one, "No" first.
+    s->listTab()->cards()[1]->deleteButton()->click();
+    settle();
+    auto *confirm = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_TRUE(confirm);
+    click(confirm->noButton());
+    EXPECT_EQ(descs(s).size(), 3);
+    s->listTab()->cards()[1]->deleteButton()->click();
+    settle();
+    confirm = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_TRUE(confirm);
+    click(confirm->deleteButton());
+    EXPECT_EQ(DialogHost::count(), 0);
+    EXPECT_EQ(Toasts::last(), "Your data has been successfully deleted!");
+    EXPECT_EQ(descs(s), (QStringList{"no choice", "swept and dry"}));
+    const QList<LogBookItem> kept = s->itemsController()->logBookItems();
+
+    restart();
+    s = openPort();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->itemsController()->logBookItems(), kept);  // order, texts and creation times
+    EXPECT_EQ(descs(s), (QStringList{"no choice", "swept and dry"}));
+}
+
+TEST_F(StowageListTabTest, FourEntriesMoveAsTheDragSays) {
+    StowagePlanPortScreen *s = openList();
+    for (const char *v : {"A", "B", "C", "D"}) {
+        addEntry(s, "Trim, m", QString(), QString::fromLatin1(v));
+        (*clock_)->advance(1000);
+    }
+    drag(s, 0, belowLast(s));  // 0 -> 4
+    EXPECT_EQ(descs(s), (QStringList{"B", "C", "D", "A"}));
+    drag(s, 0, s->listTab()->cards()[3]->geometry().top() + 2);  // 0 -> 3
+    EXPECT_EQ(descs(s), (QStringList{"C", "D", "B", "A"}));
+    drag(s, 2, aboveFirst(s));  // 2 -> 0
+    EXPECT_EQ(descs(s), (QStringList{"B", "C", "D", "A"}));
+    EXPECT_EQ(storedDescs(), descs(s));
+    // The keyboard moves the focused card, which keeps the focus.
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    s->listTab()->entryCard(3)->setFocus();
+    QTest::keyClick(s->listTab()->entryCard(3), Qt::Key_Up, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(descs(s), (QStringList{"B", "C", "A", "D"}));
+    EXPECT_EQ(QApplication::focusWidget(), s->listTab()->entryCard(2));
+    QTest::keyClick(s->listTab()->entryCard(2), Qt::Key_Down, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(descs(s), (QStringList{"B", "C", "D", "A"}));
+    EXPECT_EQ(storedDescs(), descs(s));
+}
+
+TEST_F(StowageListTabTest, EntriesOfTheSameSecondKeepTheirOwnIdentity) {
+    StowagePlanPortScreen *s = openList();
+    addEntry(s, "Displ, mt", QString(), "12000");
+    addEntry(s, "Displ, mt", QString(), "12000");  // same second, same texts
+    addEntry(s, "Ballast, mt", QString(), "800");
+    const QList<LogBookItem> items = s->itemsController()->logBookItems();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_NE(items[0].id, items[1].id);
+    EXPECT_NE(items[1].id, items[2].id);
+    EXPECT_NE(items[0].id, items[2].id);
+
+    // The edit of the second changes the second only.
+    s->listTab()->cards()[1]->editButton()->click();
+    settle();
+    LogBookItemDialog *edit = topDialog();
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->showsTypedName());
+    EXPECT_EQ(edit->choiceField()->comboBox()->currentText(), "Displ, mt");
+    typeInto(edit->valueField(), "12100");
+    click(edit->confirmButton());
+    runDelays();
+    EXPECT_EQ(descs(s), (QStringList{"12000", "12100", "800"}));
+
+    // Delete of the first removes the first only.
+    s->listTab()->cards()[0]->deleteButton()->click();
+    settle();
+    click(qobject_cast<DeleteConfirmDialog *>(DialogHost::top())->deleteButton());
+    EXPECT_EQ(descs(s), (QStringList{"12100", "800"}));
+    EXPECT_EQ(storedDescs(), descs(s));
+}
+
+TEST_F(StowageListTabTest, TheAddDialogStartsWithoutChoiceButKeepsAnUnaddedValue) {
+    StowagePlanPortScreen *s = openList();
+    click(s->addButton());
+    LogBookItemDialog *d = topDialog();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->showsTypedName());
+    EXPECT_EQ(d->choiceField()->comboBox()->currentIndex(), -1);
+    choose(d, "MANUAL INPUT");
+    EXPECT_TRUE(d->showsTypedName());
+    typeInto(d->typedNameField(), "Seals");
+    typeInto(d->valueField(), "checked");
+    d->reject();  // closed without adding
+    settle();
+    EXPECT_TRUE(s->itemsController()->logBookItems().isEmpty());
+
+    click(s->addButton());
+    d = topDialog();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->showsTypedName());  // the choice starts empty again
+    EXPECT_EQ(d->choiceField()->comboBox()->currentIndex(), -1);
+    EXPECT_EQ(d->typedNameField()->text(), "");
+    EXPECT_EQ(d->valueField()->text(), "checked");  // the value was kept
+    // An empty value is refused with its message.
+    typeInto(d->valueField(), "");
+    click(d->confirmButton());
+    runDelays();
+    EXPECT_EQ(topDialog(), d);
+    EXPECT_EQ(d->valueField()->errorText(), "Obligatory field");
+    EXPECT_TRUE(s->itemsController()->logBookItems().isEmpty());
+    // "MANUAL INPUT" with an empty typed name adds an entry without a parameter.
+    choose(d, "MANUAL INPUT");
+    typeInto(d->valueField(), "v");
+    click(d->confirmButton());
+    runDelays();
+    ASSERT_EQ(s->itemsController()->logBookItems().size(), 1);
+    EXPECT_EQ(s->itemsController()->logBookItems()[0].select, "");
+}
+
+TEST_F(StowageListTabTest, EditingAListedParameterCanTurnToATypedName) {
+    StowagePlanPortScreen *s = openList();
+    addEntry(s, "SF %", QString(), "61");
+    addEntry(s, "MANUAL INPUT", "MANUAL INPUT", "odd");
+    // An entry typed as "MANUAL INPUT" opens with an empty typed name.
+    s->listTab()->cards()[1]->editButton()->click();
+    settle();
+    LogBookItemDialog *edit = topDialog();
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->showsTypedName());
+    EXPECT_EQ(edit->typedNameField()->text(), "");
+    edit->reject();
+    settle();
+
+    s->listTab()->cards()[0]->editButton()->click();
+    settle();
+    edit = topDialog();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->choiceField()->comboBox()->currentText(), "SF %");
+    choose(edit, "MANUAL INPUT");
+    EXPECT_TRUE(edit->showsTypedName());
+    EXPECT_EQ(edit->typedNameField()->text(), "");
+    typeInto(edit->typedNameField(), "SF at frame 120 %");
+    click(edit->confirmButton());
+    runDelays();
+    EXPECT_EQ(s->itemsController()->logBookItems()[0].select, "SF at frame 120 %");
+    EXPECT_EQ(s->listTab()->entryCard(0)->selectLabel()->text(), "SF at frame 120 %");
+}
+
+TEST_F(StowageListTabTest, AnUnreadableStoredListIsShownAsSuchAndKept) {
+    const QJsonArray broken{QJsonObject{{"id", 1}, {"portId", 7}, {"select", "Trim, m"}}};  // no desc, no created
+    SettingsService().write("07032025101530250-sp-list", broken);
+    StowagePlanPortScreen *s = openList();
+    EXPECT_TRUE(s->itemsController()->listUnreadable());
+    EXPECT_TRUE(s->listTab()->unreadableMessage()->isVisible());
+    EXPECT_EQ(s->listTab()->unreadableMessage()->text(),
+              "The stored list of this port cannot be read. It is kept as it is.");
+    EXPECT_TRUE(s->listTab()->cards().isEmpty());
+    click(s->addButton());
+    EXPECT_EQ(DialogHost::count(), 0);
+    EXPECT_EQ(Toasts::last(), "The stored list of this port cannot be read. It is kept as it is.");
+    EXPECT_FALSE(s->itemsController()->addLogBookItem());
+    s->itemsController()->moveLogBookItem(0, 1);
+    // Saving the Calc tab leaves the list alone too.
+    click(s->tabButton(0));
+    typeInto(s->calcTab()->sfField(), "45");
+    click(s->calcTab()->saveButton());
+    EXPECT_EQ(SettingsService().read("07032025101530250-sp-list"), QJsonValue(broken));
+    restart();
+    EXPECT_EQ(SettingsService().read("07032025101530250-sp-list"), QJsonValue(broken));
+}
+
+TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
+    StowagePlanPortScreen *s = openList();
+    click(s->addButton());
+    LogBookItemDialog *d = topDialog();
+    ASSERT_TRUE(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Make a choice");
+    EXPECT_EQ(d->valueField()->editor()->accessibleName(), "Value");
+    EXPECT_EQ(d->confirmButton()->accessibleName(), "+");
+    const QList<QWidget *> expected{d->choiceField()->comboBox(), d->valueField()->editor(), d->confirmButton()};
+    expected.first()->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> seen{QApplication::focusWidget()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(seen.mid(0, 3), expected);
+    EXPECT_EQ(seen.last(), expected.first());
+    choose(d, "MANUAL INPUT");
+    EXPECT_EQ(d->typedNameField()->editor()->accessibleName(), "Text");
+    EXPECT_EQ(QApplication::focusWidget(), d->typedNameField()->editor());
+    QTest::keyClick(d->typedNameField()->editor(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->valueField()->editor());
+
+    // The cards are tab stops in list order and named by what they show.
+    d->reject();
+    settle();
+    addEntry(s, "Trim, m", QString(), "0.4");
+    addEntry(s, "BM %", QString(), "77");
+    EXPECT_EQ(s->listTab()->entryCard(0)->accessibleName(), "0.4, Trim, m");
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    s->listTab()->entryCard(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s->listTab()->entryCard(0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s->listTab()->entryCard(1));
+}
+
+// Screenshots of both tabs and the entry dialog in both themes and both
+// languages, written to the folder named by ORRIN_SCREENSHOT_DIR.
+TEST_F(StowageListTabTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
+    QDir().mkpath(dir);
+    loadApplicationFonts();
+    window_->resize(900, 1650);
+    for (const char *lang : {"en_EN", "ru_RU"}) {
+        Translator::install(QString::fromLatin1(lang), AppTranslations::keys());
+        for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+            AppThemes::instance().setMode(mode);
+            AppThemes::instance().apply();
+            const QString suffix = QStringLiteral("%1_%2.png")
+                                       .arg(mode == ThemeMode::Dark ? "dark" : "light", QString::fromLatin1(lang).left(2));
+            SettingsService().write("07032025101530250-sp-list", QJsonValue(QJsonValue::Undefined));
+            storeNewPort();
+            StowagePlanPort port = *storedPort();
+            port.dateToPort = "5.3.2024";
+            port.timeToPort = "9:05 PM";
+            port.sfft3 = 45.0;
+            port.ch1Weight = 100.0;
+            port.ch2Weight = 250.5;
+            port.ch4Weight = 1000.0;
+            recordBox<StowagePlanPort>().put(BoxKey(kPortKey), port);
+            StowagePlanPortScreen *s = openPort();
+            settle();
+            EXPECT_TRUE(window_->grab().save(QStringLiteral("%1/stowage_calc_%2").arg(dir, suffix)));
+            click(s->tabButton(1));
+            addEntry(s, "Draft F, m", QString(), "7.25");
+            addEntry(s, "MANUAL INPUT", "Hatch 3 swept", "yes");
+            addEntry(s, "Angle of heel (grain shift) °", QString(), "2.1");
+            s->listTab()->cards()[1]->open();
+            settle();
+            EXPECT_TRUE(window_->grab().save(QStringLiteral("%1/stowage_list_%2").arg(dir, suffix)));
+            s->listTab()->cards()[1]->close();
+            click(s->addButton());
+            LogBookItemDialog *d = topDialog();
+            ASSERT_TRUE(d);
+            typeInto(d->valueField(), "12.5");
+            settle();
+            QTest::qWait(30);
+            EXPECT_TRUE(d->grab().save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
+            d->choiceField()->comboBox()->showPopup();
+            QTest::qWait(50);
+            if (QWidget *popup = d->choiceField()->comboBox()->view()->window())
+                EXPECT_TRUE(popup->grab().save(QStringLiteral("%1/stowage_choices_%2").arg(dir, suffix)));
+            d->choiceField()->comboBox()->hidePopup();
+            d->reject();
+            settle();
+            s->listTab()->cards()[1]->editButton()->click();
+            settle();
+            if (LogBookItemDialog *e = topDialog())
+                EXPECT_TRUE(e->grab().save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
+            DialogHost::closeAll();
+            closeCurrentRoute();
+            settle();
+        }
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+    AppThemes::instance().apply();
+    Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
+    SettingsService().write("07032025101530250-sp-list", QJsonValue("not a list"));
+    StowagePlanPortScreen *s = openPort();
+    click(s->tabButton(1));
+    EXPECT_TRUE(window_->grab().save(QStringLiteral("%1/stowage_list_unreadable_light_en.png").arg(dir)));
+}
+
+}  // namespace
+}  // namespace orrin::test

@@ -8,20 +8,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace orrin {
 
 ChoiceDropdown::ChoiceDropdown(const QString &label, const QStringList &items, Observable<QString> *choice,
                                std::function<void(const QString &)> onChosen, QWidget *parent)
     : QWidget(parent), label_(label), choice_(choice) {
-    auto *col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
+    // The caption and the field are siblings: a screen reader finds the
+    // caption as the field's label.
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(4);
     caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
     caption_->setContentsMargins(12, 0, 0, 0);
     caption_->setFixedHeight(caption_->sizeHint().height());  // keeps its room while empty
-    col->addWidget(caption_);
+    grid->addWidget(caption_, 0, 0);
 
     combo_ = new QComboBox(this);
     combo_->setObjectName(label);
@@ -38,17 +39,13 @@ ChoiceDropdown::ChoiceDropdown(const QString &label, const QStringList &items, O
     combo_->addItems(items);
     caption_->setBuddy(combo_);
     setFocusProxy(combo_);
+    grid->addWidget(combo_, 1, 0);
     // The arrow sits over the field's end; clicks go through to the field.
-    auto *holder = new QWidget(this);
-    auto *stack = new QGridLayout(holder);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(combo_, 0, 0);
-    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, holder);  // arrow_drop_down
+    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, this);  // arrow_drop_down
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow->setFixedSize(44, 28);
-    stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(arrow, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     arrow->raise();
-    col->addWidget(holder);
 
     connect(combo_, &QComboBox::activated, this, [this, onChosen](int index) {
         const QString item = combo_->itemText(index);

@@ -7,6 +7,7 @@
 #include "modules/calculators/me_power_calc_controller.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace orrin {
 

@@ -34,7 +34,7 @@ QWidget *closedPanelMark() {
     QLabel *icon = makeIconLabel(IconGlyph{0xE5CF, IconFamily::Material}, 24, AppColors::grey, w);
     icon->setAlignment(Qt::AlignCenter);
     icon->setAccessibleName(QStringLiteral("Panel closed"));
-    v->addWidget(icon);
+    v->addWidget(icon, 0, Qt::AlignHCenter);
     return w;
 }
 

@@ -8,6 +8,7 @@
 #include "modules/calculators/slip_calc_controller.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace orrin {
 
@@ -21,13 +22,10 @@ QWidget *resultRow(const QString &name, const QString &unit, ResultBox *box, boo
     const QColor color = red ? AppColors::errorRed : QColor();
     QLabel *label = rowLabel(name, 16, color);
     label->setBuddy(box);
-    QList<QWidget *> right{box};
-    if (!unit.isEmpty()) {
-        QLabel *u = makeTextLabel(unit, 16, 700, nullptr, color);
-        u->setMinimumWidth(28);
-        right << u;
-    }
-    return sideBySide({label, sideBySide(right, {1, 0})}, {1, 2});
+    // The unit takes the same room in every row, so the boxes line up.
+    QLabel *u = makeTextLabel(unit, 16, 700, nullptr, color);
+    u->setFixedWidth(28);
+    return sideBySide({label, sideBySide({box, u}, {1, 0})}, {1, 2});
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "modules/calculators/choice_dropdown.h"
 #include "modules/calculators/unit_converter_calc_controller.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orrin {

@@ -97,25 +97,29 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The names of the accessibility tree below `root`, with their roles.
-    static QList<QPair<QString, QAccessible::Role>> accessibleNames(QWidget *root) {
-        QList<QPair<QString, QAccessible::Role>> out;
+    // The names under which the inputs of the accessibility tree below
+    // `root` are found: their own name and, for a drop-down showing a choice
+    // (whose name on Linux is that choice), the label it is labelled by.
+    static QStringList inputNames(QWidget *root) {
+        QStringList out;
         std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
             if (!iface) return;
-            if (!iface->state().invisible) out.append({iface->text(QAccessible::Name), iface->role()});
+            const QAccessible::Role role = iface->role();
+            if (!iface->state().invisible && (role == QAccessible::EditableText || role == QAccessible::ComboBox)) {
+                out << iface->text(QAccessible::Name);
+                for (const auto &[other, relation] : iface->relations(QAccessible::Label))
+                    out << other->text(QAccessible::Name);
+            }
             for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i));
         };
         walk(QAccessible::queryAccessibleInterface(root));
         return out;
     }
     static void expectReachable(QWidget *screen, const QStringList &names) {
-        const auto tree = accessibleNames(screen);
-        for (const QString &n : names) {
-            bool found = false;
-            for (const auto &[name, role] : tree)
-                if (name == n && (role == QAccessible::EditableText || role == QAccessible::ComboBox)) found = true;
-            EXPECT_TRUE(found) << "not in the accessibility tree: " << n.toStdString();
-        }
+        const QStringList tree = inputNames(screen);
+        for (const QString &n : names)
+            EXPECT_TRUE(tree.contains(n)) << "not in the accessibility tree: " << n.toStdString() << " in "
+                                          << tree.join(" | ").toStdString();
     }
 
     static QWidget *nextTabStop(QWidget *w) {
@@ -327,6 +331,7 @@ TEST_F(EngineCalculatorScreenTest, SlipWithoutEngineDistanceShowsThePlaceholder)
     EXPECT_EQ(shown(s, "Dist by Engine"), "0.0");
     EXPECT_EQ(shown(s, "SLIP"), "—");
     EXPECT_TRUE(box(s, "SLIP")->isWarning());
+    type(s, "Actual", "1000");
     type(s, "Previous", "100");
     EXPECT_EQ(shown(s, "SLIP"), "11.11");
     EXPECT_FALSE(box(s, "SLIP")->isWarning());

@@ -262,6 +262,8 @@ TEST_F(EngineCalculatorScreenTest, SquatPanelButtonShowsItsState) {
 
 TEST_F(EngineCalculatorScreenTest, SquatResetKeepsTheOpenPanelOpen) {
     auto *s = open<SquatUkcCalcScreen>();
+    type(s, "Speed, kn", "123456789");
+    EXPECT_EQ(input(s, "Speed, kn")->text(), "12345678");  // the fields' default of 8
     typeSquatShip(s, &EngineCalculatorScreenTest::type);
     click(s->findChild<ColoredButton *>("ukcToggle"));
     type(s, "Max Draft, m", "12.5");
@@ -450,6 +452,28 @@ TEST_F(EngineCalculatorScreenTest, HomeTilesOpenThesePages) {
         delete p;
         ControllerRegistry::instance().clear();
     }
+}
+
+// A page closed with its back button and opened again starts empty: its
+// controller goes with the page.
+TEST_F(EngineCalculatorScreenTest, APageOpenedAgainStartsEmpty) {
+    registerCalculatorPages();
+    ASSERT_TRUE(openPageByName("SquatUkcCalcScreen"));
+    auto *s = qobject_cast<SquatUkcCalcScreen *>(nav->currentPage());
+    ASSERT_TRUE(s);
+    typeSquatShip(s, &EngineCalculatorScreenTest::type);
+    click(s->findChild<ColoredButton *>("ukcToggle"));
+    EXPECT_FALSE(openPageByName("SquatUkcCalcScreen"));  // already the current page
+    QTest::mouseClick(s->appBar()->backButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ControllerRegistry::instance().isRegistered<SquatUkcCalcController>());
+    ASSERT_TRUE(openPageByName("SquatUkcCalcScreen"));
+    s = qobject_cast<SquatUkcCalcScreen *>(nav->currentPage());
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(input(s, "Displ, m3")->text().isEmpty());
+    EXPECT_EQ(shown(s, "Cb"), "0.0");
+    EXPECT_FALSE(s->ukcPanel()->isVisible());
 }
 
 // Written to the folder named by ORRIN_SCREENSHOT_DIR (skipped without it).

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the small calculators' pages are built from: numeric inputs
+// What the small calculators' pages are built from: numeric inputs
 // over a controller's fields, result boxes that follow the numbers they read,
 // rows of a label and a field or box at equal halves, rules and headings,
 // the "reset" button and the tab chain of a page.

@@ -1,0 +1,40 @@
+#include "modules/calculators/unit_converter_calc_controller.h"
+
+#include "core/number_text.h"
+#include "modules/calculators/calculator_result_text.h"
+
+#include <cmath>
+
+namespace orrin {
+
+std::optional<double> UnitConverterController::convertUnit() const {
+    return orrin::convertUnit(unitCategory(), fromUnit(), toUnit(), inputValue());
+}
+
+QString UnitConverterController::conversionResultText() const {
+    const std::optional<double> v = convertUnit();
+    const QString number =
+        v && std::isfinite(*v) ? numberQText(*v) : QString::fromUtf8(kNoCalculatorResult);
+    return toUnit().isEmpty() ? number : number + QLatin1Char(' ') + toUnit();
+}
+
+void UnitConverterController::chooseCategory(const QString &category) {
+    unitCategory.set(category);
+    fromUnit.set(QString());
+    toUnit.set(QString());
+    // The drop-downs show no unit again even when nothing changed.
+    unitCategory.refresh();
+}
+
+QList<ObservableBase *> UnitConverterController::observables() {
+    return {&inputValue.number, &unitCategory, &fromUnit, &toUnit};
+}
+
+void UnitConverterController::reset() {
+    inputValue.clear();
+    unitCategory.set(QString());
+    fromUnit.set(QString());
+    toUnit.set(QString());
+}
+
+}  // namespace orrin

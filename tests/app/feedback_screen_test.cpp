@@ -32,15 +32,11 @@ using testing::TestPki;
 const QString kUser = QStringLiteral("support@keelbook.test");
 const QString kPassword = QStringLiteral("mail-pass");
 
-class FeedbackScreenTest : public ::testing::Test {
+class FeedbackScreenTest : public testing::PkiTest {
 protected:
-    static void SetUpTestSuite() { pki = new TestPki; }
-    static void TearDownTestSuite() {
-        delete pki;
-        pki = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(pki->ok()) << pki->error().toStdString();
+        PkiTest::SetUp();
+        if (HasFatalFailure()) return;
         Toasts::clearAll();
         window = test::makeWindow();
         ASSERT_TRUE(Navigator::instance()->open<FeedbackScreen>());
@@ -90,14 +86,12 @@ protected:
     }
     int receivedCount() const { return int(QDir(inbox.path()).entryList({"*.json"}, QDir::Files).size()); }
 
-    static TestPki *pki;
     test::ScreenTestEnv env;
     std::unique_ptr<AppWindow> window;
     FeedbackScreen *screen = nullptr;
     QTemporaryDir inbox;
     std::unique_ptr<PeerProcess> server;
 };
-TestPki *FeedbackScreenTest::pki = nullptr;
 
 TEST_F(FeedbackScreenTest, SendsTheMailAndEmptiesTheForm) {
     startServer();

@@ -36,15 +36,11 @@ bool waitUntil(const std::function<bool()> &done) {
 
 const QString kAnswerPath = QStringLiteral("api/v1/updates/latest/index?product=kb-solvan&platform=windows");
 
-class UpdateControllerTest : public ::testing::Test {
+class UpdateControllerTest : public testing::PkiTest {
 protected:
-    static void SetUpTestSuite() { pki = new TestPki; }
-    static void TearDownTestSuite() {
-        delete pki;
-        pki = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(pki->ok()) << pki->error().toStdString();
+        PkiTest::SetUp();
+        if (HasFatalFailure()) return;
         Toasts::clearAll();
         ProgressOverlay::hide();
     }
@@ -91,7 +87,6 @@ protected:
         return spy.wait(15000);
     }
 
-    static TestPki *pki;
     QTemporaryDir root;
     std::unique_ptr<PeerProcess> server;
     QStringList launched;
@@ -99,7 +94,6 @@ protected:
     bool launchedWhileFileThere = false;
     int quits = 0;
 };
-TestPki *UpdateControllerTest::pki = nullptr;
 
 TEST_F(UpdateControllerTest, OnlyAStrictlyNewerVersionShowsTheButton) {
     startServer();

@@ -10,21 +10,13 @@ using orrin::testing::TestPki;
 
 namespace {
 
-class CodeSignatureTest : public ::testing::Test {
+class CodeSignatureTest : public orrin::testing::PkiTest {
 protected:
-    static void SetUpTestSuite() { pki = new TestPki; }
-    static void TearDownTestSuite() {
-        delete pki;
-        pki = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(pki->ok()) << pki->error().toStdString(); }
     OsslsigncodeVerifier verifier(const QString &publisher = TestPki::publisher()) const {
         return OsslsigncodeVerifier(QStringLiteral("osslsigncode"), publisher, pki->caPem());
     }
-    static TestPki *pki;
     QTemporaryDir dir;
 };
-TestPki *CodeSignatureTest::pki = nullptr;
 
 TEST_F(CodeSignatureTest, AcceptsOnlyTheExpectedPublisherUnderTheTrustedAuthority) {
     struct Case {

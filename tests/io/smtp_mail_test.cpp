@@ -19,14 +19,8 @@ namespace {
 const QString kUser = QStringLiteral("support@keelbook.test");
 const QString kPassword = QStringLiteral("s3cret-pass");
 
-class SmtpMailTest : public ::testing::Test {
+class SmtpMailTest : public orrin::testing::PkiTest {
 protected:
-    static void SetUpTestSuite() { pki = new TestPki; }
-    static void TearDownTestSuite() {
-        delete pki;
-        pki = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(pki->ok()) << pki->error().toStdString(); }
 
     std::unique_ptr<PeerProcess> startServer(bool trusted = true, bool refuseData = false) {
         QStringList args{trusted ? pki->serverCert() : pki->untrustedServerCert(),
@@ -55,10 +49,8 @@ protected:
     }
     int receivedCount() const { return int(QDir(inbox.path()).entryList({"*.json"}, QDir::Files).size()); }
 
-    static TestPki *pki;
     QTemporaryDir inbox;
 };
-TestPki *SmtpMailTest::pki = nullptr;
 
 TEST_F(SmtpMailTest, DeliversFromAndToTheMailboxWithSubjectAndText) {
     auto server = startServer();

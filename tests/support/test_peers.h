@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace orrin::testing {
@@ -44,6 +45,18 @@ private:
     QTemporaryDir dir_;
     bool ok_ = false;
     QString error_;
+};
+
+// A test suite whose tests share one TestPki, made for the suite.
+class PkiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pki = new TestPki; }
+    static void TearDownTestSuite() {
+        delete pki;
+        pki = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(pki->ok()) << pki->error().toStdString(); }
+    static inline TestPki *pki = nullptr;
 };
 
 // A python3 peer from tests/support/peers, running until destroyed.

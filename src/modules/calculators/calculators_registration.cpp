@@ -1,9 +1,20 @@
 #include "modules/calculators/calculators_registration.h"
 
 #include "app/calculator_pages.h"
+#include "modules/calculators/draft_gm_screen.h"
+#include "modules/calculators/eta_screen.h"
+#include "modules/calculators/humidity_screen.h"
+#include "modules/calculators/interpolation_screen.h"
+#include "modules/calculators/list_screen.h"
 
 namespace orrin {
 
-void registerCalculatorPages() {}
+void registerCalculatorPages() {
+    registerPageType<DraftGmCalcScreen>();
+    registerPageType<EtaCalcScreen>();
+    registerPageType<HumidityCalcScreen>();
+    registerPageType<ListCalcScreen>();
+    registerPageType<InterpolationCalcScreen>();
+}
 
 }  // namespace orrin

@@ -41,7 +41,7 @@ QPushButton *iconButton(const IconGlyph &glyph, const QString &name, QWidget *pa
     b->setToolTip(name);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
-    b->setMinimumHeight(40);
+    b->setFixedSize(48, 40);
     const auto restyle = [b] {
         b->setStyleSheet(QStringLiteral("QPushButton { %1 background: transparent; border: 2px solid transparent;"
                                         " border-radius: 8px; }"
@@ -132,8 +132,8 @@ EtaMomentRow::EtaMomentRow(EtaCalcController *c, EtaMoment moment, Part part, QW
     now_ = iconButton(kNowGlyph, what + QStringLiteral(" now"), this);
     lay->addWidget(label, 1);
     lay->addWidget(value_, 2);
-    lay->addWidget(picker_, 1);
-    lay->addWidget(now_, 1);
+    lay->addWidget(picker_, 1, Qt::AlignCenter);
+    lay->addWidget(now_, 1, Qt::AlignCenter);
 
     Observable<QString> &text = date ? c->dateTextOf(moment) : c->timeTextOf(moment);
     followValues(value_, {&text}, [this, &text] {

@@ -12,6 +12,13 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
+QT_END_NAMESPACE
 
 namespace orrin::test {
 
@@ -36,8 +43,11 @@ protected:
     // Replaces the field's text by typing.
     static void typeInto(AppInputField *field, const QString &text);
     static void click(QWidget *w);
+public:
     // The tab stop after `w`.
     static QWidget *nextTabStop(QWidget *w);
+
+protected:
     // The accessible names (with their values after " = ") of every
     // editable text, button, combo box and label under `root`.
     static QStringList accessibleEntries(QWidget *root);

@@ -33,7 +33,10 @@ QLabel *rowLabel(const QString &text, QWidget *parent) {
 
 QWidget *labelledRow(const QString &label, QWidget *content, QWidget *parent) {
     QLabel *caption = rowLabel(label);
-    if (auto *field = qobject_cast<AppInputField *>(content)) caption->setBuddy(field->editor());
+    if (auto *field = qobject_cast<AppInputField *>(content)) {
+        caption->setBuddy(field->editor());
+        field->editor()->setAccessibleDescription(label);
+    }
     return halvesRow(caption, content, parent);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -103,10 +104,19 @@ UtcSignSelector::UtcSignSelector(EtaCalcController *controller, QWidget *parent)
     combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
                                          " border-radius: 16px; padding: 6px 14px; font-size: 16px; font-weight: 700; }"
                                          "QComboBox:focus { border: 2px solid %1; }"
+                                         "QComboBox::drop-down { subcontrol-origin: padding;"
+                                         " subcontrol-position: center right; width: 36px; border: none; }"
                                          "QComboBox QAbstractItemView { font-weight: 700; }")
                               .arg(AppColors::primaryBlue.name()));
     combo_->addItems(controller->utcSigns);
-    lay->addWidget(combo_);
+    // The drop-down arrow over the field's end; clicks go through to the field.
+    auto *stack = new QGridLayout;
+    stack->addWidget(combo_, 0, 0);
+    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, this);  // arrow_drop_down
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    stack->setContentsMargins(0, 0, 10, 0);
+    lay->addLayout(stack);
     connect(combo_, &QComboBox::activated, this, [this](int index) { controller_->utcSign.set(combo_->itemText(index)); });
     connect(&controller->utcSign, &ObservableBase::changed, this, &UtcSignSelector::follow);
     follow();

@@ -1,5 +1,5 @@
 // Pictures of every page in both themes and both languages, kept when
-// ORRIN_SCREENSHOT_DIR is set; without it the test only opens the pages.
+// ORRIN_SCREENSHOT_DIR is set (skipped without it).
 #include "calculator_pages_fixture.h"
 
 #include "app/ui/navigator.h"
@@ -18,6 +18,7 @@ namespace orrin::test {
 namespace {
 
 TEST_F(CalculatorPagesTest, EveryPageInBothThemesAndLanguages) {
+    if (qEnvironmentVariableIsEmpty("ORRIN_SCREENSHOT_DIR")) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR is not set";
     const auto fill = [](const std::initializer_list<std::pair<const char *, const char *>> &values) {
         for (const auto &[label, text] : values) typeInto(field(currentPage(), QString::fromUtf8(label)), QString::fromUtf8(text));
     };

@@ -20,10 +20,14 @@ QDialogButtonBox *addButtons(QDialog *dialog, QVBoxLayout *layout) {
 }  // namespace
 
 ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, QWidget *parent)
+    : ReportDatePickerDialog(initial, kFirstDate, kLastDate, parent) {}
+
+ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, const QDate &first, const QDate &last,
+                                               QWidget *parent)
     : QDialog(parent), calendar_(new QCalendarWidget(this)) {
     setObjectName(QStringLiteral("reportDatePicker"));
     auto *layout = new QVBoxLayout(this);
-    calendar_->setDateRange(kFirstDate, kLastDate);
+    calendar_->setDateRange(first, last);
     calendar_->setSelectedDate(initial);
     calendar_->setGridVisible(false);
     calendar_->setAccessibleName(QStringLiteral("Date"));

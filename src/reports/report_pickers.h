@@ -21,6 +21,8 @@ public:
     static inline const QDate kLastDate{2100, 1, 1};
 
     ReportDatePickerDialog(const QDate &initial, QWidget *parent = nullptr);
+    // A picker with its own selectable range.
+    ReportDatePickerDialog(const QDate &initial, const QDate &first, const QDate &last, QWidget *parent = nullptr);
     QCalendarWidget *calendar() const { return calendar_; }
     QDate selectedDate() const { return calendar_->selectedDate(); }
 

@@ -2,11 +2,15 @@
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace orrin {
@@ -26,36 +30,49 @@ AppInputField *calculatorInput(CalculatorField &field, const QString &label, std
     return input;
 }
 
-ResultBox *liveResult(const QString &rowName, const QList<ObservableBase *> &reads,
-                      std::function<std::optional<double>()> calc, const LiveResultOptions &options) {
+ResultBox *calculatorResultBox(const QString &rowName, std::optional<QColor> border, QWidget *parent) {
     ResultBoxOptions o;
-    o.height = options.height;
-    if (options.redBorder) o.borderColor = AppColors::errorRed;
+    o.height = 54;
+    o.borderColor = border;
     o.placeholder = QString::fromUtf8(kNoCalculatorResult);
     o.accessibleName = rowName;
-    auto *box = new ResultBox(o);
+    auto *box = new ResultBox(o, parent);
     box->setObjectName(rowName);
-    auto refresh = [box, calc] {
-        const std::optional<double> v = calc();
-        if (v && std::isfinite(*v))
-            box->setValue(*v);
-        else
-            box->clearValue();
-    };
-    refresh();
-    for (ObservableBase *read : reads) QObject::connect(read, &ObservableBase::changed, box, refresh);
     return box;
 }
 
-QLabel *rowLabel(const QString &text, int pixelSize, const QColor &color) {
-    QLabel *l = makeTextLabel(text, pixelSize, 700, nullptr, color);
+void showResult(ResultBox *box, const std::optional<double> &value) {
+    if (value && std::isfinite(*value))
+        box->setValue(*value);
+    else
+        box->clearValue();
+}
+
+void followValues(QObject *context, const QList<const ObservableBase *> &values,
+                  const std::function<void()> &refresh) {
+    for (const ObservableBase *v : values) QObject::connect(v, &ObservableBase::changed, context, refresh);
+    refresh();
+}
+
+ResultBox *liveResult(const QString &rowName, const QList<ObservableBase *> &reads,
+                      std::function<std::optional<double>()> calc, const LiveResultOptions &options) {
+    ResultBox *box = calculatorResultBox(rowName, options.redBorder ? std::optional<QColor>(AppColors::errorRed)
+                                                                    : std::nullopt);
+    if (options.height != 54) box->setFixedHeight(options.height);
+    QList<const ObservableBase *> values(reads.begin(), reads.end());
+    followValues(box, values, [box, calc] { showResult(box, calc()); });
+    return box;
+}
+
+QLabel *rowLabel(const QString &text, int pixelSize, const QColor &color, QWidget *parent) {
+    QLabel *l = makeTextLabel(text, pixelSize, 700, parent, color);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
-QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch) {
-    auto *w = new QWidget;
+QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch, QWidget *parent) {
+    auto *w = new QWidget(parent);
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(16);
@@ -63,10 +80,20 @@ QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch) 
     return w;
 }
 
+QWidget *halvesRow(QWidget *left, QWidget *right, QWidget *parent) { return sideBySide({left, right}, {}, parent); }
+
 QWidget *labelledRow(QLabel *label, QWidget *widget) {
-    // A row label names the box it stands beside.
     if (!qobject_cast<AppInputField *>(widget)) label->setBuddy(widget);
     return sideBySide({label, widget});
+}
+
+QWidget *labelledRow(const QString &label, QWidget *content, QWidget *parent) {
+    QLabel *caption = rowLabel(label);
+    if (auto *field = qobject_cast<AppInputField *>(content)) {
+        caption->setBuddy(field->editor());
+        field->editor()->setAccessibleDescription(label);
+    }
+    return halvesRow(caption, content, parent);
 }
 
 QWidget *rule() {
@@ -85,8 +112,8 @@ QLabel *sectionHeading(const QString &text) {
     return l;
 }
 
-ColoredButton *resetButton(std::function<void()> onPressed) {
-    auto *b = new ColoredButton(t("reset"), AppColors::primaryBlue, AppColors::white, std::move(onPressed));
+ColoredButton *resetButton(std::function<void()> onPressed, QWidget *parent) {
+    auto *b = new ColoredButton(t("reset"), AppColors::primaryBlue, AppColors::white, std::move(onPressed), parent);
     b->setObjectName(QStringLiteral("resetButton"));
     return b;
 }
@@ -98,6 +125,29 @@ void chainTabOrder(const QList<QWidget *> &widgets) {
         if (previous) QWidget::setTabOrder(previous, target);
         previous = target;
     }
+}
+
+ResultLinePanel::ResultLinePanel(QWidget *parent) : QWidget(parent) {
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(16, 16, 16, 16);
+    line_ = makeTextLabel(QString(), 18, 800, this);
+    line_->setObjectName(QStringLiteral("resultLine"));
+    line_->setAlignment(Qt::AlignCenter);
+    line_->setWordWrap(true);
+    lay->addWidget(line_);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));
+}
+
+void ResultLinePanel::setText(const QString &text) { line_->setText(text); }
+QString ResultLinePanel::text() const { return line_->text(); }
+
+void ResultLinePanel::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 16, 16);
+    p.fillPath(path, AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight);
 }
 
 }  // namespace orrin

@@ -1,16 +1,20 @@
 #pragma once
-// What the small calculators' pages are built from: numeric inputs
-// over a controller's fields, result boxes that follow the numbers they read,
-// rows of a label and a field or box at equal halves, rules and headings,
-// the "reset" button and the tab chain of a page.
+// What the small calculators' pages are built from: numeric inputs over a
+// controller's fields, result boxes 54 high that show kNoCalculatorResult
+// while they have no value (and follow the numbers they read), rows of two
+// equal halves 16 apart (a bold label and its field or box), rules and
+// headings, the rounded panel of a result line, the "reset" button and the
+// tab chain of a page.
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/result_box.h"
+#include "app/ui/observable.h"
 #include "modules/calculators/calculator_field.h"
 #include "modules/calculators/calculator_result_text.h"
 
 #include <QColor>
 #include <QList>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -35,20 +39,52 @@ struct LiveResultOptions {
 ResultBox *liveResult(const QString &rowName, const QList<ObservableBase *> &reads,
                       std::function<std::optional<double>()> calc, const LiveResultOptions &options = {});
 
+// A ResultBox 54 high named `rowName`, showing kNoCalculatorResult while it has no value.
+ResultBox *calculatorResultBox(const QString &rowName, std::optional<QColor> border = std::nullopt,
+                               QWidget *parent = nullptr);
+// Shows `value` in `box`, or the box's placeholder when there is none or it is not finite.
+void showResult(ResultBox *box, const std::optional<double> &value);
+// Runs `refresh` now and whenever one of `values` changes, while `context` lives.
+void followValues(QObject *context, const QList<const ObservableBase *> &values,
+                  const std::function<void()> &refresh);
+
 // A bold label, size `pixelSize`, in `color` when given (else the theme's text).
-QLabel *rowLabel(const QString &text, int pixelSize = 16, const QColor &color = QColor());
-// Widgets side by side with the given stretch factors, 16 apart.
-QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch = {});
-// A label at the left and a field or box at the right, at equal halves.
+QLabel *rowLabel(const QString &text, int pixelSize = 16, const QColor &color = QColor(), QWidget *parent = nullptr);
+// Widgets side by side with the given stretch factors (1 each when absent), 16 apart.
+QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch = {}, QWidget *parent = nullptr);
+// Two widgets side by side in equal halves, 16 apart.
+QWidget *halvesRow(QWidget *left, QWidget *right, QWidget *parent = nullptr);
+// A label at the left and a field or box at the right, at equal halves; the
+// label names a box it stands beside.
 QWidget *labelledRow(QLabel *label, QWidget *widget);
+// The same with a bold 16 label of `label`; a field's editor gets the label
+// as its buddy and description.
+QWidget *labelledRow(const QString &label, QWidget *content, QWidget *parent = nullptr);
 // A thin line across the column.
 QWidget *rule();
 // A section heading: bold 18 in the primary blue.
 QLabel *sectionHeading(const QString &text);
 // The "reset" button: primary blue, white text.
-ColoredButton *resetButton(std::function<void()> onPressed);
+ColoredButton *resetButton(std::function<void()> onPressed, QWidget *parent = nullptr);
 
 // Chains the focus of `widgets` (their focus proxies) in this order.
 void chainTabOrder(const QList<QWidget *> &widgets);
+
+// A rounded panel (radius 16, inner space 16, the card colour of the theme)
+// holding one centred line in bold (800) 18: "RH = 59 %".
+class ResultLinePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultLinePanel(QWidget *parent = nullptr);
+    QLabel *line() const { return line_; }
+    void setText(const QString &text);
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *line_;
+};
 
 }  // namespace orrin

@@ -5,6 +5,11 @@
 #include "modules/calculators/slip_calc_screen.h"
 #include "modules/calculators/squat_ukc_calc_screen.h"
 #include "modules/calculators/unit_converter_calc_screen.h"
+#include "modules/calculators/draft_gm_screen.h"
+#include "modules/calculators/eta_screen.h"
+#include "modules/calculators/humidity_screen.h"
+#include "modules/calculators/interpolation_screen.h"
+#include "modules/calculators/list_screen.h"
 
 namespace orrin {
 
@@ -13,6 +18,11 @@ void registerCalculatorPages() {
     registerPageType<SquatUkcCalcScreen>();
     registerPageType<SlipCalcScreen>();
     registerPageType<UnitConverterScreen>();
+    registerPageType<DraftGmCalcScreen>();
+    registerPageType<EtaCalcScreen>();
+    registerPageType<HumidityCalcScreen>();
+    registerPageType<ListCalcScreen>();
+    registerPageType<InterpolationCalcScreen>();
 }
 
 }  // namespace orrin

@@ -1,7 +1,9 @@
 #include "modules/calculators/linear_interpolation_route.h"
 
+#include "modules/calculators/interpolation_screen.h"
+
 namespace orrin {
 
-Page *buildLinearInterpolationScreen() { return nullptr; }
+Page *buildLinearInterpolationScreen() { return new LinearInterpolationScreen; }
 
 }  // namespace orrin

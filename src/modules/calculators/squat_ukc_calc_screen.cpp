@@ -4,7 +4,7 @@
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "modules/calculators/calculator_form_parts.h"
-#include "modules/calculators/panel_toggle_button.h"
+#include "modules/calculators/panel_toggle.h"
 #include "modules/calculators/squat_ukc_calc_controller.h"
 
 #include <QLabel>

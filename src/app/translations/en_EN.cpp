@@ -120,6 +120,8 @@ TranslationMap englishTranslations() {
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("The stored list of this port cannot be read. It is kept as it is.")},
+        // Tank calculators.
+        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Some results have no value: two bounds of a table are equal. Check the tables.")},
     };
 }
 

@@ -120,6 +120,8 @@ TranslationMap russianTranslations() {
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("Сохранённый список этого порта не читается. Он оставлен без изменений.")},
+        // Tank calculators.
+        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Некоторые результаты не вычисляются: две границы таблицы равны. Проверьте таблицы.")},
     };
 }
 

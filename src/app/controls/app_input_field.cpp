@@ -347,7 +347,7 @@ bool AppInputField::validate() {
     const QString t = text();
     QString message;
     if (unparsable_ && !t.isEmpty())
-        message = kUnparsableMessage;
+        message = options_.unparsableMessage.value_or(kUnparsableMessage);
     else if (options_.requiredMessage && t.isEmpty())
         message = *options_.requiredMessage;
     setErrorText(message);

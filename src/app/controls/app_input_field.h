@@ -54,6 +54,9 @@ struct AppInputFieldOptions {
     // Draws the label in the theme's text colour (black, or white in the dark
     // theme) instead of grey.
     bool labelInTextColor = false;
+    // The message of a numeric text that does not read as a number ("Enter a
+    // valid number" when absent).
+    std::optional<QString> unparsableMessage;
 };
 
 class AppInputField : public QWidget {

@@ -1,0 +1,24 @@
+#pragma once
+// The ship and port lists of cargo trimming: "cargoTrimmingShipBox" and
+// "cargoTrimmingPortBox" through the shared CargoTrimmingController; a port
+// card (CargoTrimmingPortCard) opens the case 100 ms after the tap.
+#include "modules/cargo_trimming/ship_port_tool_pages.h"
+
+namespace orrin {
+
+// The differences of cargo trimming from the stowage plan.
+const ShipPortToolPages &cargoTrimmingPages();
+
+class CargoTrimmingShipListScreen : public ToolShipListScreen {
+    Q_OBJECT
+public:
+    explicit CargoTrimmingShipListScreen(QWidget *parent = nullptr);
+};
+
+class CargoTrimmingPortListScreen : public ToolPortListScreen {
+    Q_OBJECT
+public:
+    explicit CargoTrimmingPortListScreen(qint64 shipId, QWidget *parent = nullptr);
+};
+
+}  // namespace orrin

@@ -104,6 +104,4 @@ CargoTrimmingPortCard::CargoTrimmingPortCard(const CargoTrimmingPort &port, std:
 QStringList CargoTrimmingPortCard::resultTexts() const { return resultTexts_; }
 QString CargoTrimmingPortCard::createdText() const { return date_->text(); }
 
-int CargoTrimmingPortCard::heightForWidth(int width) const { return layout()->heightForWidth(width); }
-
 }  // namespace orrin

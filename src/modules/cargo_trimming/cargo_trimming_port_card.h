@@ -28,8 +28,6 @@ public:
     // ("550.0", "-0.0"); none when absent or not finite.
     static std::optional<QString> numberText(const std::optional<double> &value);
 
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 private:
     QString title_;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPushButton>
 
 namespace orrin {
@@ -34,6 +35,29 @@ void CargoTrimmingShadedBox::paintEvent(QPaintEvent *) {
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 8, 8);
     p.fillPath(path, AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight);
+}
+
+CargoTrimmingSwitch::CargoTrimmingSwitch(QWidget *parent) : QCheckBox(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CargoTrimmingSwitch::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF track(4, 6, width() - 8, height() - 12);
+    if (hasFocus()) {
+        p.setPen(QPen(AppColors::accentBlue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(track.adjusted(-3, -3, 3, 3), (track.height() + 6) / 2, (track.height() + 6) / 2);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(isChecked() ? AppColors::primaryBlue : QColor(0xBD, 0xBD, 0xBD));
+    p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    const qreal d = track.height() - 4;
+    const qreal x = isChecked() ? track.right() - 2 - d : track.left() + 2;
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(x, track.top() + 2, d, d));
 }
 
 QPushButton *cargoTrimmingTextButton(const QString &text, const QColor &color, QWidget *parent) {

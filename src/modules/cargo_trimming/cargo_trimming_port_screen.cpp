@@ -114,15 +114,9 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
     // 16 to 18. The hydrostatic values and the hold data panel.
     addToBody(cargoTrimmingSectionTitle(QStringLiteral("HYDROSTATIC CALCULATION"), body()));
     addToBody(SurveyStepForm::divider());
-    autoData_ = new QCheckBox(body());
+    autoData_ = new CargoTrimmingSwitch(body());
     autoData_->setObjectName(QStringLiteral("autoData"));
     autoData_->setAccessibleName(QStringLiteral("Auto data"));
-    autoData_->setCursor(Qt::PointingHandCursor);
-    autoData_->setStyleSheet(QStringLiteral(
-        "QCheckBox::indicator { width: 44px; height: 24px; border-radius: 12px; background: #BDBDBD; }"
-        "QCheckBox::indicator:checked { background: %1; }"
-        "QCheckBox:focus { outline: none; } QCheckBox:focus::indicator { border: 2px solid %2; }")
-                                 .arg(cssColor(AppColors::primaryBlue), cssColor(AppColors::accentBlue)));
     {
         auto *row = new QWidget(body());
         auto *h = new QHBoxLayout(row);

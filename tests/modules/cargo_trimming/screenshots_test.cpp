@@ -7,6 +7,8 @@
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
+#include "core/paths.h"
+#include "data/box/box_database.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
 #include "modules/cargo_trimming/cargo_trimming_lists.h"
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace orrin::test {
@@ -44,7 +47,8 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
     if (dir.isEmpty()) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
     QDir().mkpath(dir);
     loadApplicationFonts();
-    window_->resize(900, 1700);
+    window_->resize(900, 1000);
+    std::vector<std::unique_ptr<QTemporaryDir>> rounds;
     for (const char *lang : {"en_EN", "ru_RU"}) {
         Translator::install(QString::fromLatin1(lang), AppTranslations::keys());
         for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
@@ -61,7 +65,7 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             ToolShipListScreen *ships = nav()->open<CargoTrimmingShipListScreen>();
             shot("ct_ships_empty", window_.get());
             ships->addButton()->click();
-            shot("ct_ship_sheet", window_.get());
+            shot("ct_ship_sheet", DialogHost::top());
             DialogHost::closeAll();
             ships->controller()->shipNameField.setText("Ocean Pride");
             ships->controller()->addShip();
@@ -97,7 +101,6 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             settle();
             shot("ct_case_full", s->scrollArea()->widget());
             s->save();
-            s->numberField("tpc");  // (closed)
             settle();
             shot("ct_ports", window_.get());
             closeCurrentRoute();
@@ -112,7 +115,7 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             const qint64 spShip = sp->controller()->ships().front().id;
             auto *spPorts = nav()->open<StowagePlanPortListScreen>(spShip);
             spPorts->openAddSheet();
-            shot("sp_port_sheet", window_.get());
+            shot("sp_port_sheet", DialogHost::top());
             DialogHost::closeAll();
             spPorts->controller()->portNameField.setText("Rotterdam");
             spPorts->controller()->addPort(spShip);
@@ -120,15 +123,13 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             closeCurrentRoute();
             closeCurrentRoute();
             settle();
-            // Start the next round from empty boxes.
-            for (const ToolShipEntry &e : ships->controller()->ships()) (void)e;
+            // The next round starts from empty boxes.
+            rounds.emplace_back(std::make_unique<QTemporaryDir>());
             closeAllRecordBoxes();
-            ASSERT_EQ(registerStorage(), QString());
-            QDir(documents_.path()).removeRecursively();
-            QDir().mkpath(documents_.path());
-            closeAllRecordBoxes();
+            setDocumentsDir(rounds.back()->path());
             ASSERT_EQ(initRecordDatabase(), QString());
             ASSERT_EQ(registerStorage(), QString());
+            forgetIssuedRecordStamps();
         }
     }
     AppThemes::instance().setMode(ThemeMode::Light);

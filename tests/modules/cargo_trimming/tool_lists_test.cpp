@@ -9,7 +9,10 @@
 #include "app/controls/list_item_card.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
+#include "app/calculator_pages.h"
 #include "modules/cargo_trimming/cargo_trimming_controller.h"
+#include "modules/cargo_trimming/cargo_trimming_registration.h"
+#include "modules/stowage_plan/stowage_plan_registration.h"
 #include "modules/cargo_trimming/cargo_trimming_lists.h"
 #include "modules/cargo_trimming/cargo_trimming_port_card.h"
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
@@ -273,6 +276,19 @@ TEST_F(CargoToolListsTest, PortCardOpensTheCaseAfterAPause) {
 }
 
 using StowageToolListsTest = ShipPortPagesTest;
+
+TEST_F(StowageToolListsTest, HomeTilesOpenTheTwoShipLists) {
+    registerCargoTrimmingPages();
+    registerStowagePlanPages();
+    for (const char *name : {"CargoTrimmingShipListScreen", "StowagePlanShipListScreen"}) {
+        ASSERT_TRUE(hasPageFactory(name)) << name;
+        ASSERT_TRUE(openPageByName(name)) << name;
+        EXPECT_EQ(nav()->currentRoute(), QStringLiteral("/") + name);
+        EXPECT_TRUE(qobject_cast<ToolShipListScreen *>(nav()->currentPage())) << name;
+        closeCurrentRoute();
+        settle();
+    }
+}
 
 TEST_F(StowageToolListsTest, PortCardShowsTheTitleAndOpensThePortWithItsKey) {
     auto *ports = nav()->open<StowagePlanPortListScreen>(7);

@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces of the cargo trimming screen: the shaded section title and
-// the red or blue text button of the file rows.
+// Small widgets of the cargo trimming screen: the shaded section title, the
+// "Auto data" switch and the red or blue text button of the file rows.
 #include <QCheckBox>
 #include <QColor>
 #include <QWidget>

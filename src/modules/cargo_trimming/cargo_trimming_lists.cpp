@@ -43,6 +43,9 @@ const ShipPortToolPages &cargoTrimmingPages() {
             if (Navigator *nav = Navigator::instance()) nav->open<CargoTrimmingPortListScreen>(shipId);
         },
         &portCards,
+        [](QWidget *parent) -> QDialog * { return new CargoTrimmingShipAddForm(parent); },
+        [](const ToolShipEntry &ship, QWidget *parent) -> QDialog * { return new CargoTrimmingShipEditForm(ship, parent); },
+        [](qint64 shipId, QWidget *parent) -> QDialog * { return new CargoTrimmingPortAddForm(shipId, parent); },
     };
     return pages;
 }
@@ -52,5 +55,14 @@ CargoTrimmingShipListScreen::CargoTrimmingShipListScreen(QWidget *parent)
 
 CargoTrimmingPortListScreen::CargoTrimmingPortListScreen(qint64 shipId, QWidget *parent)
     : ToolPortListScreen(cargoTrimmingPages(), shipId, parent) {}
+
+CargoTrimmingShipAddForm::CargoTrimmingShipAddForm(QWidget *parent)
+    : ToolNameSheet(cargoTrimmingPages(), ToolNameSheetSpec::shipAdd(cargoTrimmingPages()), parent) {}
+
+CargoTrimmingShipEditForm::CargoTrimmingShipEditForm(const ToolShipEntry &ship, QWidget *parent)
+    : ToolNameSheet(cargoTrimmingPages(), ToolNameSheetSpec::shipEdit(cargoTrimmingPages(), ship), parent) {}
+
+CargoTrimmingPortAddForm::CargoTrimmingPortAddForm(qint64 shipId, QWidget *parent)
+    : ToolNameSheet(cargoTrimmingPages(), ToolNameSheetSpec::portAdd(cargoTrimmingPages(), shipId), parent) {}
 
 }  // namespace orrin

@@ -21,4 +21,24 @@ public:
     explicit CargoTrimmingPortListScreen(qint64 shipId, QWidget *parent = nullptr);
 };
 
+// The sheets: a new ship, a ship's new name (the stored name filled in), a
+// new port of a ship.
+class CargoTrimmingShipAddForm : public ToolNameSheet {
+    Q_OBJECT
+public:
+    explicit CargoTrimmingShipAddForm(QWidget *parent = nullptr);
+};
+
+class CargoTrimmingShipEditForm : public ToolNameSheet {
+    Q_OBJECT
+public:
+    explicit CargoTrimmingShipEditForm(const ToolShipEntry &ship, QWidget *parent = nullptr);
+};
+
+class CargoTrimmingPortAddForm : public ToolNameSheet {
+    Q_OBJECT
+public:
+    explicit CargoTrimmingPortAddForm(qint64 shipId, QWidget *parent = nullptr);
+};
+
 }  // namespace orrin

@@ -50,10 +50,10 @@ void ToolShipListScreen::rebuild() {
     showCards(cards);
 }
 
-void ToolShipListScreen::openAddSheet() { DialogHost::openSheet(ToolNameSheet::shipAdd(pages_, window())); }
+void ToolShipListScreen::openAddSheet() { DialogHost::openSheet(pages_.shipAddForm(window())); }
 
 void ToolShipListScreen::openEditSheet(const ToolShipEntry &ship) {
-    DialogHost::openSheet(ToolNameSheet::shipEdit(pages_, ship, window()));
+    DialogHost::openSheet(pages_.shipEditForm(ship, window()));
 }
 
 void ToolShipListScreen::confirmDelete(const ToolShipEntry &ship) {
@@ -88,39 +88,53 @@ ToolPortListScreen::ToolPortListScreen(const ShipPortToolPages &pages, qint64 sh
 void ToolPortListScreen::rebuild() { showItems(pages_.portCards(controller_, shipId_)); }
 
 void ToolPortListScreen::openAddSheet() {
-    DialogHost::openSheet(ToolNameSheet::portAdd(pages_, shipId_, window()));
+    DialogHost::openSheet(pages_.portAddForm(shipId_, window()));
 }
 
 // ---------------------------------------------------------------------------
 // Name sheets
 
-ToolNameSheet::ToolNameSheet(const ShipPortToolPages &pages, const QString &title, const QString &fieldLabel,
-                             TextFieldController ShipPortToolController::*field, const QString &saveLabel,
-                             std::function<BoxStatus(ShipPortToolController &)> store, QWidget *parent)
-    : QDialog(parent), store_(std::move(store)), title_(title) {
+ToolNameSheetSpec ToolNameSheetSpec::shipAdd(const ShipPortToolPages &pages) {
+    return {t(pages.shipFormTitle), t("title_ship_form"), &ShipPortToolController::shipNameField, t(pages.shipSave),
+            [](ShipPortToolController &c) { return c.addShip(); }, QString()};
+}
+
+ToolNameSheetSpec ToolNameSheetSpec::shipEdit(const ShipPortToolPages &pages, const ToolShipEntry &ship) {
+    return {t(pages.shipFormTitle), t("title_ship_form"), &ShipPortToolController::shipNameField, t(pages.shipSave),
+            [key = ship.key, id = ship.id](ShipPortToolController &c) { return c.updateShip(key, id); }, ship.title};
+}
+
+ToolNameSheetSpec ToolNameSheetSpec::portAdd(const ShipPortToolPages &pages, qint64 shipId) {
+    return {t(pages.portFormTitle), t("title_port_form"), &ShipPortToolController::portNameField, t(pages.portSave),
+            [shipId](ShipPortToolController &c) { return c.addPort(shipId); }, QString()};
+}
+
+ToolNameSheet::ToolNameSheet(const ShipPortToolPages &pages, ToolNameSheetSpec spec, QWidget *parent)
+    : QDialog(parent), spec_(std::move(spec)) {
     setObjectName(QStringLiteral("toolNameSheet"));
-    setWindowTitle(title);
+    setWindowTitle(spec_.title);
     controller_ = pages.acquire(this);
-    field_ = &(controller_->*field);
+    field_ = &(controller_->*spec_.field);
+    if (spec_.field == &ShipPortToolController::shipNameField) controller_->fillShipNameField(spec_.prefill);
 
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(0);
-    QLabel *heading = makeTextLabel(title, 18, 800, this);
+    QLabel *heading = makeTextLabel(spec_.title, 18, 800, this);
     heading->setObjectName(QStringLiteral("sheetTitle"));
     heading->setAlignment(Qt::AlignCenter);
     col->addWidget(heading);
     col->addSpacing(16);
     AppInputFieldOptions options;
-    options.label = fieldLabel;
-    options.hint = fieldLabel;
+    options.label = spec_.fieldLabel;
+    options.hint = spec_.fieldLabel;
     options.requiredMessage = t("validator");
     options.textController = field_;
     name_ = new AppInputField(options, this);
     name_->setObjectName(QStringLiteral("nameField"));
     col->addWidget(name_);
     col->addSpacing(16);
-    save_ = new ColoredButton(saveLabel, AppColors::primaryBlue, AppColors::white, [this] { save(); }, this);
+    save_ = new ColoredButton(spec_.saveLabel, AppColors::primaryBlue, AppColors::white, [this] { save(); }, this);
     save_->setObjectName(QStringLiteral("saveName"));
     col->addWidget(save_);
     col->addStretch(1);
@@ -141,34 +155,13 @@ void ToolNameSheet::restyle() {
 
 void ToolNameSheet::save() {
     if (!name_->validate()) return;
-    const BoxStatus status = store_(*controller_);
+    const BoxStatus status = spec_.store(*controller_);
     if (!status) {
         Toasts::error(status.error());
         return;
     }
     field_->clear();
     accept();
-}
-
-ToolNameSheet *ToolNameSheet::shipAdd(const ShipPortToolPages &pages, QWidget *parent) {
-    return new ToolNameSheet(pages, t(pages.shipFormTitle), t("title_ship_form"),
-                             &ShipPortToolController::shipNameField, t(pages.shipSave),
-                             [](ShipPortToolController &c) { return c.addShip(); }, parent);
-}
-
-ToolNameSheet *ToolNameSheet::shipEdit(const ShipPortToolPages &pages, const ToolShipEntry &ship, QWidget *parent) {
-    auto *sheet = new ToolNameSheet(
-        pages, t(pages.shipFormTitle), t("title_ship_form"), &ShipPortToolController::shipNameField,
-        t(pages.shipSave),
-        [key = ship.key, id = ship.id](ShipPortToolController &c) { return c.updateShip(key, id); }, parent);
-    sheet->controller_->fillShipNameField(ship.title);
-    return sheet;
-}
-
-ToolNameSheet *ToolNameSheet::portAdd(const ShipPortToolPages &pages, qint64 shipId, QWidget *parent) {
-    return new ToolNameSheet(pages, t(pages.portFormTitle), t("title_port_form"),
-                             &ShipPortToolController::portNameField, t(pages.portSave),
-                             [shipId](ShipPortToolController &c) { return c.addPort(shipId); }, parent);
 }
 
 }  // namespace orrin

@@ -28,6 +28,10 @@ struct ShipPortToolPages {
     void (*openPortList)(qint64 shipId);
     // The cards of the ship's ports, by ascending id; each opens its port.
     QList<QWidget *> (*portCards)(ShipPortToolController *controller, qint64 shipId);
+    // The tool's sheets.
+    QDialog *(*shipAddForm)(QWidget *parent);
+    QDialog *(*shipEditForm)(const ToolShipEntry &ship, QWidget *parent);
+    QDialog *(*portAddForm)(qint64 shipId, QWidget *parent);
 };
 
 // The ships of the tool by ascending id; a card opens the ship's ports, its
@@ -71,33 +75,42 @@ private:
     ShipPortToolController *controller_;
 };
 
+// What a name sheet shows and does.
+struct ToolNameSheetSpec {
+    QString title;
+    QString fieldLabel;
+    TextFieldController ShipPortToolController::*field;
+    QString saveLabel;
+    std::function<BoxStatus(ShipPortToolController &)> store;
+    // Put into the field when the sheet opens (fillShipNameField).
+    QString prefill;
+
+    // The three sheets of a tool: a new ship, a ship's new name, a new port.
+    static ToolNameSheetSpec shipAdd(const ShipPortToolPages &pages);
+    static ToolNameSheetSpec shipEdit(const ShipPortToolPages &pages, const ToolShipEntry &ship);
+    static ToolNameSheetSpec portAdd(const ShipPortToolPages &pages, qint64 shipId);
+};
+
 // A bottom sheet of one name: the title, the name field (required) and the
-// save button. The save validates the field, runs `store`, empties the
+// save button. The save validates the field, runs the store, empties the
 // field and closes; a store that fails shows its error and keeps the sheet.
 class ToolNameSheet : public QDialog {
     Q_OBJECT
 public:
-    ToolNameSheet(const ShipPortToolPages &pages, const QString &title, const QString &fieldLabel,
-                  TextFieldController ShipPortToolController::*field, const QString &saveLabel,
-                  std::function<BoxStatus(ShipPortToolController &)> store, QWidget *parent = nullptr);
+    ToolNameSheet(const ShipPortToolPages &pages, ToolNameSheetSpec spec, QWidget *parent = nullptr);
     ~ToolNameSheet() override;
 
-    QString title() const { return title_; }
+    QString title() const { return spec_.title; }
+    ShipPortToolController *controller() const { return controller_; }
     AppInputField *nameField() const { return name_; }
     ColoredButton *saveButton() const { return save_; }
     void save();
 
-    // The three sheets of a tool.
-    static ToolNameSheet *shipAdd(const ShipPortToolPages &pages, QWidget *parent);
-    static ToolNameSheet *shipEdit(const ShipPortToolPages &pages, const ToolShipEntry &ship, QWidget *parent);
-    static ToolNameSheet *portAdd(const ShipPortToolPages &pages, qint64 shipId, QWidget *parent);
-
 private:
     void restyle();
+    ToolNameSheetSpec spec_;
     ShipPortToolController *controller_;
-    std::function<BoxStatus(ShipPortToolController &)> store_;
     TextFieldController *field_;
-    QString title_;
     AppInputField *name_;
     ColoredButton *save_;
 };

@@ -46,6 +46,9 @@ const ShipPortToolPages &stowagePlanPages() {
             if (Navigator *nav = Navigator::instance()) nav->open<StowagePlanPortListScreen>(shipId);
         },
         &portCards,
+        [](QWidget *parent) -> QDialog * { return new StowagePlanShipAddForm(parent); },
+        [](const ToolShipEntry &ship, QWidget *parent) -> QDialog * { return new StowagePlanShipEditForm(ship, parent); },
+        [](qint64 shipId, QWidget *parent) -> QDialog * { return new StowagePlanPortAddForm(shipId, parent); },
     };
     return pages;
 }
@@ -55,5 +58,14 @@ StowagePlanShipListScreen::StowagePlanShipListScreen(QWidget *parent)
 
 StowagePlanPortListScreen::StowagePlanPortListScreen(qint64 shipId, QWidget *parent)
     : ToolPortListScreen(stowagePlanPages(), shipId, parent) {}
+
+StowagePlanShipAddForm::StowagePlanShipAddForm(QWidget *parent)
+    : ToolNameSheet(stowagePlanPages(), ToolNameSheetSpec::shipAdd(stowagePlanPages()), parent) {}
+
+StowagePlanShipEditForm::StowagePlanShipEditForm(const ToolShipEntry &ship, QWidget *parent)
+    : ToolNameSheet(stowagePlanPages(), ToolNameSheetSpec::shipEdit(stowagePlanPages(), ship), parent) {}
+
+StowagePlanPortAddForm::StowagePlanPortAddForm(qint64 shipId, QWidget *parent)
+    : ToolNameSheet(stowagePlanPages(), ToolNameSheetSpec::portAdd(stowagePlanPages(), shipId), parent) {}
 
 }  // namespace orrin

@@ -22,4 +22,24 @@ public:
     explicit StowagePlanPortListScreen(qint64 shipId, QWidget *parent = nullptr);
 };
 
+// The sheets: a new ship, a ship's new name (the stored name filled in), a
+// new port of a ship.
+class StowagePlanShipAddForm : public ToolNameSheet {
+    Q_OBJECT
+public:
+    explicit StowagePlanShipAddForm(QWidget *parent = nullptr);
+};
+
+class StowagePlanShipEditForm : public ToolNameSheet {
+    Q_OBJECT
+public:
+    explicit StowagePlanShipEditForm(const ToolShipEntry &ship, QWidget *parent = nullptr);
+};
+
+class StowagePlanPortAddForm : public ToolNameSheet {
+    Q_OBJECT
+public:
+    explicit StowagePlanPortAddForm(qint64 shipId, QWidget *parent = nullptr);
+};
+
 }  // namespace orrin

@@ -105,6 +105,8 @@ TEST_P(ToolListsTest, ShipsAddedInOneMillisecondBothSurviveAndListById) {
     ToolShipListScreen *ships = GetParam().openShips(nav());
     ships->addButton()->click();
     ASSERT_TRUE(topSheet());
+    EXPECT_EQ(QString::fromLatin1(topSheet()->metaObject()->className()),
+              QStringLiteral("orrin::%1ShipAddForm").arg(GetParam().name));
     EXPECT_EQ(topSheet()->title(), "Add ship");
     EXPECT_EQ(topSheet()->saveButton()->label(), "Save ship");
     saveSheet("Alpha");
@@ -147,6 +149,8 @@ TEST_P(ToolListsTest, EditKeepsIdAndKeyAndDatesTheEdit) {
     ASSERT_TRUE(card);
     card->editButton()->click();
     ASSERT_TRUE(topSheet());
+    EXPECT_EQ(QString::fromLatin1(topSheet()->metaObject()->className()),
+              QStringLiteral("orrin::%1ShipEditForm").arg(GetParam().name));
     EXPECT_EQ(topSheet()->nameField()->text(), "Beta") << "the edit sheet opens with the stored name";
     saveSheet("Beta II");
     const std::vector<ToolShipEntry> after = ships->controller()->ships();
@@ -156,6 +160,22 @@ TEST_P(ToolListsTest, EditKeepsIdAndKeyAndDatesTheEdit) {
     EXPECT_EQ(after[1].id, before[1].id);
     EXPECT_EQ(after[1].key, before[1].key);
     EXPECT_EQ(after[1].created, "09-03-2025");
+}
+
+TEST_P(ToolListsTest, SheetClosedWithoutSavingLeavesItsTextForTheNextSheet) {
+    ToolShipListScreen *ships = GetParam().openShips(nav());
+    ships->addButton()->click();
+    saveSheet("Beta");
+    qobject_cast<SlideActionCard *>(ships->items().at(0))->editButton()->click();
+    ASSERT_TRUE(topSheet());
+    EXPECT_TRUE(DialogHost::closeTop());
+    settle();
+    ships->addButton()->click();
+    ASSERT_TRUE(topSheet());
+    EXPECT_EQ(topSheet()->nameField()->text(), "Beta");
+    DialogHost::closeAll();
+    settle();
+    EXPECT_EQ(titles(ships), QStringList{"Beta"}) << "nothing was stored by the closed sheets";
 }
 
 TEST_P(ToolListsTest, DeleteAsksThenDeletesOnlyTheChosenShip) {
@@ -198,6 +218,8 @@ TEST_P(ToolListsTest, PortsAddedToTheirShipOpenFromTheShipCard) {
     EXPECT_EQ(ports->shipId(), ships->controller()->ships().front().id);
     ports->addButton()->click();
     ASSERT_TRUE(topSheet());
+    EXPECT_EQ(QString::fromLatin1(topSheet()->metaObject()->className()),
+              QStringLiteral("orrin::%1PortAddForm").arg(GetParam().name));
     EXPECT_EQ(topSheet()->title(), "Add port");
     EXPECT_EQ(topSheet()->saveButton()->label(), "Save port");
     saveSheet("Santos");

@@ -183,9 +183,10 @@ bool writeTankTemplates(const fs::path &folder, const Tank &tank) {
 }
 
 // Row 1 a header; row 2 the hold LCGs in E2 to M2 (CH 1 to CH 9, metres
-// from midship, forward positive); from row 2 down the drafts in column A
-// and LCF (from midship), TPC and MTC in columns B to D. A Capesize bulk
-// carrier of nine holds near her loaded drafts.
+// from midship, aft positive as the cargo trimming calculation takes them);
+// from row 2 down the drafts in column A and LCF (from midship, aft
+// positive), TPC and MTC in columns B to D. A Capesize bulk carrier of nine
+// holds near her loaded drafts, hold 1 the foremost.
 bool writeHoldData(const fs::path &folder) {
     fs::create_directories(folder);
     Book book(folder / "Data.xlsx");
@@ -196,7 +197,7 @@ bool writeHoldData(const fs::path &folder) {
     for (int h = 0; h < 9; ++h) {
         const std::string name = "CH " + std::to_string(h + 1);
         worksheet_write_string(ws, 0, lxw_col_t(4 + h), name.c_str(), book.bold());
-        worksheet_write_number(ws, 1, lxw_col_t(4 + h), 112.0 - 26.0 * h, nullptr);
+        worksheet_write_number(ws, 1, lxw_col_t(4 + h), 26.0 * h - 112.0, nullptr);
     }
     worksheet_set_column(ws, 0, 3, 14, nullptr);
     worksheet_set_column(ws, 4, 12, 8, nullptr);
@@ -206,7 +207,7 @@ bool writeHoldData(const fs::path &folder) {
     for (int i = 0; i <= 10; ++i) {
         const lxw_row_t row = lxw_row_t(1 + i);
         worksheet_write_number(ws, row, 0, (1100 + 10 * i) / 100.0, two);
-        worksheet_write_number(ws, row, 1, (485 - 6 * i) / 100.0, two);
+        worksheet_write_number(ws, row, 1, (6 * i - 485) / 100.0, two);
         worksheet_write_number(ws, row, 2, (11820 + 6 * i) / 100.0, two);
         worksheet_write_number(ws, row, 3, (17950 + 60 * i) / 10.0, one);
     }

@@ -63,17 +63,23 @@ DraftSurveyListPage::DraftSurveyListPage(const QString &title, const QString &em
 }
 
 void DraftSurveyListPage::showCards(const QList<SlideActionCard *> &cards) {
-    for (SlideActionCard *old : cards_) {
+    showItems(QList<QWidget *>(cards.begin(), cards.end()));
+    cards_ = cards;
+}
+
+void DraftSurveyListPage::showItems(const QList<QWidget *> &items) {
+    for (QWidget *old : items_) {
         // Deleted later: the rebuild may run inside one of its handlers.
         old->hide();
         columnLayout_->removeWidget(old);
         old->deleteLater();
     }
-    cards_ = cards;
+    cards_.clear();
+    items_ = items;
     int at = 0;
-    for (SlideActionCard *c : cards_) columnLayout_->insertWidget(at++, c);
-    empty_->setVisible(cards_.isEmpty());
-    list_->setVisible(!cards_.isEmpty());
+    for (QWidget *c : items_) columnLayout_->insertWidget(at++, c);
+    empty_->setVisible(items_.isEmpty());
+    list_->setVisible(!items_.isEmpty());
     add_->raise();
 }
 

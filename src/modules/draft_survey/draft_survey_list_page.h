@@ -24,12 +24,16 @@ public:
     QPushButton *addButton() const { return add_; }
     // The cards shown now, top to bottom.
     QList<SlideActionCard *> cards() const { return cards_; }
+    // Every row shown now, top to bottom (slide cards or plain cards).
+    QList<QWidget *> items() const { return items_; }
 
 protected:
     DraftSurveyListPage(const QString &title, const QString &emptyTitle, const QString &emptySubtitle,
                         const QString &addName, QWidget *parent);
     // Replaces the cards (none: the empty state shows).
     void showCards(const QList<SlideActionCard *> &cards);
+    // Replaces the rows with plain widgets (cards without slide actions).
+    void showItems(const QList<QWidget *> &items);
     virtual void onAdd() = 0;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -41,6 +45,7 @@ private:
     QVBoxLayout *columnLayout_;
     QPushButton *add_;
     QList<SlideActionCard *> cards_;
+    QList<QWidget *> items_;
 };
 
 }  // namespace orrin

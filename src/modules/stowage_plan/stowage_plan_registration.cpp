@@ -1,9 +1,10 @@
 #include "modules/stowage_plan/stowage_plan_registration.h"
 
 #include "app/calculator_pages.h"
+#include "modules/stowage_plan/stowage_plan_lists.h"
 
 namespace orrin {
 
-void registerStowagePlanPages() {}
+void registerStowagePlanPages() { registerPageType<StowagePlanShipListScreen>(); }
 
 }  // namespace orrin

@@ -1,0 +1,43 @@
+#pragma once
+// Small widgets of the cargo trimming screen: the shaded section title, the
+// "Auto data" switch and the red or blue text button of the file rows.
+#include <QCheckBox>
+#include <QColor>
+#include <QWidget>
+
+class QPushButton;
+
+namespace orrin {
+
+// A box in the card colour of the theme, corner radius 8.
+class CargoTrimmingShadedBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit CargoTrimmingShadedBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A full-width shaded box with a centred bold title.
+QWidget *cargoTrimmingSectionTitle(const QString &text, QWidget *parent = nullptr);
+
+// An on/off switch: a rounded track (primaryBlue when on, grey when off)
+// with a white knob; a ring of accentBlue while it has the focus. It is a
+// check box to assistive technology, as a two-state toggle is.
+class CargoTrimmingSwitch : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CargoTrimmingSwitch(QWidget *parent = nullptr);
+    QSize sizeHint() const override { return {52, 32}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+// A flat button whose bold text is its only mark, in `color`.
+QPushButton *cargoTrimmingTextButton(const QString &text, const QColor &color, QWidget *parent);
+
+}  // namespace orrin

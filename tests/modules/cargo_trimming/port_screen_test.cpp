@@ -1,0 +1,234 @@
+// The cargo trimming port screen driven as a user would: a new case, the
+// worked case typed, saved, shown on its card, reopened with equal results
+// and deleted; the refusals of the save; Tab order and accessible names.
+#include "ship_port_pages_fixture.h"
+
+#include "app/controls/colored_button.h"
+#include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/empty_state.h"
+#include "app/controls/result_box.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/overlays.h"
+#include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
+#include "modules/cargo_trimming/cargo_trimming_hold_data_panel.h"
+#include "modules/cargo_trimming/cargo_trimming_lists.h"
+#include "modules/cargo_trimming/cargo_trimming_port_card.h"
+#include "modules/cargo_trimming/cargo_trimming_port_controller.h"
+#include "modules/cargo_trimming/cargo_trimming_port_screen.h"
+#include "modules/calculators/interpolation_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QTest>
+
+namespace orrin::test {
+namespace {
+
+// The worked case: field, text.
+const QList<QPair<QString, QString>> kWorkedCase{
+    {"remainedCargo", "1000"}, {"requestedTrim", "1"}, {"lbp", "180"},   {"fwdLeft", "7.98"},
+    {"fwdRight", "8.02"},      {"midLeft", "8.2"},     {"midRight", "8.2"}, {"aftLeft", "8.48"},
+    {"aftRight", "8.52"},      {"lcgFirst", "30"},     {"lcgSecond", "-10"}, {"lcf", "2"},
+    {"tpc", "50"},             {"mtc", "200"}};
+
+class CargoTrimmingPortScreenTest : public ShipPortPagesTest {
+protected:
+    // The port list of ship 42 with one case added through its sheet.
+    CargoTrimmingPortListScreen *listWithOneCase() {
+        auto *list = nav()->open<CargoTrimmingPortListScreen>(42);
+        list->controller()->portNameField.setText("Santos");
+        EXPECT_TRUE(list->controller()->addPort(42));
+        settle();
+        return list;
+    }
+    CargoTrimmingPortScreen *openCase(CargoTrimmingPortListScreen *list) {
+        QTest::mouseClick(list->items().at(0), Qt::LeftButton);
+        (**clock_).advance(100);
+        settle();  // the controller loads after the first frame
+        return qobject_cast<CargoTrimmingPortScreen *>(nav()->currentPage());
+    }
+    static void choose(CargoTrimmingHoldChoice *choice, const QString &hold) {
+        QComboBox *combo = choice->comboBox();
+        emit combo->activated(combo->findText(hold));
+    }
+    static QString shown(CargoTrimmingPortScreen *s, const QString &row) { return s->result(row)->shownText(); }
+    void typeWorkedCase(CargoTrimmingPortScreen *s) {
+        choose(s->firstHold(), "CH 7");
+        choose(s->secondHold(), "CH 3");
+        for (const auto &[name, text] : kWorkedCase) typeInto(s->numberField(name), text);
+    }
+};
+
+TEST_F(CargoTrimmingPortScreenTest, NewCaseOpensWithItsNameAndNothingElse) {
+    CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->title(), "Santos");
+    EXPECT_EQ(s->nameField()->text(), "Santos");
+    EXPECT_EQ(s->firstHold()->comboBox()->currentIndex(), -1);
+    EXPECT_EQ(s->secondHold()->comboBox()->currentIndex(), -1);
+    for (AppInputField *f : s->numberFields()) EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+    for (const char *row : {"FWD, m", "MID, m", "AFT, m", "Trim (present), m", "first hold", "second hold",
+                            "FWD Draft, m", "AFT Draft, m"})
+        EXPECT_EQ(shown(s, row), "0.0") << row;
+    EXPECT_FALSE(s->autoDataSwitch()->isChecked());
+    EXPECT_FALSE(s->holdDataPanel()->isVisible());
+}
+
+TEST_F(CargoTrimmingPortScreenTest, WorkedCaseSavedShowsOnItsCardAndReopensEqual) {
+    CargoTrimmingPortListScreen *list = listWithOneCase();
+    CargoTrimmingPortScreen *s = openCase(list);
+    ASSERT_TRUE(s);
+    typeWorkedCase(s);
+    const QMap<QString, QString> expected{{"FWD, m", "8.0"},        {"MID, m", "8.2"},        {"AFT, m", "8.5"},
+                                          {"Trim (present), m", "0.5"}, {"first hold", "550.0"}, {"second hold", "450.0"},
+                                          {"FWD Draft, m", "7.944"},  {"AFT Draft, m", "8.944"}};
+    for (auto it = expected.begin(); it != expected.end(); ++it) EXPECT_EQ(shown(s, it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(s->findChildren<QLabel *>("rowLabel").size() >= 2, true);
+    EXPECT_EQ(s->result("first hold")->accessibleName(), "CH 7, MT");
+
+    // Requested trim 0: the split that reaches the even keel.
+    typeInto(s->numberField("requestedTrim"), "0");
+    EXPECT_EQ(shown(s, "first hold"), "50.0");
+    EXPECT_EQ(shown(s, "second hold"), "950.0");
+    EXPECT_EQ(shown(s, "FWD Draft, m"), "8.456");
+    typeInto(s->numberField("requestedTrim"), "1");
+
+    QTest::mouseClick(s->saveButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(nav()->currentPage(), list) << "the save closes the screen";
+    auto *card = qobject_cast<CargoTrimmingPortCard *>(list->items().at(0));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->resultTexts(), (QStringList{"CH 7", "550.0", "CH 3", "450.0", "7.944", "8.944"}));
+
+    CargoTrimmingPortScreen *again = openCase(list);
+    ASSERT_TRUE(again);
+    for (const auto &[name, text] : kWorkedCase) {
+        const QString stored = again->numberField(name)->text();
+        EXPECT_EQ(stored.toDouble(), text.toDouble()) << name.toStdString();
+    }
+    EXPECT_EQ(again->numberField("lbp")->text(), "180.0");
+    EXPECT_EQ(again->firstHold()->comboBox()->currentText(), "CH 7");
+    EXPECT_EQ(again->secondHold()->comboBox()->currentText(), "CH 3");
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(shown(again, it.key()), it.value()) << it.key().toStdString();
+
+    // Delete: asked, then gone from the list.
+    QTest::mouseClick(again->deleteButton(), Qt::LeftButton);
+    auto *dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_TRUE(dialog);
+    dialog->deleteButton()->click();
+    settle();
+    EXPECT_EQ(nav()->currentPage(), list);
+    EXPECT_EQ(Toasts::last(), "Your data has been successfully deleted!");
+    EXPECT_TRUE(list->items().isEmpty());
+    EXPECT_TRUE(list->emptyState()->isVisible());
+}
+
+TEST_F(CargoTrimmingPortScreenTest, SaveRefusesAnEmptyOrUnreadableField) {
+    CargoTrimmingPortListScreen *list = listWithOneCase();
+    CargoTrimmingPortScreen *s = openCase(list);
+    typeWorkedCase(s);
+    for (const QString &text : {QString(), QStringLiteral("-"), QStringLiteral(".")}) {
+        typeInto(s->numberField("tpc"), text);
+        QTest::mouseClick(s->saveButton(), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(nav()->currentPage(), s) << text.toStdString();
+        EXPECT_EQ(s->numberField("tpc")->errorText(), "Obligatory field") << text.toStdString();
+        EXPECT_EQ(s->numberField("mtc")->errorText(), QString());
+        EXPECT_EQ(s->numberField("mtc")->text(), "200");
+    }
+    // The stored case is untouched by the refused saves.
+    auto *controller = s->controller();
+    EXPECT_FALSE(controller->portRecords.get(BoxKey(controller->recordKey()))->tpc);
+}
+
+TEST_F(CargoTrimmingPortScreenTest, NoHoldChosenIsRefusedTheSameHoldTwiceIsNot) {
+    CargoTrimmingPortListScreen *list = listWithOneCase();
+    CargoTrimmingPortScreen *s = openCase(list);
+    for (const auto &[name, text] : kWorkedCase) typeInto(s->numberField(name), text);
+    QTest::mouseClick(s->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(nav()->currentPage(), s);
+    EXPECT_EQ(s->firstHold()->errorText(), "Obligatory field");
+    EXPECT_EQ(s->secondHold()->errorText(), "Obligatory field");
+    // The same hold in both: equal LCGs give no split, which shows as none.
+    choose(s->firstHold(), "CH 2");
+    choose(s->secondHold(), "CH 2");
+    typeInto(s->numberField("lcgSecond"), "30");
+    EXPECT_FALSE(s->result("first hold")->hasValue());
+    EXPECT_EQ(shown(s, "first hold"), "—");
+    QTest::mouseClick(s->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(nav()->currentPage(), list);
+    auto *card = qobject_cast<CargoTrimmingPortCard *>(list->items().at(0));
+    EXPECT_FALSE(card->hasResults()) << "a case without a split shows no results block";
+}
+
+TEST_F(CargoTrimmingPortScreenTest, BackDiscardsAndTheTitleKeepsTheOpenedName) {
+    CargoTrimmingPortListScreen *list = listWithOneCase();
+    CargoTrimmingPortScreen *s = openCase(list);
+    typeInto(s->nameField(), "Santos 2");
+    EXPECT_EQ(s->title(), "Santos");
+    typeInto(s->numberField("lbp"), "180");
+    closeCurrentRoute();
+    settle();
+    CargoTrimmingPortScreen *again = openCase(list);
+    EXPECT_EQ(again->nameField()->text(), "Santos");
+    EXPECT_EQ(again->numberField("lbp")->text(), QString());
+}
+
+TEST_F(CargoTrimmingPortScreenTest, InterpolationButtonOpensTheLinearCalculatorAboveTheCase) {
+    CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    s->controller()->remainedCargo.text.setText(QStringLiteral("1234"));
+    EXPECT_EQ(s->interpolationButton()->label(), "INTERPOLATION CALCULATOR");
+    QTest::mouseClick(s->interpolationButton(), Qt::LeftButton);
+    settle();
+    EXPECT_NE(qobject_cast<LinearInterpolationScreen *>(nav()->currentPage()), nullptr);
+    // Going back returns to the case as it was.
+    nav()->pop();
+    settle();
+    EXPECT_EQ(nav()->currentPage(), s);
+    EXPECT_EQ(s->controller()->remainedCargo.text.text(), QStringLiteral("1234"));
+}
+
+TEST_F(CargoTrimmingPortScreenTest, TabWalksTheFormInReadingOrder) {
+    CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    for (bool autoData : {false, true}) {
+        s->controller()->autoData.set(autoData);
+        s->controller()->fileUploadedData.set(autoData);
+        settle();
+        window_->activateWindow();
+        const QList<QWidget *> order = s->focusOrder();
+        ASSERT_EQ(order.size(), autoData ? 23 : 20);
+        order.front()->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), order[i])
+                << "stop " << i << " after " << order[i - 1]->accessibleName().toStdString();
+        }
+    }
+}
+
+TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
+    CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    choose(s->firstHold(), "CH 1");
+    const QMap<QString, QString> names{
+        {"remainedCargo", "Remained Cargo, mt"}, {"requestedTrim", "Requested Trim, m"}, {"lbp", "LBP, m"},
+        {"fwdLeft", "FWD, L"},   {"fwdRight", "FWD, R"},   {"midLeft", "MID, L"},  {"midRight", "MID, R"},
+        {"aftLeft", "AFT, L"},   {"aftRight", "AFT, R"},   {"lcgFirst", "LCG, m CH 1, m"},
+        {"lcgSecond", "LCG, m, m"}, {"lcf", "LCF, m, FM midel, m"}, {"tpc", "TPC, mt, For average MID"},
+        {"mtc", "MTC, For average MID"}};
+    for (auto it = names.begin(); it != names.end(); ++it)
+        EXPECT_EQ(s->numberField(it.key())->lineEdit()->accessibleName(), it.value()) << it.key().toStdString();
+    EXPECT_EQ(s->nameField()->lineEdit()->accessibleName(), "Name port");
+    EXPECT_EQ(s->firstHold()->comboBox()->accessibleName(), "First hold");
+    EXPECT_EQ(s->autoDataSwitch()->accessibleName(), "Auto data");
+    EXPECT_EQ(s->result("Trim (present), m")->accessibleName(), "Trim (present), m");
+    EXPECT_EQ(s->deleteButton()->accessibleName(), "Delete");
+}
+
+}  // namespace
+}  // namespace orrin::test

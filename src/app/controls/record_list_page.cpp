@@ -1,10 +1,10 @@
-#include "modules/draft_survey/draft_survey_list_page.h"
+#include "app/controls/record_list_page.h"
 
 #include "app/controls/empty_state.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,7 +25,7 @@ PageFrameOptions listFrame() {
 }
 }  // namespace
 
-DraftSurveyListPage::DraftSurveyListPage(const QString &title, const QString &emptyTitle,
+RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle,
                                          const QString &emptySubtitle, const QString &addName, QWidget *parent)
     : CalculatorPage(title, listFrame(), parent) {
     empty_ = new EmptyState(emptyTitle, emptySubtitle, body());
@@ -62,28 +62,42 @@ DraftSurveyListPage::DraftSurveyListPage(const QString &title, const QString &em
     add_->raise();
 }
 
-void DraftSurveyListPage::showCards(const QList<SlideActionCard *> &cards) {
-    for (SlideActionCard *old : cards_) {
+QList<SlideActionCard *> RecordListPage::cards() const {
+    QList<SlideActionCard *> out;
+    for (QWidget *w : items_)
+        if (auto *c = qobject_cast<SlideActionCard *>(w)) out.append(c);
+    return out;
+}
+
+void RecordListPage::showCards(const QList<SlideActionCard *> &cards) {
+    QList<QWidget *> items;
+    for (SlideActionCard *c : cards) items.append(c);
+    showItems(items);
+}
+
+void RecordListPage::showItems(const QList<QWidget *> &items) {
+    for (QWidget *old : items_) {
         // Deleted later: the rebuild may run inside one of its handlers.
         old->hide();
         columnLayout_->removeWidget(old);
         old->deleteLater();
     }
-    cards_ = cards;
+    items_ = items;
     int at = 0;
-    for (SlideActionCard *c : cards_) columnLayout_->insertWidget(at++, c);
-    empty_->setVisible(cards_.isEmpty());
-    list_->setVisible(!cards_.isEmpty());
+    for (QWidget *c : items_) columnLayout_->insertWidget(at++, c);
+    empty_->setVisible(items_.isEmpty());
+    list_->setVisible(!items_.isEmpty());
     add_->raise();
 }
 
-void DraftSurveyListPage::resizeEvent(QResizeEvent *event) {
+void RecordListPage::resizeEvent(QResizeEvent *event) {
     CalculatorPage::resizeEvent(event);
     placeAddButton();
 }
 
-void DraftSurveyListPage::placeAddButton() {
-    add_->move(width() - kAddButtonSize - 16, height() - kAddButtonSize - 16);
+void RecordListPage::placeAddButton() {
+    const int bottom = footer() && !footer()->isHidden() ? footer()->mapTo(this, QPoint(0, 0)).y() : height();
+    add_->move(width() - kAddButtonSize - 16, bottom - kAddButtonSize - 16);
     add_->raise();
 }
 

@@ -1,4 +1,4 @@
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"

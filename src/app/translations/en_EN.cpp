@@ -119,6 +119,8 @@ TranslationMap englishTranslations() {
         {QStringLiteral("manuals_subtitle"), QString()},
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
+        // Tank calculators.
+        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Some results have no value: two bounds of a table are equal. Check the tables.")},
     };
 }
 

@@ -119,6 +119,8 @@ TranslationMap russianTranslations() {
         {QStringLiteral("manuals_subtitle"), QString()},
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
+        // Tank calculators.
+        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Некоторые результаты не вычисляются: две границы таблицы равны. Проверьте таблицы.")},
     };
 }
 

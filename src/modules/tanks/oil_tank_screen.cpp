@@ -1,0 +1,31 @@
+#include "modules/tanks/oil_tank_screen.h"
+
+#include "app/theme/app_colors.h"
+#include "app/ui/controller_registry.h"
+#include "modules/tanks/oil_tank_controller.h"
+#include "modules/tanks/tank_correction_panels.h"
+
+namespace orrin {
+
+OilTankScreen::OilTankScreen(const Oil &tank, QWidget *parent) : TankScreenBase(tank.title, parent), tank_(tank) {
+    auto &registry = ControllerRegistry::instance();
+    const bool fresh = !registry.isRegistered<OilTankController>();
+    controller_ = registry.put<OilTankController>(this);
+    if (fresh) controller_->setRouteArgument(tank_);
+    OilTankController *c = controller_;
+    attach(c, [c] { c->leaveTankScreen(); }, [c] { c->deleteTank(); });
+
+    addItem(nameInput(c));
+    addPair(numericInput(QStringLiteral("True Trim, m"), QString(), c->trueTrim),
+            numericInput(QStringLiteral("Density @°C"), QStringLiteral("Density @°C"), c->densityBarge));
+    addItem(numericInput(QStringLiteral("Sound, M"), QString(), c->sounding));
+    addPair(numericInput(QStringLiteral("Density"), QStringLiteral("Density"), c->density),
+            numericInput(QStringLiteral("Temp °C"), QStringLiteral("Temp °C"), c->temp));
+    addResultRow(QStringLiteral("Corr Temp"), false, [c] { return std::optional<double>(c->correctedDensity()); });
+    addResultRow(QStringLiteral("Weight, m³"), false, [c] { return c->computeTotalVolume(); });
+    addResultRow(QStringLiteral("Weight, MT"), false, [c] { return c->computeTotalWeight(); }, AppColors::errorRed);
+    addPanels(new TankCorrectionPanels(c, TankPanelLabels::oil(), form()));
+    addSaveButton([c] { c->onSaveTank(); });
+}
+
+}  // namespace orrin

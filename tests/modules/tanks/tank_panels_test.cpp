@@ -1,0 +1,326 @@
+// The correction panels driven through their widgets (offscreen): the method
+// choice, the switches, the unit radios, the grids typed into and followed by
+// their results, the file blocks, the accessibility names and the Tab order.
+// With ORRIN_SCREENSHOT_DIR set, pictures of the panels in both themes and
+// both languages are written there.
+#include "app/controls/app_input_field.h"
+#include "app/controls/colored_button.h"
+#include "app/controls/result_box.h"
+#include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
+#include "app/ui/overlays.h"
+#include "app/ui/picked_files.h"
+#include "modules/tanks/ballast_tank_controller.h"
+#include "modules/tanks/oil_tank_controller.h"
+#include "modules/tanks/tank_correction_panels.h"
+#include "tank_test_support.h"
+#include "test_files.h"
+#include "xlsx_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orrin {
+namespace {
+
+using test::typeInto;
+
+QString accessibleName(QWidget *w) {
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+class TankPanelsTest : public test::TankStorageTest {
+protected:
+    void SetUp() override {
+        test::TankStorageTest::SetUp();
+        panels = std::make_unique<TankCorrectionPanels>(&c, TankPanelLabels::ballast());
+        panels->resize(700, 1600);
+        panels->show();
+        QApplication::setActiveWindow(panels.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panels.get()));
+    }
+    void TearDown() override {
+        panels.reset();
+        test::TankStorageTest::TearDown();
+    }
+    void choose(const QString &method) {
+        QComboBox *combo = panels->methodDropdown()->comboBox();
+        const int index = combo->findText(method);
+        ASSERT_GE(index, 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void type(TankPanelBase *panel, const char *cell, const QString &text) {
+        AppInputField *f = panel->cellField(QString::fromLatin1(cell));
+        ASSERT_TRUE(f) << cell;
+        f->lineEdit()->selectAll();
+        QTest::keyClicks(f->lineEdit(), text);
+    }
+    // The box of the panel whose accessible name is `name`.
+    ResultBox *shown(QWidget *panel, const QString &name, int nth = 0) {
+        int i = 0;
+        for (ResultBox *b : panel->findChildren<ResultBox *>())
+            if (b->accessibleName() == name && i++ == nth) return b;
+        return nullptr;
+    }
+    // The accessible names met by Tab from `first` on, `count` of them.
+    QStringList tabWalk(QWidget *first, int count) {
+        first->setFocus(Qt::TabFocusReason);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            QWidget *w = QApplication::focusWidget();
+            // The drop-down's accessible name is its shown item once one is chosen.
+            names << (!w ? QStringLiteral("<none>") : qobject_cast<QComboBox *>(w) ? w->accessibleName() : accessibleName(w));
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        return names;
+    }
+
+    BallastTankController c;
+    std::unique_ptr<TankCorrectionPanels> panels;
+};
+
+TEST_F(TankPanelsTest, NewTankShowsOnlyTheChoice) {
+    QComboBox *combo = panels->methodDropdown()->comboBox();
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->placeholderText(), "Make a choice");
+    EXPECT_EQ(accessibleName(combo), "Make a choice");
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "Correction to volume");
+    EXPECT_EQ(combo->itemText(1), "Correction to sounding");
+    EXPECT_FALSE(panels->volumeTrimPanel()->isVisible());
+    EXPECT_FALSE(panels->soundingCorrectionPanel()->isVisible());
+    EXPECT_EQ(panels->volumeTrimPanel()->sizeHint().height() > 0, true);
+    EXPECT_LT(panels->height() - panels->methodDropdown()->height(), 16) << "hidden panels take no room";
+}
+
+TEST_F(TankPanelsTest, SwitchingTheMethodKeepsWhatWasTyped) {
+    choose("Correction to volume");
+    EXPECT_EQ(c.selectInterp(), "Correction to volume");
+    EXPECT_TRUE(panels->volumeTrimPanel()->isVisible());
+    EXPECT_FALSE(panels->soundingCorrectionPanel()->isVisible());
+    EXPECT_FALSE(panels->volumeTrimPanel()->fileBlock()->isVisible()) << "Auto data is off";
+
+    type(panels->volumeTrimPanel(), "interpOne5", "100");
+    EXPECT_EQ(c.interpOne5.value(), 100.0);
+    choose("Correction to sounding");
+    EXPECT_FALSE(panels->volumeTrimPanel()->isVisible());
+    EXPECT_TRUE(panels->soundingCorrectionPanel()->isVisible());
+    choose("Correction to volume");
+    EXPECT_EQ(panels->volumeTrimPanel()->cellField("interpOne5")->text(), "100");
+    EXPECT_EQ(c.interpOne5.value(), 100.0);
+}
+
+TEST_F(TankPanelsTest, ResultsFollowEachKeystroke) {
+    choose("Correction to volume");
+    TankVolumeTrimPanel *p = panels->volumeTrimPanel();
+    typeInto(c.sounding, "1.25");
+    typeInto(c.trueTrim, "0.75");
+    EXPECT_EQ(shown(p, "Sounding")->shownText(), "1.25");
+    EXPECT_EQ(shown(p, "True trim")->shownText(), "0.75");
+    const std::pair<const char *, const char *> cells[] = {{"interpOne1", "0.5"},  {"interpOne3", "1.0"},
+                                                           {"interpOne4", "1.2"},  {"interpOne5", "100"},
+                                                           {"interpOne7", "110"},  {"interpOne12", "1.3"},
+                                                           {"interpOne13", "120"}, {"interpOne15", "130"}};
+    for (const auto &[cell, text] : cells) type(p, cell, QString::fromLatin1(text));
+    ResultBox *volume = shown(p, "Volume at the true trim");
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->shownText(), "115.0");
+    EXPECT_EQ(volume->outlineColor(), QColor(0xE6, 0x4C, 0x3C)) << "interpolated results are framed in red";
+    EXPECT_EQ(c.computeTotalVolume(), 115.0);
+
+    // Equal trims with different values: the placeholder, never "NaN".
+    type(p, "interpOne3", "0.5");
+    EXPECT_FALSE(volume->hasValue());
+    EXPECT_EQ(volume->shownText(), "—");
+}
+
+TEST_F(TankPanelsTest, UnitRadiosAndTheCorrectedSoundingShownTwice) {
+    choose("Correction to sounding");
+    TankSoundingCorrectionPanel *p = panels->soundingCorrectionPanel();
+    EXPECT_FALSE(p->metresRadio()->isChecked());
+    EXPECT_FALSE(p->centimetresRadio()->isChecked()) << "unit NONE selects neither";
+    typeInto(c.sounding, "1.2");
+    typeInto(c.trueTrim, "0.75");
+    for (const char *cell : {"interpTwoOne5", "interpTwoOne7", "interpTwoOne13", "interpTwoOne15"}) type(p, cell, "5");
+    type(p, "interpTwoOne3", "1");
+    type(p, "interpTwoOne12", "1");
+    ResultBox *first = shown(p, "Corrected sounding, m");
+    ResultBox *second = shown(p, "Volume table, corrected sounding");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->shownText(), "6.2");
+    QTest::mouseClick(p->centimetresRadio(), Qt::LeftButton);
+    EXPECT_EQ(c.unit(), "Unit-CM");
+    EXPECT_EQ(first->shownText(), "1.25");
+    EXPECT_EQ(second->shownText(), "1.25");
+    QTest::mouseClick(p->metresRadio(), Qt::LeftButton);
+    EXPECT_EQ(c.unit(), "Unit-M");
+    EXPECT_FALSE(p->centimetresRadio()->isChecked());
+    EXPECT_EQ(second->shownText(), "6.2");
+    c.unit.set("NONE");
+    EXPECT_FALSE(p->metresRadio()->isChecked());
+}
+
+TEST_F(TankPanelsTest, FileBlocksFollowTheSwitchAndTheirOwnFlags) {
+    choose("Correction to sounding");
+    TankSoundingCorrectionPanel *p = panels->soundingCorrectionPanel();
+    EXPECT_FALSE(p->soundingFileBlock()->isVisible());
+    QTest::mouseClick(p->autoDataSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(c.autoSoundingVolume());
+    EXPECT_TRUE(p->soundingFileBlock()->isVisible());
+    EXPECT_TRUE(p->volumeFileBlock()->isVisible());
+    EXPECT_FALSE(p->soundingFileBlock()->loadedMark()->isVisible());
+    EXPECT_FALSE(p->soundingFileBlock()->applyButton()->isVisible());
+
+    // Upload through the link: the mark and the apply button of that table only.
+    const QString picked = path("Sounding.xlsx");
+    ASSERT_TRUE(testing::XlsxFixture()
+                    .rows({{}, {}, {QStringLiteral("S"), 0.0, 1.0}, {1.0, 0.1, 0.2}, {2.0, 0.3, 0.4}})
+                    .write(picked));
+    ScopedXlsxFilePicker picker([&](QWidget *) { return picked; });
+    QTest::mouseClick(p->soundingFileBlock()->uploadLink(), Qt::LeftButton);
+    EXPECT_TRUE(c.fileUploadedSounding());
+    EXPECT_TRUE(p->soundingFileBlock()->loadedMark()->isVisible());
+    EXPECT_TRUE(p->soundingFileBlock()->applyButton()->isVisible());
+    EXPECT_EQ(p->soundingFileBlock()->applyButton()->label(), "APPLY DATA");
+    EXPECT_FALSE(p->volumeFileBlock()->applyButton()->isVisible());
+
+    typeInto(c.sounding, "1.5");
+    typeInto(c.trueTrim, "0.5");
+    QTest::mouseClick(p->soundingFileBlock()->applyButton(), Qt::LeftButton);
+    EXPECT_EQ(p->cellField("interpTwoOne4")->text(), "1.0");
+    EXPECT_EQ(p->cellField("interpTwoOne15")->text(), "0.4");
+    EXPECT_EQ(shown(p, "Correction at the true trim")->shownText(), "0.25");
+
+    // Off clears nothing; on again shows the same mark.
+    QTest::mouseClick(p->autoDataSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(p->soundingFileBlock()->isVisible());
+    EXPECT_TRUE(c.fileUploadedSounding());
+    QTest::mouseClick(p->autoDataSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(p->soundingFileBlock()->loadedMark()->isVisible());
+
+    // The download link writes the ballast template.
+    QTest::mouseClick(p->volumeFileBlock()->downloadLink(), Qt::LeftButton);
+    EXPECT_EQ(testing::readAll(downloads() + "/Volume.xlsx"), testing::readAll(":/assets/files/ballast/Volume.xlsx"));
+    EXPECT_EQ(Snackbars::message(), "File - Volume.xlsx has been uploaded");
+}
+
+TEST_F(TankPanelsTest, GridCellsAreNamedByRowAndColumn) {
+    choose("Correction to volume");
+    QStringList names;
+    for (QWidget *e : panels->volumeTrimPanel()->cellEditors()) names << accessibleName(e);
+    EXPECT_EQ(names, QStringList({"Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2",
+                                  "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2"}));
+    AppInputField *vol = panels->volumeTrimPanel()->cellField("interpOne13");
+    EXPECT_EQ(vol->label(), "vol");
+    EXPECT_EQ(vol->lineEdit()->accessibleDescription(), "vol");
+
+    names.clear();
+    for (QWidget *e : panels->soundingCorrectionPanel()->cellEditors()) names << accessibleName(e);
+    EXPECT_EQ(names.mid(8), QStringList({"Volume table, sounding 1", "Volume table, volume 1",
+                                         "Volume table, sounding 2", "Volume table, volume 2"}));
+    EXPECT_EQ(accessibleName(panels->volumeTrimPanel()->autoDataSwitch()), "Auto data");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panels->volumeTrimPanel()->autoDataSwitch())->role(),
+              QAccessible::CheckBox);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panels->soundingCorrectionPanel()->metresRadio())->role(),
+              QAccessible::RadioButton);
+    for (const char *name : {"True trim", "Sounding", "Volume at the true trim"})
+        EXPECT_TRUE(shown(panels->volumeTrimPanel(), name)) << name;
+}
+
+TEST_F(TankPanelsTest, OilCellsCarryTheirUnits) {
+    OilTankController oil;
+    TankCorrectionPanels oilPanels(&oil, TankPanelLabels::oil());
+    oil.selectInterp.set("Correction to sounding");
+    TankSoundingCorrectionPanel *p = oilPanels.soundingCorrectionPanel();
+    EXPECT_EQ(p->cellField("interpTwoOne13")->label(), "mtr, m");
+    EXPECT_TRUE(p->cellField("interpTwoOne13")->options().hint.isEmpty());
+    EXPECT_EQ(accessibleName(p->cellField("interpTwoOne13")->lineEdit()), "Sound 2, trim 1");
+    EXPECT_EQ(accessibleName(p->cellField("interpTwoTwo6")->lineEdit()), "Volume table, volume 2");
+    EXPECT_EQ(p->cellField("interpTwoTwo6")->label(), "Volume, m³");
+}
+
+TEST_F(TankPanelsTest, TabGoesThroughTheGridsRowByRow) {
+    choose("Correction to volume");
+    c.autoVolumeTrim.set(true);
+    TankVolumeTrimPanel *v = panels->volumeTrimPanel();
+    EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox(), 12),
+              QStringList({"Make a choice", "Auto data", "Volume Trim.xlsx", "Volume Trim.xlsx", "Trim 1", "Trim 2",
+                           "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2", "Sounding 2",
+                           "Sounding 2, trim 1", "Sounding 2, trim 2"}));
+    (void)v;
+
+    choose("Correction to sounding");
+    c.unit.set("Unit-M");
+    EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox(), 15),
+              QStringList({"Make a choice", "Auto data", "M", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
+                           "Sounding 1, trim 2", "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2",
+                           "Volume table, sounding 1", "Volume table, volume 1", "Volume table, sounding 2",
+                           "Volume table, volume 2"}));
+}
+
+// ---------------------------------------------------------------------------
+// Pictures of the panels in a page of their own.
+
+TEST_F(TankPanelsTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
+    QDir().mkpath(dir);
+    loadApplicationFonts();
+    panels.reset();
+    typeInto(c.sounding, "1.23");
+    typeInto(c.trueTrim, "0.7");
+    c.autoVolumeTrim.set(true);
+    c.autoSoundingVolume.set(true);
+    c.fileUploadedSounding.set(true);
+    c.unit.set("Unit-CM");
+    for (const auto &[name, text] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"interpOne1", "0.5"}, {"interpOne3", "1.0"}, {"interpOne4", "1.2"}, {"interpOne5", "240.5"},
+             {"interpOne7", "238.1"}, {"interpOne12", "1.3"}, {"interpOne13", "263.9"}, {"interpOne15", "261.4"},
+             {"interpTwoOne1", "0.5"}, {"interpTwoOne3", "1.0"}, {"interpTwoOne4", "1.2"}, {"interpTwoOne5", "-2.1"},
+             {"interpTwoOne7", "-4.2"}, {"interpTwoOne12", "1.3"}, {"interpTwoOne13", "-2.1"},
+             {"interpTwoOne15", "-4.2"}, {"interpTwoTwo1", "1.2"}, {"interpTwoTwo3", "1.3"},
+             {"interpTwoTwo4", "290.4"}, {"interpTwoTwo6", "315.9"}})
+        typeInto(*c.cell(QString::fromLatin1(name)), QString::fromLatin1(text));
+    for (const char *lang : {"en_EN", "ru_RU"}) {
+        Translator::install(QString::fromLatin1(lang), AppTranslations::keys());
+        for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+            AppThemes::instance().setMode(mode);
+            AppThemes::instance().apply();
+            for (const QString &method : c.methodChoices) {
+                c.selectInterp.set(method);
+                QWidget page;
+                page.setObjectName("tankPanelsHarness");
+                auto *col = new QVBoxLayout(&page);
+                col->setContentsMargins(16, 16, 16, 16);
+                col->addWidget(new TankCorrectionPanels(&c, TankPanelLabels::ballast()));
+                col->addStretch(1);
+                page.resize(640, 1500);
+                page.show();
+                QTest::qWait(20);
+                const QString name = QStringLiteral("%1/tank_panels_%2_%3_%4.png")
+                                         .arg(dir, method == c.methodChoices[0] ? "volume" : "sounding",
+                                              mode == ThemeMode::Dark ? "dark" : "light",
+                                              QString::fromLatin1(lang).left(2));
+                EXPECT_TRUE(page.grab().save(name)) << name.toStdString();
+            }
+        }
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+}
+
+}  // namespace
+}  // namespace orrin

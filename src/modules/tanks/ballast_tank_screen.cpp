@@ -1,5 +1,6 @@
 #include "modules/tanks/ballast_tank_screen.h"
 
+#include "app/controls/app_input_field.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"

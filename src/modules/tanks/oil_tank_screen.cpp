@@ -1,5 +1,6 @@
 #include "modules/tanks/oil_tank_screen.h"
 
+#include "app/controls/app_input_field.h"
 #include "app/theme/app_colors.h"
 #include "app/ui/controller_registry.h"
 #include "modules/tanks/oil_tank_controller.h"

@@ -37,8 +37,9 @@ BallastTankScreen::BallastTankScreen(const BallastTank &tank, QWidget *parent)
 
     addItem(nameInput(c));
     addItem(numericInput(QStringLiteral("Sounding, m"), QStringLiteral("Sounding, m"), c->sounding));
-    addPair(numericInput(QStringLiteral("Density, t / m³"), QStringLiteral("Density, t / m³"), c->density),
-            numericInput(QStringLiteral("True trim, m"), QStringLiteral("True trim, m"), c->trueTrim));
+    // Built left to right: the order of building is the order of Tab.
+    AppInputField *density = numericInput(QStringLiteral("Density, t / m³"), QStringLiteral("Density, t / m³"), c->density);
+    addPair(density, numericInput(QStringLiteral("True trim, m"), QStringLiteral("True trim, m"), c->trueTrim));
     addItem(headerStrip(form()));
     addPanels(new TankCorrectionPanels(c, TankPanelLabels::ballast(), form()));
     addDivider();

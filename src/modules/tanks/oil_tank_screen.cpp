@@ -17,11 +17,12 @@ OilTankScreen::OilTankScreen(const Oil &tank, QWidget *parent) : TankScreenBase(
     attach(c, [c] { c->leaveTankScreen(); }, [c] { c->deleteTank(); });
 
     addItem(nameInput(c));
-    addPair(numericInput(QStringLiteral("True Trim, m"), QString(), c->trueTrim),
-            numericInput(QStringLiteral("Density @°C"), QStringLiteral("Density @°C"), c->densityBarge));
+    // Built left to right: the order of building is the order of Tab.
+    AppInputField *trim = numericInput(QStringLiteral("True Trim, m"), QString(), c->trueTrim);
+    addPair(trim, numericInput(QStringLiteral("Density @°C"), QStringLiteral("Density @°C"), c->densityBarge));
     addItem(numericInput(QStringLiteral("Sound, M"), QString(), c->sounding));
-    addPair(numericInput(QStringLiteral("Density"), QStringLiteral("Density"), c->density),
-            numericInput(QStringLiteral("Temp °C"), QStringLiteral("Temp °C"), c->temp));
+    AppInputField *density = numericInput(QStringLiteral("Density"), QStringLiteral("Density"), c->density);
+    addPair(density, numericInput(QStringLiteral("Temp °C"), QStringLiteral("Temp °C"), c->temp));
     addResultRow(QStringLiteral("Corr Temp"), false, [c] { return std::optional<double>(c->correctedDensity()); });
     addResultRow(QStringLiteral("Weight, m³"), false, [c] { return c->computeTotalVolume(); });
     addResultRow(QStringLiteral("Weight, MT"), false, [c] { return c->computeTotalWeight(); }, AppColors::errorRed);

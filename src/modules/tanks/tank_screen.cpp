@@ -13,6 +13,7 @@
 #include "modules/tanks/tank_correction_panels.h"
 
 #include <QFrame>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -55,6 +56,10 @@ void TankScreenBase::attach(TankControllerBase *controller, std::function<void()
         DeleteConfirmDialog::open(onDelete);
     });
     delete_->setObjectName(QStringLiteral("deleteTank"));
+    // Reading order: the bar's back and delete, then the form. The scroll
+    // area itself is no stop of its own (it still follows the focus).
+    QWidget::setTabOrder(appBar()->backButton(), delete_);
+    if (scrollArea()) scrollArea()->setFocusPolicy(Qt::NoFocus);
     connect(controller, &TankControllerBase::calcInputsChanged, this, &TankScreenBase::refreshResults);
 }
 

@@ -84,6 +84,11 @@ void SlideActionCard::setOffset(int offset) {
     placeChildren();
 }
 
+void SlideActionCard::showLabelsInCapitals() {
+    edit_->setText(edit_->accessibleName().toUpper());
+    delete_->setText(delete_->accessibleName().toUpper());
+}
+
 void SlideActionCard::open() { setOffset(revealWidth()); }
 
 void SlideActionCard::close() { setOffset(0); }

@@ -30,8 +30,10 @@ void BallastShipListScreen::rebuild() {
     QList<SlideActionCard *> cards;
     for (const BallastShip &ship : controller_->ships()) {
         auto *item = new ListItemCard(ship.title, std::nullopt, ship.created, [this, ship] { openShipTanks(ship); });
-        cards.append(new SlideActionCard(
-            item, [this, ship] { openEditSheet(ship); }, [this, ship] { confirmDelete(ship); }));
+        auto *card = new SlideActionCard(
+            item, [this, ship] { openEditSheet(ship); }, [this, ship] { confirmDelete(ship); });
+        card->showLabelsInCapitals();
+        cards.append(card);
     }
     showCards(cards);
 }

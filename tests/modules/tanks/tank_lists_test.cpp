@@ -133,6 +133,9 @@ TEST_F(TankListsTest, EditSheetRenamesTheShipKeepsItsIdAndRedatesIt) {
     const BallastShip ship = storeBallastShip("k1", kAurora, "Aurora");
     BallastShipListScreen *list = openShips();
     list->controller()->shipNameField.setText("left over");
+    EXPECT_EQ(list->cards().front()->editButton()->text(), "EDIT");
+    EXPECT_EQ(list->cards().front()->deleteButton()->text(), "DELETE");
+    EXPECT_EQ(list->cards().front()->editButton()->accessibleName(), "Edit");
     click(list->cards().front()->editButton());  // the slide action
     auto *sheet = topSheet<BallastShipEditForm>();
     ASSERT_NE(sheet, nullptr);

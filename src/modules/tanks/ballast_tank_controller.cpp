@@ -79,8 +79,8 @@ bool BallastTankController::saveTank(qint64 shipId, const QString &key) {
 }
 
 bool BallastTankController::onSaveTank() {
-    if (!tankFormKey.validate()) return false;
-    if (!saveTank(routeArgument_ ? routeArgument_->shipId : 0, routeKey())) return false;
+    if (!routeArgument_ || !tankFormKey.validate()) return false;
+    if (!saveTank(routeArgument_->shipId, routeKey())) return false;
     if (BallastController *list = findController<BallastController>()) list->refreshTotalWeight();
     closeScreen();
     return true;

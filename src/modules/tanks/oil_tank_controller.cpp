@@ -98,7 +98,7 @@ bool OilTankController::saveTank(const QString &key) {
 }
 
 bool OilTankController::onSaveTank() {
-    if (!tankFormKey.validate()) return false;
+    if (!routeArgument_ || !tankFormKey.validate()) return false;
     if (!saveTank(routeKey())) return false;
     oilListController()->refreshTotalWeight();
     closeScreen();

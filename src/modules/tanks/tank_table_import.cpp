@@ -1,7 +1,6 @@
 #include "modules/tanks/tank_table_import.h"
 
 #include "core/number_text.h"
-#include "io/cell_reference.h"
 #include "io/cell_to_double.h"
 #include "io/numeric_columns.h"
 

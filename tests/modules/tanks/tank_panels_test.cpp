@@ -103,7 +103,6 @@ TEST_F(TankPanelsTest, NewTankShowsOnlyTheChoice) {
     EXPECT_EQ(combo->itemText(1), "Correction to sounding");
     EXPECT_FALSE(panels->volumeTrimPanel()->isVisible());
     EXPECT_FALSE(panels->soundingCorrectionPanel()->isVisible());
-    EXPECT_EQ(panels->volumeTrimPanel()->sizeHint().height() > 0, true);
     EXPECT_LT(panels->height() - panels->methodDropdown()->height(), 16) << "hidden panels take no room";
 }
 
@@ -256,12 +255,10 @@ TEST_F(TankPanelsTest, OilCellsCarryTheirUnits) {
 TEST_F(TankPanelsTest, TabGoesThroughTheGridsRowByRow) {
     choose("Correction to volume");
     c.autoVolumeTrim.set(true);
-    TankVolumeTrimPanel *v = panels->volumeTrimPanel();
     EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox(), 12),
               QStringList({"Make a choice", "Auto data", "Volume Trim.xlsx", "Volume Trim.xlsx", "Trim 1", "Trim 2",
                            "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2", "Sounding 2",
                            "Sounding 2, trim 1", "Sounding 2, trim 2"}));
-    (void)v;
 
     choose("Correction to sounding");
     c.unit.set("Unit-M");

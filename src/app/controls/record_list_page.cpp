@@ -36,6 +36,8 @@ RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle,
     list_->setFrameShape(QFrame::NoFrame);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of its own: it scrolls to the card that takes the focus.
+    list_->setFocusPolicy(Qt::NoFocus);
     column_ = new QWidget;
     column_->setObjectName(QStringLiteral("recordListColumn"));
     columnLayout_ = new QVBoxLayout(column_);
@@ -88,6 +90,22 @@ void RecordListPage::showItems(const QList<QWidget *> &items) {
     empty_->setVisible(items_.isEmpty());
     list_->setVisible(!items_.isEmpty());
     add_->raise();
+    chainTabOrder();
+}
+
+void RecordListPage::chainTabOrder() {
+    // Reading order: the app bar's controls, the cards top to bottom, then
+    // the floating add button.
+    QWidget *previous = nullptr;
+    for (QWidget *w : appBar()->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) previous = w;
+    for (QWidget *item : items_) {
+        auto *slide = qobject_cast<SlideActionCard *>(item);
+        QWidget *target = slide ? static_cast<QWidget *>(slide->card()) : item;
+        if (previous) QWidget::setTabOrder(previous, target);
+        previous = target;
+    }
+    if (previous) QWidget::setTabOrder(previous, add_);
 }
 
 void RecordListPage::resizeEvent(QResizeEvent *event) {

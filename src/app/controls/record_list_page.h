@@ -39,6 +39,7 @@ protected:
 
 private:
     void placeAddButton();
+    void chainTabOrder();
     EmptyState *empty_;
     QScrollArea *list_;
     QWidget *column_;

@@ -38,6 +38,7 @@ TankListPage::TankListPage(const QString &title, const QString &emptyTitle, cons
                                     cssColor(AppColors::accentBlue)));
     connect(report_, &QToolButton::clicked, this, [this] { onReport(); });
     appBar()->addAction(report_);
+    QWidget::setTabOrder(appBar()->backButton(), report_);
 
     footerBar_ = new QWidget;
     footerBar_->setObjectName(QStringLiteral("tankListFooter"));

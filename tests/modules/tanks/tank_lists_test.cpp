@@ -424,5 +424,20 @@ TEST_F(TankListsTest, TheTankScreensActionsRefreshTheListTotal) {
     EXPECT_EQ(titles(list), QStringList({"HFO 1", "LO"}));
 }
 
+TEST_F(TankListsTest, TabGoesThroughTheBarTheCardsAndTheAddButton) {
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    storeBallastTank("t2", 12, kAurora, "APT");
+    BallastShipListScreen *ships = openShips();
+    EXPECT_EQ(tabWalk(ships->appBar()->backButton(), 4), QStringList({"Back", "Aurora", "Add ship", "Back"}));
+    BallastTankListScreen *tanks = openTanks(kAurora);
+    EXPECT_EQ(tabWalk(tanks->appBar()->backButton(), 6),
+              QStringList({"Back", "Download PDF Report", "FPT", "APT", "Add tank", "Back"}));
+    storeOil("o1", 21, "HFO 1", 1.0);
+    OilTankListScreen *oil = openOil();
+    EXPECT_EQ(tabWalk(oil->appBar()->backButton(), 5),
+              QStringList({"Back", "Download PDF Report", "HFO 1", "Add tank", "Back"}));
+}
+
 }  // namespace
 }  // namespace orrin

@@ -93,4 +93,19 @@ qint64 surveyId();
 // The `created` text of a save: "dd-MM-yyyy" of now.
 QString recordDateText();
 
+// `belongsToShip`: the record (a port or a tank) has `shipId` as its parent
+// ship's id. Every list of the children of one ship filters with it.
+template <class R>
+bool belongsToShip(const R &record, qint64 shipId) {
+    return record.shipId == shipId;
+}
+// `isTankOfShip`: a ballast tank of ship `shipId` (the tank list's total and
+// the ballast report select with it).
+inline bool isTankOfShip(const BallastTank &tank, qint64 shipId) { return belongsToShip(tank, shipId); }
+// `recordIdEquals`: the record's `id` is `id`.
+template <class R>
+bool recordIdEquals(const R &record, qint64 id) {
+    return record.id == id;
+}
+
 }  // namespace orrin

@@ -48,6 +48,8 @@ struct Measurer {
             QTextLine line = layout->createLine();
             if (!line.isValid()) break;
             line.setLineWidth(lineWidth);
+            if (line.textStart() > 0 && s.at(line.textStart() - 1) == QChar::LineSeparator)
+                y += text.lineGap * scale;
             line.setPosition(QPointF(0.0, y));
             y += line.height();
         }
@@ -58,7 +60,8 @@ struct Measurer {
 
     void placeText(const ReportText &text, const QRectF &box, double inkHeight,
                    std::shared_ptr<QTextLayout> layout) const {
-        const QRectF ink(box.left(), box.top() + (box.height() - inkHeight) / 2.0, box.width(), inkHeight);
+        const double top = (text.align & Qt::AlignTop) ? box.top() : box.top() + (box.height() - inkHeight) / 2.0;
+        const QRectF ink(box.left(), top, box.width(), inkHeight);
         page.texts.push_back(PlacedText{box, ink, text, std::move(layout)});
     }
 

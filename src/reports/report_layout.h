@@ -31,13 +31,16 @@ struct ReportTextStyle {
 
 // A text inside its cell. It starts at the left edge (or the given alignment)
 // and wraps onto further lines when wider than the cell; "\n" breaks a line.
+// Vertically it is centred in its cell unless the alignment says Qt::AlignTop.
 struct ReportText {
     ReportText() = default;
-    ReportText(QString t, ReportTextStyle s = {}, Qt::Alignment a = Qt::AlignLeft)
-        : text(std::move(t)), style(std::move(s)), align(a) {}
+    ReportText(QString t, ReportTextStyle s = {}, Qt::Alignment a = Qt::AlignLeft, double gap = 0.0)
+        : text(std::move(t)), style(std::move(s)), align(a), lineGap(gap) {}
     QString text;
     ReportTextStyle style;
     Qt::Alignment align = Qt::AlignLeft;
+    // Extra room in points before each line that follows a "\n".
+    double lineGap = 0.0;
 };
 
 // A flexible slot of a row: its share of the row's width is flex / sum of flexes.

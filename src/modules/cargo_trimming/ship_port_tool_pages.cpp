@@ -11,7 +11,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -29,7 +29,7 @@ const QString kDeletedToast = QStringLiteral("Your data has been successfully de
 // Ship list
 
 ToolShipListScreen::ToolShipListScreen(const ShipPortToolPages &pages, QWidget *parent)
-    : DraftSurveyListPage(t(pages.shipListTitle), t("empty_title_ship"), t("empty_subtitle_ship"),
+    : RecordListPage(t(pages.shipListTitle), t("empty_title_ship"), t("empty_subtitle_ship"),
                           t(pages.shipFormTitle), parent),
       pages_(pages) {
     controller_ = pages.acquire(this);
@@ -75,7 +75,7 @@ void ToolShipListScreen::confirmDelete(const ToolShipEntry &ship) {
 // Port list
 
 ToolPortListScreen::ToolPortListScreen(const ShipPortToolPages &pages, qint64 shipId, QWidget *parent)
-    : DraftSurveyListPage(t(pages.portListTitle), t("empty_title_port"), t("empty_subtitle_port"),
+    : RecordListPage(t(pages.portListTitle), t("empty_title_port"), t("empty_subtitle_port"),
                           t(pages.portFormTitle), parent),
       pages_(pages),
       shipId_(shipId) {

@@ -4,7 +4,7 @@
 // differences (ShipPortToolPages): texts, controller, port cards and what a
 // port opens.
 #include "modules/cargo_trimming/ship_port_tool_controller.h"
-#include "modules/draft_survey/draft_survey_list_page.h"
+#include "app/controls/record_list_page.h"
 
 #include <QDialog>
 #include <functional>
@@ -36,7 +36,7 @@ struct ShipPortToolPages {
 
 // The ships of the tool by ascending id; a card opens the ship's ports, its
 // slide actions edit the name or delete the ship after a confirmation.
-class ToolShipListScreen : public DraftSurveyListPage {
+class ToolShipListScreen : public RecordListPage {
     Q_OBJECT
 public:
     ShipPortToolController *controller() const { return controller_; }
@@ -57,7 +57,7 @@ private:
 };
 
 // The ports of one ship by ascending id; a card opens the port's screen.
-class ToolPortListScreen : public DraftSurveyListPage {
+class ToolPortListScreen : public RecordListPage {
     Q_OBJECT
 public:
     qint64 shipId() const { return shipId_; }

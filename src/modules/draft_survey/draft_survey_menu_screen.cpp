@@ -125,83 +125,21 @@ void DraftSurveyMenuScreen::resizeEvent(QResizeEvent *event) {
 // ---------------------------------------------------------------------------
 // The report dialog
 
+namespace {
+ReportRequestOptions draftSurveyReportRequest(DraftSurveyReportController *controller) {
+    ReportRequestOptions o;
+    o.reportDate = &controller->reportDate;
+    o.reportTime = &controller->reportTime;
+    o.dateLabel = [controller] { return controller->reportDateLabelText(); };
+    o.timeLabel = [controller] { return controller->reportTimeLabelText(); };
+    o.onDownload = [controller](QDialog *dialog) { controller->requestDraftSurveyReport([dialog] { dialog->accept(); }); };
+    o.objectName = QStringLiteral("draftSurveyReportDialog");
+    return o;
+}
+}  // namespace
+
 DraftSurveyReportDialog::DraftSurveyReportDialog(DraftSurveyReportController *controller, QWidget *parent)
-    : QDialog(parent), controller_(controller) {
-    setObjectName(QStringLiteral("draftSurveyReportDialog"));
-    setWindowTitle(kReportTitle);
-    setAccessibleName(kReportTitle);
-    setMinimumWidth(360);
-    const bool dark = AppThemes::isDark();
-    const QString text = dark ? QStringLiteral("white") : QStringLiteral("black");
-    const QString background = dark ? AppColors::cardDark.name() : QStringLiteral("white");
-    setStyleSheet(QStringLiteral("QDialog#draftSurveyReportDialog { background: %1; border-radius: 10px; }"
-                                 " QLabel#reportDialogTitle { color: %2; font-size: 18px; }")
-                      .arg(background, text));
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 32, 16, 16);
-    column->setSpacing(0);
-    auto *title = new QLabel(kReportTitle, this);
-    title->setObjectName(QStringLiteral("reportDialogTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    column->addSpacing(16);
-
-    auto readOnlyField = [this](const QString &label, const QString &hint, TextFieldController *text) {
-        AppInputFieldOptions o;
-        o.label = label;
-        o.hint = hint;
-        o.textController = text;
-        o.cornerRadii = CornerRadii::all(16);
-        o.labelInTextColor = true;  // black on white, white on the dark theme
-        auto *field = new AppInputField(o, this);
-        field->lineEdit()->setReadOnly(true);
-        field->lineEdit()->setCursor(Qt::PointingHandCursor);
-        field->lineEdit()->installEventFilter(this);
-        return field;
-    };
-    dateField_ = readOnlyField(QStringLiteral("Date"), QStringLiteral("Select date"), &dateText_);
-    timeField_ = readOnlyField(QStringLiteral("Time"), QStringLiteral("Select time"), &timeText_);
-    column->addWidget(dateField_);
-    column->addSpacing(16);
-    column->addWidget(timeField_);
-    column->addSpacing(32);
-    download_ = new ColoredButton(QStringLiteral("Download"), AppColors::primaryBlue, AppColors::white,
-                                  [this] { download(); }, this);
-    column->addWidget(download_);
-
-    showLabels();
-    connect(&controller_->reportDate, &ObservableBase::changed, this, &DraftSurveyReportDialog::showLabels);
-    connect(&controller_->reportTime, &ObservableBase::changed, this, &DraftSurveyReportDialog::showLabels);
-}
-
-void DraftSurveyReportDialog::showLabels() {
-    dateText_.setText(controller_->reportDateLabelText());
-    timeText_.setText(controller_->reportTimeLabelText());
-}
-
-void DraftSurveyReportDialog::pickDate() { pickReportDate(controller_->reportDate, this); }
-
-void DraftSurveyReportDialog::pickTime() { pickReportTime(controller_->reportTime, this); }
-
-void DraftSurveyReportDialog::download() {
-    controller_->requestDraftSurveyReport([this] { accept(); });
-}
-
-bool DraftSurveyReportDialog::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == dateField_->lineEdit()) {
-            pickDate();
-            return true;
-        }
-        if (watched == timeField_->lineEdit()) {
-            pickTime();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
+    : ReportRequestDialog(draftSurveyReportRequest(controller), parent) {}
 
 DraftSurveyReportDialog *openReportDialog(QWidget *context) {
     auto *controller = findController<DraftSurveyReportController>();

@@ -9,6 +9,7 @@
 #include "app/controls/calculator_page.h"
 #include "app/controls/text_field_controller.h"
 #include "data/records/ship.h"
+#include "reports/report_request_dialog.h"
 
 class QPushButton;
 
@@ -57,35 +58,13 @@ private:
     QPushButton *reportButton_ = nullptr;
 };
 
-// The report dialog "Download PDF Report": the read-only fields "Date" and
-// "Time", which open the pickers when tapped and show the picked values,
-// and the "Download" button (requestDraftSurveyReport).
-class DraftSurveyReportDialog : public QDialog {
+// The report dialog "Download PDF Report" of the survey menu: "Date" and
+// "Time" over the report controller, and "Download"
+// (requestDraftSurveyReport).
+class DraftSurveyReportDialog : public ReportRequestDialog {
     Q_OBJECT
 public:
     explicit DraftSurveyReportDialog(DraftSurveyReportController *controller, QWidget *parent = nullptr);
-
-    AppInputField *dateField() const { return dateField_; }
-    AppInputField *timeField() const { return timeField_; }
-    ColoredButton *downloadButton() const { return download_; }
-
-    // What a tap on the fields and the button does.
-    void pickDate();
-    void pickTime();
-    void download();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void showLabels();
-
-    DraftSurveyReportController *controller_;
-    TextFieldController dateText_;
-    TextFieldController timeText_;
-    AppInputField *dateField_ = nullptr;
-    AppInputField *timeField_ = nullptr;
-    ColoredButton *download_ = nullptr;
 };
 
 // Opens the report dialog over `context` for the registered

@@ -7,7 +7,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 #include "modules/draft_survey/draft_survey_menu_screen.h"
 #include "modules/draft_survey/port_add_form.h"
 #include "modules/draft_survey/port_controller.h"
@@ -18,7 +18,7 @@
 namespace orrin {
 
 DraftSurveyPortListScreen::DraftSurveyPortListScreen(qint64 shipId, QWidget *parent)
-    : DraftSurveyListPage(t("draft_survey_calc_port"), t("empty_title_port"), t("empty_subtitle_port"),
+    : RecordListPage(t("draft_survey_calc_port"), t("empty_title_port"), t("empty_subtitle_port"),
                           t("draft_survey_calc_port_add"), parent),
       shipId_(shipId) {
     controller_ = ControllerRegistry::instance().put<DraftSurveyPortController>(this);

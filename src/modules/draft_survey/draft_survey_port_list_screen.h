@@ -3,14 +3,14 @@
 // ascending id, rebuilt whenever the box changes. A card opens the port's
 // survey menu; its slide actions rename the port in a bottom sheet or delete
 // it after a confirmation; the add button opens the add-port sheet.
-#include "modules/draft_survey/draft_survey_list_page.h"
+#include "app/controls/record_list_page.h"
 #include "data/records/port.h"
 
 namespace orrin {
 
 class DraftSurveyPortController;
 
-class DraftSurveyPortListScreen : public DraftSurveyListPage {
+class DraftSurveyPortListScreen : public RecordListPage {
     Q_OBJECT
 public:
     explicit DraftSurveyPortListScreen(qint64 shipId, QWidget *parent = nullptr);

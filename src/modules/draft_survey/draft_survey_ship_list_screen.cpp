@@ -6,7 +6,7 @@
 #include "app/ui/controller_registry.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 #include "modules/draft_survey/draft_survey_port_list_screen.h"
 #include "modules/draft_survey/ship_add_screen.h"
 #include "modules/draft_survey/ship_controller.h"
@@ -17,7 +17,7 @@
 namespace orrin {
 
 DraftSurveyShipListScreen::DraftSurveyShipListScreen(QWidget *parent)
-    : DraftSurveyListPage(t("draft_survey_calc_ship"), t("empty_title_ship"), t("empty_subtitle_ship"),
+    : RecordListPage(t("draft_survey_calc_ship"), t("empty_title_ship"), t("empty_subtitle_ship"),
                           t("draft_survey_calc_ship_add"), parent) {
     controller_ = ControllerRegistry::instance().put<DraftSurveyShipController>(this);
     if (BoxListenable *l = controller_->shipBox.listenable())

@@ -3,14 +3,14 @@
 // id, rebuilt whenever the box changes. A card opens the ship's ports; its
 // slide actions edit the ship or delete it after a confirmation; the add
 // button opens the add-ship page.
-#include "modules/draft_survey/draft_survey_list_page.h"
+#include "app/controls/record_list_page.h"
 #include "data/records/ship.h"
 
 namespace orrin {
 
 class DraftSurveyShipController;
 
-class DraftSurveyShipListScreen : public DraftSurveyListPage {
+class DraftSurveyShipListScreen : public RecordListPage {
     Q_OBJECT
 public:
     explicit DraftSurveyShipListScreen(QWidget *parent = nullptr);

@@ -41,10 +41,4 @@ private:
     bool store(const QString &key, Port port);
 };
 
-// `belongsToShip`: the record's `shipId` is `shipId`.
-template <class R>
-bool belongsToShip(const R &record, qint64 shipId) {
-    return record.shipId == shipId;
-}
-
 }  // namespace orrin

@@ -1,65 +1,33 @@
 #include "modules/draft_survey/port_form_sheet.h"
 
-#include "app/controls/app_input_field.h"
-#include "app/controls/colored_button.h"
-#include "app/controls/text_style.h"
-#include "app/theme/app_colors.h"
-#include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "modules/draft_survey/port_controller.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace orrin {
 
-PortFormSheet::PortFormSheet(const QString &title, QWidget *parent) : QDialog(parent), title_(title) {
-    setObjectName(QStringLiteral("portFormSheet"));
-    setWindowTitle(title);
-    controller_ = ControllerRegistry::instance().put<DraftSurveyPortController>(this);
-
-    auto *col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(0);
-    QLabel *heading = makeTextLabel(title, 18, 800, this);
-    heading->setObjectName(QStringLiteral("sheetTitle"));
-    heading->setAlignment(Qt::AlignCenter);
-    col->addWidget(heading);
-    col->addSpacing(16);
-    const QString label = t("title_port_form");
-    AppInputFieldOptions options;
-    options.label = label;
-    options.hint = label;
-    options.requiredMessage = t("validator");
-    options.textController = &controller_->titleText;
-    name_ = new AppInputField(options, this);
-    name_->setObjectName(QStringLiteral("portTitle"));
-    col->addWidget(name_);
-    col->addSpacing(16);
-    save_ = new ColoredButton(t("draft_survey_calc_port_save"), AppColors::primaryBlue, AppColors::white,
-                              [this] { save(); }, this);
-    save_->setObjectName(QStringLiteral("savePort"));
-    col->addWidget(save_);
-    col->addStretch(1);
-    setMinimumHeight(210);
-    restyle();
-    connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &PortFormSheet::restyle);
+namespace {
+NameFormSheetOptions portSheet(const QString &title, DraftSurveyPortController *controller) {
+    NameFormSheetOptions o;
+    o.title = title;
+    o.fieldLabel = t("title_port_form");
+    o.buttonText = t("draft_survey_calc_port_save");
+    o.text = &controller->titleText;
+    o.sheetName = QStringLiteral("portFormSheet");
+    o.fieldName = QStringLiteral("portTitle");
+    o.buttonName = QStringLiteral("savePort");
+    return o;
 }
+}  // namespace
+
+// The controller is registered with the sheet as its owner before the form
+// is built over its name field.
+PortFormSheet::PortFormSheet(const QString &title, QWidget *parent)
+    : PortFormSheet(title, ControllerRegistry::instance().put<DraftSurveyPortController>(this), parent) {}
+
+PortFormSheet::PortFormSheet(const QString &title, DraftSurveyPortController *controller, QWidget *parent)
+    : NameFormSheet(portSheet(title, controller), parent), controller_(controller) {}
 
 PortFormSheet::~PortFormSheet() { ControllerRegistry::instance().releaseOwner(this); }
-
-void PortFormSheet::restyle() {
-    // A line along the top edge sets the white sheet off from a white page.
-    setStyleSheet(QStringLiteral("QDialog#portFormSheet { background: %1; border-top: 1px solid %2; }")
-                      .arg(cssColor(AppThemes::isDark() ? AppColors::cardDark : AppColors::white),
-                           cssColor(AppThemes::isDark() ? AppColors::grey : AppColors::greyLight)));
-}
-
-void PortFormSheet::save() {
-    if (!name_->validate()) return;
-    if (!store()) return;
-    accept();
-}
 
 }  // namespace orrin

@@ -7,7 +7,7 @@
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 #include "modules/stowage_plan/log_book_item_dialog.h"
 #include "modules/stowage_plan/log_book_items_controller.h"
 

@@ -311,8 +311,12 @@ QList<QWidget *> TankPanelBase::cellEditors() const {
 
 void TankPanelBase::chainTabOrder() {
     // The cells were made in reading order (a grid row by row); the chain
-    // follows it from the last focusable control before them.
-    for (int i = 1; i < cells_.size(); ++i) QWidget::setTabOrder(cells_[i - 1]->editor(), cells_[i]->editor());
+    // follows it from the last focusable control before them. Each grid is
+    // chained on its own: what stands between two grids (a file block's
+    // links) keeps its place, and no grid's last cell leads back into it.
+    for (int i = 1; i < cells_.size(); ++i)
+        if (cells_[i - 1]->parentWidget() == cells_[i]->parentWidget())
+            QWidget::setTabOrder(cells_[i - 1]->editor(), cells_[i]->editor());
 }
 
 QWidget *TankPanelBase::trimGrid(const char *prefix, const QString &valueLabel, const QString &resultName,

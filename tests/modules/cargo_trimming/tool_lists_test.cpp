@@ -16,7 +16,7 @@
 #include "modules/cargo_trimming/cargo_trimming_lists.h"
 #include "modules/cargo_trimming/cargo_trimming_port_card.h"
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 #include "modules/stowage_plan/stowage_plan_controller.h"
 #include "modules/stowage_plan/stowage_plan_lists.h"
 #include "modules/stowage_plan/stowage_plan_port_screen.h"
@@ -61,7 +61,7 @@ QString cardTitle(QWidget *row) {
     return {};
 }
 
-QStringList titles(const DraftSurveyListPage *page) {
+QStringList titles(const RecordListPage *page) {
     QStringList out;
     for (QWidget *w : page->items()) out << cardTitle(w);
     return out;

@@ -5,7 +5,7 @@
 
 #include "app/controls/colored_button.h"
 #include "app/ui/dialogs.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 #include "modules/draft_survey/draft_survey_ship_list_screen.h"
 #include "modules/draft_survey/ship_add_screen.h"
 #include "modules/draft_survey/ship_controller.h"

@@ -9,7 +9,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
 #include "data/box/box_database.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 #include "modules/draft_survey/draft_survey_menu_screen.h"
 #include "modules/draft_survey/draft_survey_port_list_screen.h"
 #include "modules/draft_survey/draft_survey_ship_list_screen.h"
@@ -28,7 +28,7 @@ namespace {
 
 const QString kDeleted = QStringLiteral("Your data has been successfully deleted!");
 
-QStringList cardTitles(const DraftSurveyListPage *page) {
+QStringList cardTitles(const RecordListPage *page) {
     QStringList out;
     for (SlideActionCard *c : page->cards()) out << static_cast<ListItemCard *>(c->card())->title();
     return out;
@@ -231,8 +231,8 @@ TEST_F(ShipPortListsTest, AFailedDeleteIsNotReportedAsDone) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
         Toasts::clearAll();
-        DraftSurveyListPage *page = c.ports ? static_cast<DraftSurveyListPage *>(openPorts(1))
-                                            : static_cast<DraftSurveyListPage *>(openShips());
+        RecordListPage *page = c.ports ? static_cast<RecordListPage *>(openPorts(1))
+                                            : static_cast<RecordListPage *>(openShips());
         ASSERT_EQ(page->cards().size(), 1);
         // The box file goes away under the list: the delete cannot be written.
         openedBox(QString::fromLatin1(c.box)).value()->close();

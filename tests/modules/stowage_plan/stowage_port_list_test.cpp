@@ -12,7 +12,7 @@
 #include "app/ui/overlays.h"
 #include "data/log_book_item.h"
 #include "data/settings_service.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 #include "modules/stowage_plan/log_book_item_dialog.h"
 #include "modules/stowage_plan/log_book_items_controller.h"
 #include "modules/stowage_plan/log_book_list_tab.h"

@@ -1,10 +1,10 @@
-#include "modules/draft_survey/draft_survey_list_page.h"
+#include "app/controls/record_list_page.h"
 
 #include "app/controls/empty_state.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,7 +25,7 @@ PageFrameOptions listFrame() {
 }
 }  // namespace
 
-DraftSurveyListPage::DraftSurveyListPage(const QString &title, const QString &emptyTitle,
+RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle,
                                          const QString &emptySubtitle, const QString &addName, QWidget *parent)
     : CalculatorPage(title, listFrame(), parent) {
     empty_ = new EmptyState(emptyTitle, emptySubtitle, body());
@@ -36,6 +36,8 @@ DraftSurveyListPage::DraftSurveyListPage(const QString &title, const QString &em
     list_->setFrameShape(QFrame::NoFrame);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of its own: it scrolls to the card that takes the focus.
+    list_->setFocusPolicy(Qt::NoFocus);
     column_ = new QWidget;
     column_->setObjectName(QStringLiteral("recordListColumn"));
     columnLayout_ = new QVBoxLayout(column_);
@@ -62,34 +64,58 @@ DraftSurveyListPage::DraftSurveyListPage(const QString &title, const QString &em
     add_->raise();
 }
 
-void DraftSurveyListPage::showCards(const QList<SlideActionCard *> &cards) {
-    showItems(QList<QWidget *>(cards.begin(), cards.end()));
-    cards_ = cards;
+QList<SlideActionCard *> RecordListPage::cards() const {
+    QList<SlideActionCard *> out;
+    for (QWidget *w : items_)
+        if (auto *c = qobject_cast<SlideActionCard *>(w)) out.append(c);
+    return out;
 }
 
-void DraftSurveyListPage::showItems(const QList<QWidget *> &items) {
+void RecordListPage::showCards(const QList<SlideActionCard *> &cards) {
+    QList<QWidget *> items;
+    for (SlideActionCard *c : cards) items.append(c);
+    showItems(items);
+}
+
+void RecordListPage::showItems(const QList<QWidget *> &items) {
     for (QWidget *old : items_) {
         // Deleted later: the rebuild may run inside one of its handlers.
         old->hide();
         columnLayout_->removeWidget(old);
         old->deleteLater();
     }
-    cards_.clear();
     items_ = items;
     int at = 0;
     for (QWidget *c : items_) columnLayout_->insertWidget(at++, c);
     empty_->setVisible(items_.isEmpty());
     list_->setVisible(!items_.isEmpty());
     add_->raise();
+    chainTabOrder();
 }
 
-void DraftSurveyListPage::resizeEvent(QResizeEvent *event) {
+void RecordListPage::chainTabOrder() {
+    // Reading order: the app bar's controls, the cards top to bottom, then
+    // the floating add button.
+    QWidget *previous = nullptr;
+    for (QWidget *w : appBar()->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) previous = w;
+    for (QWidget *item : items_) {
+        auto *slide = qobject_cast<SlideActionCard *>(item);
+        QWidget *target = slide ? static_cast<QWidget *>(slide->card()) : item;
+        if (previous) QWidget::setTabOrder(previous, target);
+        previous = target;
+    }
+    if (previous) QWidget::setTabOrder(previous, add_);
+}
+
+void RecordListPage::resizeEvent(QResizeEvent *event) {
     CalculatorPage::resizeEvent(event);
     placeAddButton();
 }
 
-void DraftSurveyListPage::placeAddButton() {
-    add_->move(width() - kAddButtonSize - 16, height() - kAddButtonSize - 16);
+void RecordListPage::placeAddButton() {
+    const int bottom = footer() && !footer()->isHidden() ? footer()->mapTo(this, QPoint(0, 0)).y() : height();
+    add_->move(width() - kAddButtonSize - 16, bottom - kAddButtonSize - 16);
     add_->raise();
 }
 

@@ -1,4 +1,4 @@
-#include "modules/draft_survey/draft_survey_list_slide_card.h"
+#include "app/controls/slide_action_card.h"
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -82,6 +82,11 @@ void SlideActionCard::setOffset(int offset) {
     if (offset == offset_ && card_->x() == -offset) return;
     offset_ = offset;
     placeChildren();
+}
+
+void SlideActionCard::showLabelsInCapitals() {
+    edit_->setText(edit_->accessibleName().toUpper());
+    delete_->setText(delete_->accessibleName().toUpper());
 }
 
 void SlideActionCard::open() { setOffset(revealWidth()); }

@@ -30,6 +30,10 @@ public:
     QPushButton *editButton() const { return edit_; }
     QPushButton *deleteButton() const { return delete_; }
 
+    // Shows the two labels in capital letters ("EDIT", "DELETE"); their
+    // accessible names stay "Edit" and "Delete".
+    void showLabelsInCapitals();
+
     // How far the card is slid, 0 (closed) to revealWidth() (open).
     int offset() const { return offset_; }
     int revealWidth() const { return width() / 2; }

@@ -1,0 +1,88 @@
+#include "modules/tanks/tank_list_page.h"
+
+#include "app/controls/icon_font.h"
+#include "app/controls/list_item_card.h"
+#include "app/controls/text_style.h"
+#include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
+#include "core/clock.h"
+#include "core/rounding.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace orrin {
+
+namespace {
+constexpr IconGlyph kReportGlyph{0xE415, IconFamily::Material};  // "picture_as_pdf"
+constexpr int kOpenDelayMs = 300;
+}  // namespace
+
+TankListPage::TankListPage(const QString &title, const QString &emptyTitle, const QString &emptySubtitle,
+                           const QString &addName, ObservableDouble *total, QWidget *parent)
+    : RecordListPage(title, emptyTitle, emptySubtitle, addName, parent), totalWeight_(total) {
+    report_ = new QToolButton(appBar());
+    report_->setObjectName(QStringLiteral("tankReport"));
+    report_->setText(kReportGlyph.text());
+    const QString reportName = QStringLiteral("Download PDF Report");
+    report_->setAccessibleName(reportName);
+    report_->setToolTip(reportName);
+    report_->setFixedSize(48, 48);
+    report_->setCursor(Qt::PointingHandCursor);
+    report_->setAutoRaise(true);
+    report_->setStyleSheet(QStringLiteral("QToolButton { %1 background: transparent; border: none; }"
+                                          "QToolButton:focus { border: 2px solid %2; border-radius: 8px; }")
+                               .arg(iconStyleSheet(IconFamily::Material, 26, AppColors::primaryBlue),
+                                    cssColor(AppColors::accentBlue)));
+    connect(report_, &QToolButton::clicked, this, [this] { onReport(); });
+    appBar()->addAction(report_);
+    QWidget::setTabOrder(appBar()->backButton(), report_);
+
+    footerBar_ = new QWidget;
+    footerBar_->setObjectName(QStringLiteral("tankListFooter"));
+    footerBar_->setAttribute(Qt::WA_StyledBackground);
+    footerBar_->setFixedHeight(60);
+    auto *row = new QHBoxLayout(footerBar_);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(8);
+    QLabel *caption = makeTextLabel(t("oil_total_weight"), 16, 600, footerBar_);
+    caption->setObjectName(QStringLiteral("totalCaption"));
+    QLabel *unit = makeTextLabel(QStringLiteral("Weight, MT:"), 16, 400, footerBar_);
+    unit->setObjectName(QStringLiteral("totalUnit"));
+    total_ = makeTextLabel(QString(), 16, 800, footerBar_);
+    total_->setObjectName(QStringLiteral("totalWeight"));
+    row->addWidget(caption);
+    row->addStretch(1);
+    row->addWidget(unit);
+    row->addWidget(total_);
+    setFooter(footerBar_);
+    restyleFooter();
+    connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &TankListPage::restyleFooter);
+
+    showTotal();
+    connect(totalWeight_, &ObservableBase::changed, this, &TankListPage::showTotal);
+}
+
+void TankListPage::showTotal() {
+    // Two decimals, rounded as every figure of the application is.
+    const QString text = QString::fromStdString(fixedText(totalWeight_->get(), 2));
+    total_->setText(text);
+    total_->setAccessibleName(QStringLiteral("Total weight, MT: ") + text);
+}
+
+void TankListPage::restyleFooter() {
+    footerBar_->setStyleSheet(QStringLiteral("QWidget#tankListFooter { background: %1; border-radius: 16px; }")
+                                  .arg(cssColor(AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight)));
+}
+
+QWidget *TankListPage::tankCard(const QString &title, std::optional<double> weight, const QString &created,
+                                std::function<void()> openTank) {
+    auto *card = new ListItemCard(title, weight, created, [this, openTank = std::move(openTank)] {
+        Clock::instance().singleShot(kOpenDelayMs, this, openTank);
+    });
+    return card;
+}
+
+}  // namespace orrin

@@ -1,0 +1,276 @@
+#include "reports/tank_report.h"
+
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "data/storage.h"
+#include "reports/report_document.h"
+
+#include <QStringList>
+
+namespace orrin {
+
+namespace {
+
+const QString kVolumeMethod = QStringLiteral("Correction to volume");
+
+const ReportTextStyle kTitle{ReportFace::Regular, 18.0, Qt::black};
+const ReportTextStyle kHeading{ReportFace::Bold, 12.0, Qt::black};
+const ReportTextStyle kHeaderCell{ReportFace::Bold, 10.0, Qt::black};
+const ReportTextStyle kRowCell{ReportFace::Regular, 10.0, Qt::black};
+const ReportTextStyle kEmptyTotalCell{ReportFace::Regular, 12.0, Qt::black};
+const QColor kHeaderFill(0xE0, 0xE0, 0xE0);
+constexpr Qt::Alignment kCellAlign = Qt::AlignLeft | Qt::AlignTop;
+
+ReportText cellText(const QString &text, const ReportTextStyle &style) { return ReportText{text, style, kCellAlign}; }
+
+// A stored value as the tank screens stored it; nothing for a missing one.
+QString valueText(const std::optional<double> &v) { return v ? numberQText(*v) : QString(); }
+
+// A sum rounded to two decimals, printed without trailing zeros (30.75, 150.0).
+QString sumText(double sum) { return numberQText(roundTo(sum, 2)); }
+
+ReportTableRow headerRow(TankReportLayout layout) {
+    ReportTableRow row;
+    row.fill = kHeaderFill;
+    QStringList headers{QStringLiteral("Tank"), QStringLiteral("Sounding, m"), QStringLiteral("Density, t/m3"),
+                        QStringLiteral("TT, m")};
+    if (layout == TankReportLayout::Sounding) headers << QStringLiteral("Correct sounding, m");
+    headers << QStringLiteral("T.Volume, m3") << QStringLiteral("T.Weight, mt");
+    for (const QString &h : headers) row.cells.push_back(cellText(h, kHeaderCell));
+    return row;
+}
+
+ReportTableRow lineRow(TankReportLayout layout, const TankReportLine &line) {
+    ReportTableRow row;
+    row.cells.push_back(cellText(line.title, kRowCell));
+    row.cells.push_back(cellText(valueText(line.sounding), kRowCell));
+    row.cells.push_back(cellText(valueText(line.density), kRowCell));
+    row.cells.push_back(cellText(valueText(line.trueTrim), kRowCell));
+    if (layout == TankReportLayout::Sounding) row.cells.push_back(cellText(valueText(line.correctSounding), kRowCell));
+    row.cells.push_back(cellText(valueText(line.volume), kRowCell));
+    row.cells.push_back(cellText(valueText(line.weight), kRowCell));
+    return row;
+}
+
+ReportTableRow totalsRow(TankReportLayout layout, double volumeSum, double weightSum) {
+    ReportTableRow row;
+    row.cells.push_back(cellText(QStringLiteral("Total"), kHeaderCell));
+    const int empty = layout == TankReportLayout::Sounding ? 4 : 3;
+    for (int i = 0; i < empty; ++i) row.cells.push_back(cellText(QString(), kEmptyTotalCell));
+    row.cells.push_back(cellText(sumText(volumeSum), kHeaderCell));
+    row.cells.push_back(cellText(sumText(weightSum), kHeaderCell));
+    return row;
+}
+
+template <class Tank>
+std::vector<TankReportLine> sortedLines(std::vector<Tank> tanks) {
+    sortById(tanks);
+    std::vector<TankReportLine> lines;
+    lines.reserve(tanks.size());
+    for (const Tank &t : tanks) lines.push_back(tankReportLine(t));
+    return lines;
+}
+
+template <class Tank, class Add>
+double sumOf(const std::vector<Tank> &tanks, Add add) {
+    double sum = 0.0;
+    for (const Tank &t : tanks) sum = add(sum, t);
+    return sum;
+}
+
+TankReportHeading oilHeading(const QString &dateText, const QString &timeText, const QString &port) {
+    return {QStringLiteral("Oil Report"), QString(), port, dateText, timeText};
+}
+
+TankReportHeading ballastHeading(const QString &shipTitle, const QString &dateText, const QString &timeText,
+                                 const QString &port) {
+    return {QStringLiteral("Ballast Report"), shipTitle, port, dateText, timeText};
+}
+
+std::vector<ReportBlock> oilPage(TankReportLayout layout, const std::vector<Oil> &tanks, const QString &dateText,
+                                 const QString &timeText, const QString &port) {
+    return tankReportPage(layout, oilHeading(dateText, timeText, port), sortedLines(tanks),
+                          sumOf(tanks, addOilTankVolume), sumOf(tanks, addOilTankWeight));
+}
+
+std::vector<ReportBlock> ballastPage(TankReportLayout layout, const std::vector<BallastTank> &tanks,
+                                     const QString &shipTitle, const QString &dateText, const QString &timeText,
+                                     const QString &port) {
+    return tankReportPage(layout, ballastHeading(shipTitle, dateText, timeText, port), sortedLines(tanks),
+                          sumOf(tanks, addBallastTankVolume), sumOf(tanks, addBallastTankWeight));
+}
+
+}  // namespace
+
+TankReportLayout tankReportLayout(const std::optional<QString> &selectInterp) {
+    return selectInterp && *selectInterp == kVolumeMethod ? TankReportLayout::Volume : TankReportLayout::Sounding;
+}
+
+std::vector<double> tankReportColumnWidths(TankReportLayout layout) {
+    if (layout == TankReportLayout::Sounding) return std::vector<double>(7, 1.0);
+    return {2.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+}
+
+TankReportLine tankReportLine(const Oil &t) {
+    return {t.title, t.sounding, t.density, t.trueTrim, t.correctSounding, t.weightM3, t.weight};
+}
+
+TankReportLine tankReportLine(const BallastTank &t) {
+    return {t.title, t.sounding, t.density, t.trueTrim, t.correctSounding, t.totalVolume, t.totalWeight};
+}
+
+std::vector<ReportBlock> tankReportPage(TankReportLayout layout, const TankReportHeading &heading,
+                                        const std::vector<TankReportLine> &lines, double volumeSum,
+                                        double weightSum) {
+    std::vector<ReportBlock> page;
+    page.push_back(ReportRow{{ReportCell{ReportText{heading.title, kTitle, Qt::AlignHCenter}, 1.0}}});
+    page.push_back(ReportGap{10});
+    page.push_back(ReportRule{1});
+    page.push_back(ReportGap{10});
+
+    // The vessel and port block at the left, the date line against the right
+    // margin, centred on the block's height.
+    const QString block = QStringLiteral("Name of vessel: ") + heading.vesselName + QStringLiteral("\nPort: ") +
+                          heading.port;
+    const QString date = QStringLiteral("Date: ") + heading.dateText + QStringLiteral(" | ") + heading.timeText;
+    page.push_back(ReportRow{{ReportCell{ReportText{block, kHeading, Qt::AlignLeft, 5.0}, 3.0},
+                              ReportCell{ReportText{date, kHeading, Qt::AlignRight}, 2.0}}});
+    page.push_back(ReportGap{10});
+    page.push_back(ReportRule{1});
+    page.push_back(ReportGap{20});
+
+    ReportTable table;
+    table.columnWidths = tankReportColumnWidths(layout);
+    table.rows.push_back(headerRow(layout));
+    for (const TankReportLine &line : lines) table.rows.push_back(lineRow(layout, line));
+    page.push_back(table);
+    page.push_back(ReportGap{10});
+
+    ReportTable totals;
+    totals.columnWidths = tankReportColumnWidths(layout);
+    totals.rows.push_back(totalsRow(layout, volumeSum, weightSum));
+    page.push_back(totals);
+
+    page.push_back(ReportGap{20});
+    page.push_back(ReportRule{1});
+    page.push_back(ReportGap{40});
+    page.push_back(ReportRow{{ReportCell{ReportText{QStringLiteral("Chief Officer ____________"), kHeading}, 2.0},
+                              ReportCell{ReportText{QString(), kHeading}, 1.0},
+                              ReportCell{ReportText{QStringLiteral("Surveyor ____________"), kHeading}, 2.0}}});
+    return page;
+}
+
+ReportTableRow oilReportRowSoundingLayout(const Oil &tank) {
+    return lineRow(TankReportLayout::Sounding, tankReportLine(tank));
+}
+ReportTableRow oilReportRowVolumeLayout(const Oil &tank) {
+    return lineRow(TankReportLayout::Volume, tankReportLine(tank));
+}
+ReportTableRow ballastReportRowSoundingLayout(const BallastTank &tank) {
+    return lineRow(TankReportLayout::Sounding, tankReportLine(tank));
+}
+ReportTableRow ballastReportRowVolumeLayout(const BallastTank &tank) {
+    return lineRow(TankReportLayout::Volume, tankReportLine(tank));
+}
+
+double addOilTankVolume(double sum, const Oil &tank) { return sum + tank.weightM3.value_or(0.0); }
+double addOilTankWeight(double sum, const Oil &tank) { return sum + tank.weight.value_or(0.0); }
+double addBallastTankVolume(double sum, const BallastTank &tank) { return sum + tank.totalVolume.value_or(0.0); }
+double addBallastTankWeight(double sum, const BallastTank &tank) { return sum + tank.totalWeight.value_or(0.0); }
+
+std::vector<ReportBlock> oilReportPageSoundingLayout(const std::vector<Oil> &tanks, const QString &dateText,
+                                                     const QString &timeText, const QString &port) {
+    return oilPage(TankReportLayout::Sounding, tanks, dateText, timeText, port);
+}
+std::vector<ReportBlock> oilReportPageVolumeLayout(const std::vector<Oil> &tanks, const QString &dateText,
+                                                   const QString &timeText, const QString &port) {
+    return oilPage(TankReportLayout::Volume, tanks, dateText, timeText, port);
+}
+std::vector<ReportBlock> ballastReportPageSoundingLayout(const std::vector<BallastTank> &tanks,
+                                                         const QString &shipTitle, const QString &dateText,
+                                                         const QString &timeText, const QString &port) {
+    return ballastPage(TankReportLayout::Sounding, tanks, shipTitle, dateText, timeText, port);
+}
+std::vector<ReportBlock> ballastReportPageVolumeLayout(const std::vector<BallastTank> &tanks,
+                                                       const QString &shipTitle, const QString &dateText,
+                                                       const QString &timeText, const QString &port) {
+    return ballastPage(TankReportLayout::Volume, tanks, shipTitle, dateText, timeText, port);
+}
+
+QByteArray buildOilReportSoundingLayout(std::vector<Oil> &tanks, const QString &dateText, const QString &timeText,
+                                        const QString &port, const ReportFontFiles &fonts) {
+    sortById(tanks);
+    return buildReportDocument([&] { return oilReportPageSoundingLayout(tanks, dateText, timeText, port); }, fonts);
+}
+QByteArray buildOilReportVolumeLayout(std::vector<Oil> &tanks, const QString &dateText, const QString &timeText,
+                                      const QString &port, const ReportFontFiles &fonts) {
+    sortById(tanks);
+    return buildReportDocument([&] { return oilReportPageVolumeLayout(tanks, dateText, timeText, port); }, fonts);
+}
+QByteArray buildBallastReportSoundingLayout(std::vector<BallastTank> &tanks, const QString &shipTitle,
+                                            const QString &dateText, const QString &timeText, const QString &port,
+                                            const ReportFontFiles &fonts) {
+    sortById(tanks);
+    return buildReportDocument(
+        [&] { return ballastReportPageSoundingLayout(tanks, shipTitle, dateText, timeText, port); }, fonts);
+}
+QByteArray buildBallastReportVolumeLayout(std::vector<BallastTank> &tanks, const QString &shipTitle,
+                                          const QString &dateText, const QString &timeText, const QString &port,
+                                          const ReportFontFiles &fonts) {
+    sortById(tanks);
+    return buildReportDocument(
+        [&] { return ballastReportPageVolumeLayout(tanks, shipTitle, dateText, timeText, port); }, fonts);
+}
+
+QString oilReportName(const QString &dateText) { return QStringLiteral("oil_report_") + dateText; }
+
+QString ballastReportName(const QString &shipTitle, const QString &dateText) {
+    return QStringLiteral("ballast_") + shipTitle + QStringLiteral("_report_") + dateText;
+}
+
+QString generateOilReport(const std::vector<Oil> &boxTanks, const QString &dateText, const QString &timeText,
+                          const QString &port, const FolderChooser &chooser) {
+    if (boxTanks.empty()) return {};
+    std::vector<Oil> tanks = boxTanks;
+    const QByteArray bytes = tankReportLayout(tanks.front().selectInterp) == TankReportLayout::Volume
+                                 ? buildOilReportVolumeLayout(tanks, dateText, timeText, port)
+                                 : buildOilReportSoundingLayout(tanks, dateText, timeText, port);
+    if (bytes.isEmpty()) return {};
+    return saveReportPdf(oilReportName(dateText), bytes, chooser);
+}
+
+QString generateOilReport(const TypedBox<Oil> &oilBox, const QString &dateText, const QString &timeText,
+                          const QString &port, const FolderChooser &chooser) {
+    return generateOilReport(oilBox.values(), dateText, timeText, port, chooser);
+}
+
+QString generateBallastReport(const std::vector<BallastShip> &ships, const std::vector<BallastTank> &boxTanks,
+                              qint64 shipId, const QString &dateText, const QString &timeText, const QString &port,
+                              const FolderChooser &chooser) {
+    const BallastShip *ship = nullptr;
+    for (const BallastShip &s : ships)
+        if (recordIdEquals(s, shipId)) {
+            ship = &s;
+            break;
+        }
+    if (!ship) return {};
+    std::vector<BallastTank> tanks;
+    for (const BallastTank &t : boxTanks)
+        if (isTankOfShip(t, shipId)) tanks.push_back(t);
+    if (tanks.empty()) return {};
+    const QByteArray bytes = tankReportLayout(tanks.front().selectInterp) == TankReportLayout::Volume
+                                 ? buildBallastReportVolumeLayout(tanks, ship->title, dateText, timeText, port)
+                                 : buildBallastReportSoundingLayout(tanks, ship->title, dateText, timeText, port);
+    if (bytes.isEmpty()) return {};
+    // saveReportPdf makes the name safe: a title with separators or ".."
+    // can never lead the file out of the chosen folder.
+    return saveReportPdf(ballastReportName(ship->title, dateText), bytes, chooser);
+}
+
+QString generateBallastReport(const TypedBox<BallastShip> &shipBox, const TypedBox<BallastTank> &tankBox,
+                              qint64 shipId, const QString &dateText, const QString &timeText, const QString &port,
+                              const FolderChooser &chooser) {
+    return generateBallastReport(shipBox.values(), tankBox.values(), shipId, dateText, timeText, port, chooser);
+}
+
+}  // namespace orrin

@@ -1,0 +1,443 @@
+// The ballast ship list with its sheets, the ballast and oil tank lists with
+// their totals, add sheets and report requests, driven through their widgets
+// (offscreen) on a record database in a temporary documents folder.
+#include "app/controls/app_input_field.h"
+#include "app/controls/colored_button.h"
+#include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/empty_state.h"
+#include "app/controls/list_item_card.h"
+#include "app/controls/slide_action_card.h"
+#include "app/translations/app_translations.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/overlays.h"
+#include "modules/tanks/ballast_controller.h"
+#include "modules/tanks/ballast_ship_forms.h"
+#include "modules/tanks/ballast_ship_list_screen.h"
+#include "modules/tanks/ballast_tank_list_screen.h"
+#include "modules/tanks/ballast_tank_screen.h"
+#include "modules/tanks/oil_controller.h"
+#include "modules/tanks/oil_tank_list_screen.h"
+#include "modules/tanks/oil_tank_screen.h"
+#include "reports/report_pickers.h"
+#include "reports/report_saving.h"
+#include "tank_pages_fixture.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace orrin {
+namespace {
+
+constexpr qint64 kAurora = 2032025101530000;
+constexpr qint64 kBorealis = 15022025101530000;
+
+QStringList titles(const RecordListPage *page) {
+    QStringList out;
+    for (QWidget *w : page->items()) {
+        auto *card = qobject_cast<ListItemCard *>(w);
+        if (!card)
+            if (auto *slide = qobject_cast<SlideActionCard *>(w)) card = qobject_cast<ListItemCard *>(slide->card());
+        out << (card ? card->title() : QStringLiteral("?"));
+    }
+    return out;
+}
+
+ListItemCard *cardOf(const RecordListPage *page, const QString &title) {
+    for (QWidget *w : page->items()) {
+        auto *card = qobject_cast<ListItemCard *>(w);
+        if (!card)
+            if (auto *slide = qobject_cast<SlideActionCard *>(w)) card = qobject_cast<ListItemCard *>(slide->card());
+        if (card && card->title() == title) return card;
+    }
+    return nullptr;
+}
+
+class TankListsTest : public test::TankPagesTest {
+protected:
+    BallastShipListScreen *openShips() {
+        auto *p = nav()->open<BallastShipListScreen>();
+        settle();
+        return p;
+    }
+    BallastTankListScreen *openTanks(qint64 shipId) {
+        auto *p = nav()->open<BallastTankListScreen>(shipId);
+        settle();
+        return p;
+    }
+    OilTankListScreen *openOil() {
+        auto *p = nav()->open<OilTankListScreen>();
+        settle();
+        return p;
+    }
+    template <class Sheet>
+    Sheet *topSheet() {
+        return qobject_cast<Sheet *>(DialogHost::top());
+    }
+    static QString footer(TankListPage *page) { return page->totalLabel()->text(); }
+};
+
+// ---------------------------------------------------------------------------
+// Ships
+
+TEST_F(TankListsTest, ShipsAreListedByIdAndAnEmptyBoxSaysSo) {
+    BallastShipListScreen *empty = openShips();
+    EXPECT_TRUE(empty->emptyState()->isVisible());
+    EXPECT_EQ(empty->emptyState()->titleLabel()->text(), "No ships");
+    EXPECT_EQ(empty->emptyState()->subtitleLabel()->text(), "Add some one");
+    EXPECT_EQ(empty->title(), "Choose ship");
+    // Ids begin with the day: the ship of the 2nd lists before the one of the 15th of the month before.
+    storeBallastShip("k1", kBorealis, "Borealis");
+    storeBallastShip("k2", kAurora, "Aurora");
+    settle();
+    EXPECT_FALSE(empty->emptyState()->isVisible());
+    EXPECT_EQ(titles(empty), QStringList({"Aurora", "Borealis"}));
+}
+
+TEST_F(TankListsTest, AddSheetRefusesAnEmptyNameAndKeepsAnUnsavedOne) {
+    BallastShipListScreen *list = openShips();
+    click(list->addButton());
+    auto *sheet = topSheet<BallastShipAddForm>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->title(), "Add ship");
+    EXPECT_EQ(sheet->saveButton()->label(), "Save ship");
+    EXPECT_EQ(sheet->nameField()->label(), "Name ship");
+    click(sheet->saveButton());
+    EXPECT_EQ(sheet->nameField()->errorText(), "Obligatory field");
+    EXPECT_EQ(DialogHost::top(), sheet) << "the sheet stays";
+    EXPECT_EQ(list->controller()->shipBox.length(), 0);
+
+    // Typed, then closed without saving: the next sheet opens with the name.
+    typeInto(sheet->nameField(), "Aur");
+    DialogHost::closeTop();
+    settle();
+    click(list->addButton());
+    sheet = topSheet<BallastShipAddForm>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->nameField()->text(), "Aur");
+    typeInto(sheet->nameField(), " Aurora ");
+    click(sheet->saveButton());
+    EXPECT_EQ(DialogHost::top(), nullptr);
+    ASSERT_EQ(titles(list), QStringList{" Aurora "}) << "stored as typed";
+    const BallastShip stored = list->controller()->shipBox.values().front();
+    EXPECT_EQ(stored.created, "07-03-2025");
+    EXPECT_EQ(stored.id, 7032025101530250);
+    EXPECT_EQ(list->controller()->shipNameField.text(), "") << "emptied by the save";
+}
+
+TEST_F(TankListsTest, EditSheetRenamesTheShipKeepsItsIdAndRedatesIt) {
+    const BallastShip ship = storeBallastShip("k1", kAurora, "Aurora");
+    BallastShipListScreen *list = openShips();
+    list->controller()->shipNameField.setText("left over");
+    EXPECT_EQ(list->cards().front()->editButton()->text(), "EDIT");
+    EXPECT_EQ(list->cards().front()->deleteButton()->text(), "DELETE");
+    EXPECT_EQ(list->cards().front()->editButton()->accessibleName(), "Edit");
+    click(list->cards().front()->editButton());  // the slide action
+    auto *sheet = topSheet<BallastShipEditForm>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->title(), "Add ship");
+    EXPECT_EQ(sheet->saveButton()->label(), "Save ship");
+    EXPECT_EQ(sheet->nameField()->text(), "Aurora") << "filled with the ship's name";
+    typeInto(sheet->nameField(), "Aurora II");
+    click(sheet->saveButton());
+    const auto ships = list->controller()->shipBox.values();
+    ASSERT_EQ(ships.size(), 1u);
+    EXPECT_EQ(ships[0].id, kAurora);
+    EXPECT_EQ(ships[0].title, "Aurora II");
+    EXPECT_EQ(ships[0].created, "07-03-2025") << "the edit re-dates the ship";
+    EXPECT_EQ(cardOf(list, "Aurora II")->createdText(), "07-03-2025");
+    (void)ship;
+}
+
+TEST_F(TankListsTest, DeletingAShipAsksFirstAndLeavesItsTanksStored) {
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastTank("t1", 11, kAurora, "FPT", 10.0);
+    BallastShipListScreen *list = openShips();
+    click(list->cards().front()->deleteButton());
+    auto *dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->noButton());
+    EXPECT_EQ(list->controller()->shipBox.length(), 1) << "No keeps the ship";
+    click(list->cards().front()->deleteButton());
+    dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->deleteButton());
+    EXPECT_EQ(DialogHost::top(), nullptr);
+    EXPECT_EQ(Toasts::last(), "Your data has been successfully deleted!");
+    EXPECT_EQ(list->controller()->shipBox.length(), 0);
+    EXPECT_EQ(list->controller()->tankBox.length(), 1);
+    EXPECT_TRUE(list->emptyState()->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Ballast tanks
+
+TEST_F(TankListsTest, TheShipsTotalSkipsOtherShipsAndMissingWeights) {
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    storeBallastTank("t2", 12, kBorealis, "Other", 900.0);
+    storeBallastTank("t3", 13, kAurora, "APT", 50.255);
+    storeBallastTank("t4", 14, kAurora, "Added by name");
+    BallastShipListScreen *ships = openShips();
+    ships->openShipTanks(ships->controller()->ships().front());
+    settle();
+    auto *list = qobject_cast<BallastTankListScreen *>(nav()->currentPage());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->title(), "Choose tank");
+    EXPECT_EQ(titles(list), QStringList({"FPT", "APT", "Added by name"}));
+    EXPECT_EQ(cardOf(list, "FPT")->valueText(), "100.0 MT");
+    EXPECT_FALSE(cardOf(list, "Added by name")->hasValueLine());
+    EXPECT_DOUBLE_EQ(list->controller()->listTotalWeight(), 150.255) << "the sum is not rounded";
+    // Two decimals of the exact sum: 150.255 is stored just below the half.
+    EXPECT_EQ(footer(list), "150.25");
+    EXPECT_EQ(list->controller()->selectedShipId(), kAurora);
+}
+
+TEST_F(TankListsTest, AShipWithoutTanksShowsZeroAndRefusesTheReport) {
+    storeBallastTank("t2", 12, kBorealis, "Other", 900.0);  // another ship's tank
+    BallastTankListScreen *list = openTanks(kAurora);
+    EXPECT_TRUE(list->emptyState()->isVisible());
+    EXPECT_EQ(list->emptyState()->titleLabel()->text(), "No tanks");
+    EXPECT_EQ(list->emptyState()->subtitleLabel()->text(), "Add some one");
+    EXPECT_EQ(footer(list), "0.00");
+    click(list->reportButton());
+    EXPECT_EQ(Toasts::last(), "You have no tanks! Add some one.");
+    EXPECT_EQ(DialogHost::top(), nullptr);
+}
+
+TEST_F(TankListsTest, ANewTankIsListedAtOnceWithoutWeightAndLeavesTheTotal) {
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    BallastTankListScreen *list = openTanks(kAurora);
+    list->controller()->recomputeTotalWeight(kAurora);
+    click(list->addButton());
+    auto *sheet = topSheet<BallastTankAddForm>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->title(), "Add tank");
+    EXPECT_EQ(sheet->saveButton()->label(), "Save tank");
+    EXPECT_EQ(sheet->nameField()->label(), "Name tank");
+    click(sheet->saveButton());
+    EXPECT_EQ(sheet->nameField()->errorText(), "Obligatory field");
+    typeInto(sheet->nameField(), "   ");  // blanks are a name
+    click(sheet->saveButton());
+    EXPECT_EQ(DialogHost::top(), nullptr);
+    ASSERT_EQ(titles(list).size(), 2);
+    const BallastTank added = list->controller()->tanksOfShip(kAurora).back();
+    EXPECT_EQ(added.title, "   ");
+    EXPECT_EQ(added.shipId, kAurora);
+    EXPECT_FALSE(added.totalWeight || added.sounding || added.selectInterp || added.unit);
+    EXPECT_FALSE(cardOf(list, "   ")->hasValueLine());
+    EXPECT_EQ(footer(list), "100.00");
+}
+
+TEST_F(TankListsTest, TwoQuickTapsOpenOneTankScreen) {
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    BallastTankListScreen *list = openTanks(kAurora);
+    const int depth = nav()->count();
+    click(cardOf(list, "FPT"));
+    click(cardOf(list, "FPT"));
+    EXPECT_EQ(nav()->count(), depth) << "the tank opens 300 ms after the tap";
+    (*clock_)->advance(300);
+    settle();
+    EXPECT_EQ(nav()->count(), depth + 1);
+    auto *screen = qobject_cast<BallastTankScreen *>(nav()->currentPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->tank().title, "FPT");
+}
+
+// The report dialog of a ship's tanks: what is missing is refused.
+struct Refusal {
+    const char *name;
+    bool date, time, port;
+};
+
+class BallastReportRefusalTest : public TankListsTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(BallastReportRefusalTest, DownloadIsRefusedWhileAFieldIsEmpty) {
+    const Refusal r = GetParam();
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    BallastTankListScreen *list = openTanks(kAurora);
+    click(list->reportButton());
+    auto *dialog = qobject_cast<BallastTankReportDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    BallastController *c = list->controller();
+    if (r.date) c->reportDate.set(QDate(2024, 5, 1));
+    if (r.time) c->reportTime.set(QTime(14, 5));
+    if (r.port) typeInto(dialog->portField(), "Novorossiysk");
+    int asked = 0;
+    ScopedReportFolderChooser chooser([&] {
+        ++asked;
+        return QString();
+    });
+    click(dialog->downloadButton());
+    EXPECT_EQ(Toasts::last(), "All fields must be filled in!");
+    EXPECT_EQ(DialogHost::top(), dialog);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(dialog->portField()->errorText().isEmpty()) << "the dialog holds no form";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMissing, BallastReportRefusalTest,
+                         ::testing::Values(Refusal{"NoDate", false, true, true}, Refusal{"NoTime", true, false, true},
+                                           Refusal{"NoPort", true, true, false},
+                                           Refusal{"Nothing", false, false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TankListsTest, BallastDownloadClosesTheDialogSavesAndKeepsItsChoices) {
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    BallastTankListScreen *list = openTanks(kAurora);
+    click(list->reportButton());
+    auto *dialog = qobject_cast<BallastTankReportDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->dateField()->text(), "Pick a date");
+    EXPECT_EQ(dialog->timeField()->text(), "Pick a time");
+    list->controller()->reportDate.set(QDate(2024, 5, 1));
+    list->controller()->reportTime.set(QTime(14, 5));
+    EXPECT_EQ(dialog->dateField()->text(), "2024-05-01");
+    typeInto(dialog->portField(), " ");  // a port of blanks is a port
+    QTemporaryDir folder;
+    ScopedReportFolderChooser chooser([&] { return folder.path(); });
+    click(dialog->downloadButton());
+    settle();
+    EXPECT_EQ(DialogHost::top(), nullptr);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ballast_Aurora_report_2024-05-01.pdf"});
+
+    click(list->reportButton());
+    dialog = qobject_cast<BallastTankReportDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->dateField()->text(), "2024-05-01");
+    EXPECT_EQ(dialog->timeField()->text(), list->controller()->reportTimeLabelText());
+    EXPECT_EQ(dialog->portField()->text(), " ");
+}
+
+TEST_F(TankListsTest, ThePickersStoreTheChoiceAndACancelKeepsIt) {
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    BallastTankListScreen *list = openTanks(kAurora);
+    click(list->reportButton());
+    auto *dialog = qobject_cast<BallastTankReportDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->dateField()->lineEdit());
+    auto *picker = qobject_cast<ReportDatePickerDialog *>(DialogHost::top());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->selectedDate(), QDate(2025, 3, 7)) << "today";
+    EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2100, 1, 1));
+    picker->calendar()->setSelectedDate(QDate(2025, 3, 14));
+    click(picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+    EXPECT_EQ(dialog->dateField()->text(), "2025-03-14");
+    click(dialog->dateField()->lineEdit());
+    picker = qobject_cast<ReportDatePickerDialog *>(DialogHost::top());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->selectedDate(), QDate(2025, 3, 14)) << "opens on the choice";
+    picker->calendar()->setSelectedDate(QDate(2025, 4, 1));
+    click(picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel));
+    EXPECT_EQ(dialog->dateField()->text(), "2025-03-14");
+}
+
+// ---------------------------------------------------------------------------
+// Oil tanks
+
+TEST_F(TankListsTest, OilListShowsTheStoredTotalAtOnce) {
+    storeOil("o1", 21, "HFO 1", 141.75);
+    storeOil("o2", 22, "Added by name");
+    storeOil("o3", 23, "MDO 2", 129.132);
+    OilTankListScreen *list = openOil();
+    EXPECT_EQ(list->title(), "Tanks");
+    EXPECT_EQ(footer(list), "270.88");
+    EXPECT_EQ(titles(list), QStringList({"HFO 1", "Added by name", "MDO 2"}));
+    EXPECT_FALSE(cardOf(list, "Added by name")->hasValueLine());
+    EXPECT_EQ(cardOf(list, "MDO 2")->valueText(), "129.132 MT");
+}
+
+TEST_F(TankListsTest, AnEmptyOilBoxShowsZeroAndRefusesTheReport) {
+    OilTankListScreen *list = openOil();
+    EXPECT_EQ(list->emptyState()->titleLabel()->text(), "No tanks");
+    EXPECT_EQ(list->emptyState()->subtitleLabel()->text(), "Add some one");
+    EXPECT_EQ(footer(list), "0.00");
+    click(list->reportButton());
+    EXPECT_EQ(Toasts::last(), "You have no tanks! Add some one.");
+    EXPECT_EQ(DialogHost::top(), nullptr);
+
+    click(list->addButton());
+    auto *sheet = topSheet<OilTankAddForm>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->title(), "Add tank");
+    EXPECT_EQ(sheet->saveButton()->label(), "Save tank");
+    typeInto(sheet->nameField(), "HFO 1");
+    click(sheet->saveButton());
+    EXPECT_EQ(titles(list), QStringList{"HFO 1"});
+    EXPECT_EQ(footer(list), "0.00");
+    click(list->reportButton());
+    EXPECT_NE(qobject_cast<OilTankReportDialog *>(DialogHost::top()), nullptr);
+}
+
+TEST_F(TankListsTest, OilReportDateIsIsoWhateverTheLanguageAndRefusalsHold) {
+    Translator::install(QStringLiteral("ru_RU"), AppTranslations::keys());
+    storeOil("o1", 21, "HFO 1", 141.75);
+    OilTankListScreen *list = openOil();
+    EXPECT_EQ(list->title(), t("oil_calc_tanks"));
+    click(list->reportButton());
+    auto *dialog = qobject_cast<OilTankReportDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    list->controller()->reportDate.set(QDate(2024, 5, 1));
+    EXPECT_EQ(dialog->dateField()->text(), "2024-05-01");
+    click(dialog->downloadButton());
+    EXPECT_EQ(Toasts::last(), "All fields must be filled in!");
+    list->controller()->reportTime.set(QTime(9, 30));
+    typeInto(dialog->portField(), "Tuapse");
+    QTemporaryDir folder;
+    ScopedReportFolderChooser chooser([&] { return folder.path(); });
+    click(dialog->downloadButton());
+    settle();
+    EXPECT_EQ(DialogHost::top(), nullptr);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"oil_report_2024-05-01.pdf"});
+}
+
+TEST_F(TankListsTest, TheTankScreensActionsRefreshTheListTotal) {
+    storeOil("o1", 21, "HFO 1", 100.0);
+    const Oil second = storeOil("o2", 22, "MDO 2", 50.0);
+    OilTankListScreen *list = openOil();
+    EXPECT_EQ(footer(list), "150.00");
+    // Another run changed the box; the back action of a tank screen counts it.
+    storeOil("o3", 23, "LO", 25.0);
+    auto *screen = nav()->open<OilTankScreen>(second);
+    settle();
+    ASSERT_NE(screen, nullptr);
+    click(screen->appBar()->backButton());
+    EXPECT_EQ(nav()->currentPage(), list);
+    EXPECT_EQ(footer(list), "175.00");
+    // Deleting a tank from its screen.
+    screen = nav()->open<OilTankScreen>(second);
+    settle();
+    click(screen->deleteButton());
+    auto *confirm = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_NE(confirm, nullptr);
+    click(confirm->deleteButton());
+    EXPECT_EQ(nav()->currentPage(), list);
+    EXPECT_EQ(DialogHost::top(), nullptr);
+    EXPECT_EQ(Toasts::last(), "Your data has been successfully deleted!");
+    EXPECT_EQ(footer(list), "125.00");
+    EXPECT_EQ(titles(list), QStringList({"HFO 1", "LO"}));
+}
+
+TEST_F(TankListsTest, TabGoesThroughTheBarTheCardsAndTheAddButton) {
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    storeBallastTank("t2", 12, kAurora, "APT");
+    BallastShipListScreen *ships = openShips();
+    EXPECT_EQ(tabWalk(ships->appBar()->backButton(), 4), QStringList({"Back", "Aurora", "Add ship", "Back"}));
+    BallastTankListScreen *tanks = openTanks(kAurora);
+    EXPECT_EQ(tabWalk(tanks->appBar()->backButton(), 6),
+              QStringList({"Back", "Download PDF Report", "FPT", "APT", "Add tank", "Back"}));
+    storeOil("o1", 21, "HFO 1", 1.0);
+    OilTankListScreen *oil = openOil();
+    EXPECT_EQ(tabWalk(oil->appBar()->backButton(), 5),
+              QStringList({"Back", "Download PDF Report", "HFO 1", "Add tank", "Back"}));
+}
+
+}  // namespace
+}  // namespace orrin

@@ -1,0 +1,35 @@
+#pragma once
+// The ballast and oil pages driven as a user would: the window with its
+// navigator, the record database and the clock of the ship and port pages'
+// fixture, records stored as an earlier run would have left them, and the
+// walk of the Tab key through a form.
+#include "ship_port_pages_fixture.h"
+#include "tank_test_support.h"
+
+#include "data/storage.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace orrin::test {
+
+class TankPagesTest : public ShipPortPagesTest {
+protected:
+    void TearDown() override;
+
+    BallastShip storeBallastShip(const QString &key, qint64 id, const QString &title);
+    BallastTank storeBallastTank(const QString &key, qint64 id, qint64 shipId, const QString &title,
+                                 std::optional<double> totalWeight = std::nullopt);
+    Oil storeOil(const QString &key, qint64 id, const QString &title, std::optional<double> weight = std::nullopt);
+
+    // Clicks the widget and lets the queued work run.
+    static void click(QWidget *w);
+    // The accessible names (or, for a box, the label it carries) met by Tab
+    // from `first` on, `count` of them.
+    static QStringList tabWalk(QWidget *first, int count);
+    static QString accessibleName(QWidget *w);
+    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` under `name`.
+    static void snap(QWidget *w, const QString &name);
+};
+
+}  // namespace orrin::test

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/ui/overlays.h"
+#include "report_test_support.h"
+#include "reports/report_document.h"
+#include "reports/tank_report.h"
+
+namespace orrin {
+namespace {
+
+using test::pdfText;
+using test::TextMode;
+
+const QString kDate = QStringLiteral("2024-05-01");
+const QString kTime = QStringLiteral("3:05 PM");
+const QString kPort = QStringLiteral("Novorossiysk");
+const QString kVolume = QStringLiteral("Correction to volume");
+const QString kSounding = QStringLiteral("Correction to sounding");
+
+Oil oilTank(qint64 id, const QString &title, std::optional<QString> method, std::optional<double> volume,
+            std::optional<double> weight) {
+    Oil t;
+    t.id = id;
+    t.title = title;
+    t.selectInterp = std::move(method);
+    t.sounding = 1.25;
+    t.density = 0.85;
+    t.trueTrim = 0.5;
+    t.correctSounding = 1.3;
+    t.weightM3 = volume;
+    t.weight = weight;
+    return t;
+}
+
+BallastTank ballastTank(qint64 id, qint64 shipId, const QString &title, std::optional<QString> method,
+                        std::optional<double> volume, std::optional<double> weight) {
+    BallastTank t;
+    t.id = id;
+    t.shipId = shipId;
+    t.title = title;
+    t.selectInterp = std::move(method);
+    t.sounding = 2.0;
+    t.density = 1.025;
+    t.trueTrim = 1.5;
+    t.correctSounding = 2.05;
+    t.totalVolume = volume;
+    t.totalWeight = weight;
+    return t;
+}
+
+BallastShip ship(qint64 id, const QString &title) {
+    BallastShip s;
+    s.id = id;
+    s.title = title;
+    return s;
+}
+
+class TankReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        if (qEnvironmentVariableIsSet("ORRIN_KEEP_TEST_FILES")) {
+            dir_.setAutoRemove(false);
+            qInfo("report files in %s", qPrintable(dir_.path()));
+        }
+        Toasts::clearAll();
+    }
+    FolderChooser folder() {
+        return [this] {
+            ++asked_;
+            return dir_.path();
+        };
+    }
+    QString oilReport(const std::vector<Oil> &tanks) {
+        const QString path = generateOilReport(tanks, kDate, kTime, kPort, folder());
+        EXPECT_FALSE(path.isEmpty());
+        return path;
+    }
+    QString ballastReport(const std::vector<BallastShip> &ships, const std::vector<BallastTank> &tanks,
+                          qint64 shipId) {
+        const QString path = generateBallastReport(ships, tanks, shipId, kDate, kTime, kPort, folder());
+        EXPECT_FALSE(path.isEmpty());
+        return path;
+    }
+    // The text as read back, ligatures ("fi" of "Officer") spelled out.
+    static QString raw(const QString &path) {
+        return pdfText(path, TextMode::Raw).normalized(QString::NormalizationForm_KC).simplified();
+    }
+
+    QTemporaryDir dir_;
+    int asked_ = 0;
+};
+
+// Both reports, both layouts: the page of two tanks, 10.5 and 20.25 m3,
+// 100.0 and 50.0 t.
+struct PageCase {
+    const char *name;
+    bool ballast;
+    bool volumeLayout;
+};
+
+class TankReportPageTest : public TankReportTest, public ::testing::WithParamInterface<PageCase> {
+protected:
+    QString build() {
+        const PageCase c = GetParam();
+        const std::optional<QString> method = c.volumeLayout ? kVolume : kSounding;
+        if (c.ballast)
+            return ballastReport({ship(7, QStringLiteral("Aurora"))},
+                                 {ballastTank(2, 7, QStringLiteral("FPT"), method, 10.5, 100.0),
+                                  ballastTank(1, 7, QStringLiteral("WBT 1 P"), method, 20.25, 50.0)},
+                                 7);
+        return oilReport({oilTank(2, QStringLiteral("HFO 1"), method, 10.5, 100.0),
+                          oilTank(1, QStringLiteral("MDO 2"), method, 20.25, 50.0)});
+    }
+};
+
+TEST_P(TankReportPageTest, IsOneA4PageWithTheTwoMulishFacesEmbedded) {
+    const QString path = build();
+    const QString info = test::pdfInfo(path);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << qPrintable(info);
+    QStringList names;
+    for (const auto &f : test::pdfFonts(path)) {
+        EXPECT_TRUE(f.embedded) << qPrintable(f.name);
+        names << f.name;
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Mulish-Bold"), QStringLiteral("Mulish-Regular")}));
+}
+
+TEST_P(TankReportPageTest, PrintsHeadingColumnsRowsByIdTotalsAndSignatures) {
+    const PageCase c = GetParam();
+    const QString text = raw(build());
+    QStringList expected{c.ballast ? QStringLiteral("Ballast Report") : QStringLiteral("Oil Report"),
+                         c.ballast ? QStringLiteral("Name of vessel: Aurora") : QStringLiteral("Name of vessel:"),
+                         QStringLiteral("Port: Novorossiysk"), QStringLiteral("Date: 2024-05-01 | 3:05 PM"),
+                         QStringLiteral("Tank"), QStringLiteral("Sounding, m"), QStringLiteral("Density, t/m3"),
+                         QStringLiteral("TT, m")};
+    if (!c.volumeLayout) expected << QStringLiteral("Correct sounding, m");
+    expected << QStringLiteral("T.Volume, m3") << QStringLiteral("T.Weight, mt");
+    // Row of id 1 first, whatever the order of the records.
+    const QString first = c.ballast ? QStringLiteral("WBT 1 P") : QStringLiteral("MDO 2");
+    const QString second = c.ballast ? QStringLiteral("FPT") : QStringLiteral("HFO 1");
+    const QString readings = c.ballast ? QStringLiteral("2.0 1.025 1.5") : QStringLiteral("1.25 0.85 0.5");
+    const QString corrected = c.ballast ? QStringLiteral(" 2.05") : QStringLiteral(" 1.3");
+    const QString middle = readings + (c.volumeLayout ? QString() : corrected);
+    expected << first + QLatin1Char(' ') + middle + QStringLiteral(" 20.25 50.0")
+             << second + QLatin1Char(' ') + middle + QStringLiteral(" 10.5 100.0")
+             << QStringLiteral("Total 30.75 150.0") << QStringLiteral("Chief Officer ____________")
+             << QStringLiteral("Surveyor ____________");
+    QString missing;
+    EXPECT_TRUE(test::containsInOrder(text, expected, &missing))
+        << "missing in order: " << qPrintable(missing) << "\n" << qPrintable(text);
+    EXPECT_EQ(text.contains(QStringLiteral("Correct sounding")), !c.volumeLayout);
+}
+
+TEST_P(TankReportPageTest, ColumnsTakeTheirSharesOfTheWidthInBothTables) {
+    const PageCase c = GetParam();
+    const auto words = test::pdfWords(build());
+    const QRectF area = reportContentArea();
+    const double seventh = area.width() / 7;
+    const double pad = 4.0;
+    auto leftOf = [&](const QString &w, size_t from = 0) {
+        const auto *found = test::findWord(words, w, from);
+        EXPECT_NE(found, nullptr) << qPrintable(w);
+        return found ? found->box.left() : -1.0;
+    };
+    // The sounding layout has seven equal columns; in the volume layout "Tank"
+    // takes two sevenths and the others one each.
+    const double tank = c.volumeLayout ? 2 : 1;
+    EXPECT_NEAR(leftOf(QStringLiteral("Tank")), area.left() + pad, 1.0);
+    EXPECT_NEAR(leftOf(QStringLiteral("Sounding,")), area.left() + tank * seventh + pad, 1.0);
+    EXPECT_NEAR(leftOf(QStringLiteral("T.Volume,")), area.left() + 5 * seventh + pad, 1.0);
+    EXPECT_NEAR(leftOf(QStringLiteral("T.Weight,")), area.left() + 6 * seventh + pad, 1.0);
+    EXPECT_NEAR(leftOf(QStringLiteral("Total")), area.left() + pad, 1.0);
+    EXPECT_NEAR(leftOf(QStringLiteral("30.75")), area.left() + 5 * seventh + pad, 1.0);
+    EXPECT_NEAR(leftOf(QStringLiteral("150.0")), area.left() + 6 * seventh + pad, 1.0);
+    // The date line ends at the right margin; the signatures start their slots.
+    const auto *time = test::findWord(words, QStringLiteral("PM"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_NEAR(time->box.right(), area.right(), 1.5);
+    EXPECT_NEAR(leftOf(QStringLiteral("Chief")), area.left(), 1.0);
+    EXPECT_NEAR(leftOf(QStringLiteral("Surveyor")), area.left() + area.width() * 3 / 5, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothReportsBothLayouts, TankReportPageTest,
+    ::testing::Values(PageCase{"OilSounding", false, false}, PageCase{"OilVolume", false, true},
+                      PageCase{"BallastSounding", true, false}, PageCase{"BallastVolume", true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TankReportTest, TheLayoutFollowsTheFirstTankInBoxOrderNotTheLowestId) {
+    struct Case {
+        std::optional<QString> first, second;
+        bool volume;
+    };
+    const Case cases[] = {
+        {kVolume, kSounding, true},
+        {kSounding, kVolume, false},
+        {std::nullopt, kVolume, false},  // no stored method: the sounding layout
+        {QString(), kVolume, false},
+    };
+    for (const Case &c : cases) {
+        // The first in box order has the higher id.
+        const QString oil = raw(oilReport({oilTank(9, QStringLiteral("A"), c.first, 1.0, 1.0),
+                                           oilTank(1, QStringLiteral("B"), c.second, 1.0, 1.0)}));
+        EXPECT_EQ(oil.contains(QStringLiteral("Correct sounding")), !c.volume) << qPrintable(oil);
+        const QString ballast = raw(ballastReport({ship(3, QStringLiteral("Aurora"))},
+                                                  {ballastTank(9, 3, QStringLiteral("A"), c.first, 1.0, 1.0),
+                                                   ballastTank(1, 3, QStringLiteral("B"), c.second, 1.0, 1.0)},
+                                                  3));
+        EXPECT_EQ(ballast.contains(QStringLiteral("Correct sounding")), !c.volume) << qPrintable(ballast);
+    }
+}
+
+TEST_F(TankReportTest, BallastReportListsOnlyTheChosenShipsTanks) {
+    const std::vector<BallastShip> ships{ship(3, QStringLiteral("Borealis")), ship(4, QStringLiteral("Aurora"))};
+    // The other ship's tank comes first in the box: it neither prints nor
+    // sets the layout, nor counts in the sums.
+    const std::vector<BallastTank> tanks{ballastTank(1, 3, QStringLiteral("Other FPT"), kVolume, 500.0, 900.0),
+                                         ballastTank(5, 4, QStringLiteral("APT"), kSounding, 10.5, 100.0),
+                                         ballastTank(6, 4, QStringLiteral("DB 2"), kSounding, 20.25, 50.0)};
+    const QString text = raw(ballastReport(ships, tanks, 4));
+    EXPECT_TRUE(text.contains(QStringLiteral("Name of vessel: Aurora"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Other FPT")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Correct sounding")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Total 30.75 150.0"))) << qPrintable(text);
+}
+
+TEST_F(TankReportTest, ATankWithoutValuesPrintsEmptyCellsAndCountsZero) {
+    Oil bare;
+    bare.id = 3;
+    bare.title = QStringLiteral("Added by name");
+    const QString path = oilReport({oilTank(1, QStringLiteral("HFO 1"), kSounding, 10.5, 100.0), bare});
+    const QString text = raw(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("HFO 1 1.25 0.85 0.5 1.3 10.5 100.0 Added by name Total 10.5 100.0")))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("NaN")));
+}
+
+TEST_F(TankReportTest, SumsAreRoundedToTwoDecimalsAndPrintedWithoutTrailingZeros) {
+    struct Case {
+        double a, b;
+        const char *sum;
+    };
+    const Case cases[] = {{0.1, 0.2, "0.3"}, {52.25, 52.25, "104.5"}, {100.004, 0.0, "100.0"}, {1.005, 0.0, "1.0"}};
+    for (const Case &c : cases) {
+        const QString text = raw(oilReport({oilTank(1, QStringLiteral("A"), kVolume, c.a, c.a),
+                                            oilTank(2, QStringLiteral("B"), kVolume, c.b, c.b)}));
+        EXPECT_TRUE(text.contains(QStringLiteral("Total %1 %1").arg(QString::fromUtf8(c.sum)))) << qPrintable(text);
+    }
+}
+
+TEST_F(TankReportTest, FileNamesCarryTheDateAndTheShipsTitle) {
+    const QString oil = oilReport({oilTank(1, QStringLiteral("A"), kVolume, 1.0, 1.0)});
+    EXPECT_EQ(QFileInfo(oil).fileName(), QStringLiteral("oil_report_2024-05-01.pdf"));
+    const QString ballast = ballastReport({ship(3, QStringLiteral("Aurora"))},
+                                          {ballastTank(1, 3, QStringLiteral("A"), kVolume, 1.0, 1.0)}, 3);
+    EXPECT_EQ(QFileInfo(ballast).fileName(), QStringLiteral("ballast_Aurora_report_2024-05-01.pdf"));
+    EXPECT_EQ(QFileInfo(ballast).absolutePath(), QFileInfo(dir_.path()).absoluteFilePath());
+    EXPECT_EQ(Toasts::last(), QStringLiteral("The file was successfully saved"));
+}
+
+TEST_F(TankReportTest, AShipTitleCannotLeadTheFileOutOfTheChosenFolder) {
+    QDir(dir_.path()).mkdir(QStringLiteral("picked"));
+    const QString picked = QDir(dir_.path()).filePath(QStringLiteral("picked"));
+    for (const QString &title : {QStringLiteral("../../outside/evil"), QStringLiteral("..\\..\\evil"),
+                                 QStringLiteral("a:b*c?\"<>|"), QStringLiteral("..")}) {
+        const QString path = generateBallastReport({ship(3, title)},
+                                                   {ballastTank(1, 3, QStringLiteral("A"), kVolume, 1.0, 1.0)}, 3,
+                                                   kDate, kTime, kPort, [&] { return picked; });
+        ASSERT_FALSE(path.isEmpty()) << qPrintable(title);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(picked).absoluteFilePath()) << qPrintable(title);
+        const QString name = QFileInfo(path).fileName();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("ballast_"))) << qPrintable(name);
+        EXPECT_FALSE(name.contains(QStringLiteral(".."))) << qPrintable(name);
+        EXPECT_FALSE(name.contains(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")))) << qPrintable(name);
+        // The name of vessel still prints as typed.
+        EXPECT_TRUE(raw(path).contains(QStringLiteral("Name of vessel: ") + title)) << qPrintable(raw(path));
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"picked"});
+}
+
+TEST_F(TankReportTest, NoTankOrNoShipMakesNoReportAndAsksForNoFolder) {
+    EXPECT_TRUE(generateOilReport(std::vector<Oil>{}, kDate, kTime, kPort, folder()).isEmpty());
+    const std::vector<BallastTank> otherShipsTank{ballastTank(1, 9, QStringLiteral("A"), kVolume, 1.0, 1.0)};
+    EXPECT_TRUE(generateBallastReport({ship(3, QStringLiteral("Aurora"))}, otherShipsTank, 3, kDate, kTime, kPort,
+                                      folder())
+                    .isEmpty());
+    EXPECT_TRUE(generateBallastReport({ship(3, QStringLiteral("Aurora"))}, otherShipsTank, 9, kDate, kTime, kPort,
+                                      folder())
+                    .isEmpty());  // tanks of an id that no ship has
+    EXPECT_EQ(asked_, 0);
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+    EXPECT_TRUE(Toasts::last().isEmpty());
+}
+
+TEST_F(TankReportTest, TheRowBuildersAndSumStepsOfEachReport) {
+    const Oil oil = oilTank(1, QStringLiteral("HFO"), kSounding, 10.5, std::nullopt);
+    EXPECT_EQ(oilReportRowSoundingLayout(oil).cells.size(), 7u);
+    EXPECT_EQ(oilReportRowVolumeLayout(oil).cells.size(), 6u);
+    EXPECT_EQ(oilReportRowSoundingLayout(oil).cells[4].text, QStringLiteral("1.3"));
+    EXPECT_EQ(oilReportRowVolumeLayout(oil).cells[5].text, QString());  // no weight stored
+    EXPECT_DOUBLE_EQ(addOilTankVolume(1.0, oil), 11.5);
+    EXPECT_DOUBLE_EQ(addOilTankWeight(1.0, oil), 1.0);
+    const BallastTank tank = ballastTank(1, 3, QStringLiteral("FPT"), kSounding, std::nullopt, 50.0);
+    EXPECT_EQ(ballastReportRowSoundingLayout(tank).cells.size(), 7u);
+    EXPECT_EQ(ballastReportRowVolumeLayout(tank).cells[0].text, QStringLiteral("FPT"));
+    EXPECT_DOUBLE_EQ(addBallastTankVolume(2.0, tank), 2.0);
+    EXPECT_DOUBLE_EQ(addBallastTankWeight(2.0, tank), 52.0);
+}
+
+}  // namespace
+}  // namespace orrin

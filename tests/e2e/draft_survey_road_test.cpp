@@ -3,7 +3,11 @@
 // draft survey tile, a ship and a port added through their forms, the
 // initial and the final survey typed step by step, the report dialog with
 // its date picker, the folder chooser, and the saved PDF read back with
-// pdftotext.
+// pdftotext. Also the road of each spreadsheet template: downloaded through
+// its form, imported from the downloads folder, applied in its calculation.
+//
+// This program links the application as keelbook-orrin does (orrin_shell
+// and nothing else of ours), so the resources it finds are the executable's.
 #include "app/controls/app_input_field.h"
 #include "app/controls/calculator_page.h"
 #include "app/controls/colored_button.h"
@@ -22,18 +26,21 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
+#include "app/ui/picked_files.h"
 #include "core/clock.h"
 #include "core/paths.h"
 #include "core/rounding.h"
 #include "data/box/box_database.h"
 #include "data/settings_service.h"
 #include "data/storage.h"
+#include "modules/draft_survey/hydrostatic_table.h"
 #include "reports/report_saving.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -43,6 +50,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -174,7 +182,9 @@ protected:
         ASSERT_TRUE(reports.isValid());
         closeAllRecordBoxes();
         setDocumentsDir(documents.path());
-        loadApplicationFonts();
+        setDownloadsDir(downloads.path());
+        // The executable's own fonts.
+        ASSERT_TRUE(loadApplicationFonts());
         // The start-up of the application, in its order, on a fresh documents folder.
         registerModules();
         StartUpSteps steps;
@@ -199,6 +209,7 @@ protected:
         closeAllRecordBoxes();
         SettingsStore::instance().close();
         Translator::clear();
+        setDownloadsDir(QString());
     }
 
     // Lets queued work run: ready hooks, rebuilt parts, deferred deletes.
@@ -291,9 +302,124 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
+    // From the splash to the home screen, ready.
+    void reachHome() {
+        advance(3000);
+        ASSERT_EQ(route(), "/main");
+        auto *home = qobject_cast<HomeScreen *>(page());
+        ASSERT_NE(home, nullptr);
+        home->controller()->setInternetCheck(std::make_unique<OfflineCheck>());
+        advance(MainController::kReadyDelayMs);
+        ASSERT_TRUE(home->isShowingReady());
+    }
+    // The ship form's fields but the workbook: the reference ship ("From
+    // AFT", dF 2 behind FP, dM 0 on MP, dA 3 in front of AP).
+    void typeShip(QWidget *shipForm) {
+        type(named<AppInputField>(shipForm, "shipTitle"), kShipName);
+        type(named<AppInputField>(shipForm, "lightShip"), "4500");
+        type(named<AppInputField>(shipForm, "lbp"), "100");
+        auto *lcf = named<QComboBox>(shipForm, "lcfReference");
+        ASSERT_NE(lcf, nullptr);
+        QTest::keyClick(lcf, Qt::Key_Down);
+        settle();
+        const struct {
+            const char *field, *distance, *position;
+        } marks[] = {{"dF", "2", "Behind FP"}, {"dM", "0", "Exact on MP"}, {"dA", "3", "Front of AP"}};
+        for (const auto &m : marks) {
+            type(named<AppInputField>(shipForm, m.field), m.distance);
+            click(named<QRadioButton>(shipForm, m.position));
+        }
+    }
+
+public:
+    // ---- the roads of the spreadsheet templates -------------------------
+    // Each takes the template from its download action into the downloads
+    // folder, imports that very file through its form (the file dialog
+    // answered with the downloaded path) and applies it in its calculation.
+
+    // The downloaded file holds the resource's bytes; the snackbar names it.
+    QString expectDownloaded(const char *resourcePath, const QString &fileName) {
+        const QString path = QDir(downloads.path()).filePath(fileName);
+        QFile resource(QStringLiteral(":/") + QString::fromLatin1(resourcePath));
+        EXPECT_TRUE(resource.open(QIODevice::ReadOnly)) << resourcePath << " is not among the resources";
+        const QByteArray bytes = resource.readAll();
+        EXPECT_FALSE(bytes.isEmpty());
+        QFile written(path);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << "the download wrote no " << fileName.toStdString() << " ("
+                                                       << Snackbars::title().toStdString() << ": "
+                                                       << Snackbars::message().toStdString() << ")";
+        EXPECT_EQ(written.readAll(), bytes);
+        EXPECT_EQ(Snackbars::title(), "Download");
+        return path;
+    }
+
+    // Hydrostatic.xlsx: the ship form's download and upload, the ship saved,
+    // an initial survey of it, "APPLY" on the hydrostatics step.
+    void hydrostaticRoad(const char *resource) {
+        reachHome();
+        if (HasFatalFailure()) return;
+        click(labelled<MenuTile>(page(), t("draft_survey_calc_title")));
+        click(labelled<QPushButton>(page(), "Add ship"));
+        QWidget *shipForm = page();
+        ASSERT_EQ(pageTitle(), "Add ship");
+        typeShip(shipForm);
+        if (HasFatalFailure()) return;
+
+        click(named<QPushButton>(shipForm, "downloadHydrostatic"));
+        const QString downloaded = expectDownloaded(resource, "Hydrostatic.xlsx");
+        if (HasFailure()) return;
+        const HydrostaticTable table = readHydrostaticTable(downloaded);
+        ASSERT_TRUE(table) << table.error.toStdString();
+        ASSERT_GE(table.rows.size(), 2u);
+
+        int asked = 0;
+        ScopedXlsxFilePicker picker([&asked, downloaded](QWidget *) {
+            ++asked;
+            return downloaded;
+        });
+        click(named<QPushButton>(shipForm, "uploadHydrostatic"));
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(named(shipForm, "hydrostaticLoaded")) << "the form shows the workbook as loaded";
+        click(named<QPushButton>(shipForm, "saveShip"));
+        ASSERT_EQ(route(), "/DraftSurveyShipListScreen");
+
+        click(labelled<ListItemCard>(page(), kShipName));
+        click(labelled<QPushButton>(page(), "Add port"));
+        QDialog *sheet = DialogHost::top();
+        ASSERT_NE(sheet, nullptr);
+        type(named<AppInputField>(sheet, "portTitle"), QStringLiteral("Narvik"));
+        click(named<QPushButton>(sheet, "savePort"));
+        click(labelled<ListItemCard>(page(), QStringLiteral("Narvik")));
+        ASSERT_EQ(route(), "/DraftSurveyMenuScreen");
+
+        // Drafts whose mean of means lies inside the template's rows.
+        const double first = table.rows.front().draft, last = table.rows.back().draft;
+        const QString draft = QString::number((first + last) / 2, 'f', 2);
+        click(labelled<NavigationCard>(page(), "Initial Survey"));
+        QWidget *screen = page();
+        for (const char *name : {"fwdLeft", "fwdRight", "midLeft", "midRight", "aftLeft", "aftRight"})
+            type(named<AppInputField>(screen, QString::fromLatin1(name)), draft);
+        type(named<AppInputField>(screen, "densityOfWater"), "1.025");
+        click(stepButton("surveyNextButton"));
+        click(named<ColoredButton>(screen, "hydrostaticApplyButton"));
+        EXPECT_EQ(Snackbars::title(), "Success") << Snackbars::message().toStdString();
+
+        // The rows around MMM came from the downloaded file.
+        const QString mmmText = shown(screen, "MMM, m");
+        const std::optional<DraftBracket> around = bracketDraft(table.rows, mmmText.toDouble());
+        ASSERT_TRUE(around) << "MMM " << mmmText.toStdString();
+        EXPECT_EQ(named<AppInputField>(screen, "draft1")->text().toDouble(), around->lower.draft);
+        EXPECT_EQ(named<AppInputField>(screen, "draft3")->text().toDouble(), around->upper.draft);
+        EXPECT_EQ(named<AppInputField>(screen, "displ1")->text().toDouble(), around->lower.displacement);
+        EXPECT_EQ(named<AppInputField>(screen, "displ3")->text().toDouble(), around->upper.displacement);
+        EXPECT_EQ(named<AppInputField>(screen, "tpc1")->text().toDouble(), around->lower.tpc);
+        EXPECT_EQ(named<AppInputField>(screen, "lcf3")->text().toDouble(), around->upper.lcf);
+    }
+
     ScopedManualClock clock{QDateTime(kToday, QTime(10, 15, 30))};
     QTemporaryDir documents;
     QTemporaryDir reports;
+    QTemporaryDir downloads;
     std::unique_ptr<AppWindow> window;
 };
 
@@ -499,6 +625,31 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     EXPECT_EQ(wordsAfter(words, "Total Cargo", 1),
               QStringList{QString::fromStdString(fixedText(nets[1].toDouble() - nets[0].toDouble(), 2))});
 }
+
+// Every template the application hands out, on its road, each in an
+// application started afresh. A template that joins the application adds its
+// road here (the list of all of them, which the executable is checked
+// against, is ORRIN_TEMPLATE_NAMES in src/io/CMakeLists.txt).
+struct TemplateRoad {
+    const char *resource;  // under ":/"
+    void (DraftSurveyRoadTest::*drive)(const char *resource);
+};
+
+class TemplateRoadTest : public DraftSurveyRoadTest, public ::testing::WithParamInterface<TemplateRoad> {};
+
+TEST_P(TemplateRoadTest, DownloadedImportedAndApplied) { (this->*GetParam().drive)(GetParam().resource); }
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateRoadTest,
+                         ::testing::Values(TemplateRoad{"assets/files/Hydrostatic.xlsx",
+                                                        &DraftSurveyRoadTest::hydrostaticRoad}),
+                         [](const ::testing::TestParamInfo<TemplateRoad> &info) {
+                             std::string name = QFileInfo(QString::fromLatin1(info.param.resource))
+                                                    .completeBaseName()
+                                                    .toStdString();
+                             for (char &c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace orrin

@@ -51,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -634,6 +635,8 @@ struct TemplateRoad {
     const char *resource;  // under ":/"
     void (DraftSurveyRoadTest::*drive)(const char *resource);
 };
+
+void PrintTo(const TemplateRoad &road, std::ostream *os) { *os << road.resource; }
 
 class TemplateRoadTest : public DraftSurveyRoadTest, public ::testing::WithParamInterface<TemplateRoad> {};
 

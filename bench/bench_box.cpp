@@ -1,7 +1,12 @@
 // The record database against the cost of merely reading its file:
-//   open a box of 100,000 ships, 10,000 single puts, compaction of 100,000
-//   live frames with as many dead ones; each next to reading the same
-//   file's bytes and computing their CRC-32 (the limit).
+//   open a box of 100,000 ships, single puts (each flushed to the disk before
+//   it returns, so beside SQLite's single-row insert with synchronous=FULL in
+//   the same folder), compaction of 100,000 live frames with as many dead
+//   ones; each next to reading the same file's bytes and computing their
+//   CRC-32 (the limit).
+//
+// The folder is a temporary one under ORRIN_BENCH_DIR when that is set, else
+// under the system's temporary folder: the flush rates are those of its disk.
 #include "data/box/box_database.h"
 #include "data/box/crc32.h"
 #include "data/box/frame.h"
@@ -14,6 +19,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+#ifdef ORRIN_BENCH_SQLITE
+#include <sqlite3.h>
+#endif
 
 namespace orrin {
 namespace {
@@ -45,8 +54,13 @@ QString keyNumber(int i) {
     return start.addMSecs(qint64(i) * 1700).toString(QStringLiteral("ddMMyyyyHHmmsszzz"));
 }
 
+QString benchFolderTemplate() {
+    const QString base = qEnvironmentVariable("ORRIN_BENCH_DIR");
+    return base.isEmpty() ? QString() : base + QStringLiteral("/bench_box-XXXXXX");
+}
+
 struct Folder {
-    QTemporaryDir dir;
+    QTemporaryDir dir = benchFolderTemplate().isEmpty() ? QTemporaryDir() : QTemporaryDir(benchFolderTemplate());
     Folder() {
         setRecordDatabaseFolder(dir.path());
         registerRecordAdapters();
@@ -143,10 +157,12 @@ BENCHMARK(BM_OpenAndList_ShipBox)->Unit(benchmark::kMillisecond);
 
 // ---- single puts ----
 
-constexpr int kPuts = 10000;
+// Each put returns after its frame is on the disk (one write and one
+// fdatasync), so a few hundred puts give a steady rate.
+constexpr int kPuts = 500;
 
-// 10,000 new ships put one by one into the box of 100,000 (no dead frames,
-// so no compaction: one write call per put).
+// 500 new ships put one by one into the box of 100,000 (no dead frames,
+// so no compaction: one write call and one flush per put).
 void BM_Put_NewShips(benchmark::State &state) {
     writeShipBox(folder().file("shipbox.box"), kShips, 0);
     qint64 bytes = 0;
@@ -168,9 +184,9 @@ void BM_Put_NewShips(benchmark::State &state) {
     setRates(state, kPuts, bytes);
     closeAllRecordBoxes();
 }
-BENCHMARK(BM_Put_NewShips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Put_NewShips)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 10,000 edits of stored ships (each leaves a dead frame; the box compacts
+// 500 edits of stored ships (each leaves a dead frame; the box compacts
 // itself when the dead frames pass 15 % of 100,000, i.e. not in this run).
 void BM_Put_EditShips(benchmark::State &state) {
     qint64 bytes = 0;
@@ -192,7 +208,93 @@ void BM_Put_EditShips(benchmark::State &state) {
     setRates(state, kPuts, bytes);
     closeAllRecordBoxes();
 }
-BENCHMARK(BM_Put_EditShips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Put_EditShips)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef ORRIN_BENCH_SQLITE
+// The same 500 new ships as single-row inserts into an SQLite table of
+// 100,000, each in its own transaction, with PRAGMA synchronous=FULL, in the
+// same folder as the box. The argument is the journal mode: 0 the default
+// rollback journal (DELETE), 1 write-ahead log (WAL).
+void BM_SqliteInsert_NewShips_SynchronousFull(benchmark::State &state) {
+    const bool wal = state.range(0) == 1;
+    const QByteArray path = QFile::encodeName(folder().file(wal ? "ships_wal.sqlite" : "ships.sqlite"));
+    auto check = [&state](int rc, sqlite3 *db) {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) state.SkipWithError(sqlite3_errmsg(db));
+        return rc;
+    };
+    const char *insertSql =
+        "INSERT INTO ship (key, id, title, lightShip, lbp, fromAFTorMiddle, dFMarkValue, dFMarkSelect,"
+        " dMMarkValue, dMMarkSelect, dAMarkValue, dAMarkSelect, urlFile, created)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    auto bindShip = [](sqlite3_stmt *st, const QString &key, const Ship &s) {
+        const QByteArray k = key.toUtf8(), t = s.title.toUtf8(), f = s.fromAFTorMiddle.toUtf8(),
+                         dfs = s.dFMarkSelect.toUtf8(), dms = s.dMMarkSelect.toUtf8(), das = s.dAMarkSelect.toUtf8(),
+                         u = s.urlFile.value_or(QString()).toUtf8(), c = s.created.toUtf8();
+        sqlite3_bind_text(st, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, s.id);
+        sqlite3_bind_text(st, 3, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, s.lightShip);
+        sqlite3_bind_double(st, 5, s.lbp);
+        sqlite3_bind_text(st, 6, f.constData(), int(f.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 7, s.dFMarkValue);
+        sqlite3_bind_text(st, 8, dfs.constData(), int(dfs.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 9, s.dMMarkValue);
+        sqlite3_bind_text(st, 10, dms.constData(), int(dms.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 11, s.dAMarkValue);
+        sqlite3_bind_text(st, 12, das.constData(), int(das.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 13, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 14, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QString::fromLocal8Bit(path));
+        QFile::remove(QString::fromLocal8Bit(path + "-journal"));
+        QFile::remove(QString::fromLocal8Bit(path + "-wal"));
+        QFile::remove(QString::fromLocal8Bit(path + "-shm"));
+        sqlite3 *db = nullptr;
+        check(sqlite3_open(path.constData(), &db), db);
+        check(sqlite3_exec(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr),
+              db);
+        check(sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db);
+        check(sqlite3_exec(db,
+                           "CREATE TABLE ship (key TEXT PRIMARY KEY, id INTEGER, title TEXT, lightShip REAL, lbp REAL,"
+                           " fromAFTorMiddle TEXT, dFMarkValue REAL, dFMarkSelect TEXT, dMMarkValue REAL,"
+                           " dMMarkSelect TEXT, dAMarkValue REAL, dAMarkSelect TEXT, urlFile TEXT, created TEXT)",
+                           nullptr, nullptr, nullptr),
+              db);
+        sqlite3_stmt *insert = nullptr;
+        check(sqlite3_prepare_v2(db, insertSql, -1, &insert, nullptr), db);
+        // The 100,000 stored ships, in one transaction.
+        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        for (int i = 0; i < kShips; ++i) {
+            bindShip(insert, keyNumber(i), shipNumber(i));
+            check(sqlite3_step(insert), db);
+            sqlite3_reset(insert);
+        }
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        std::vector<Ship> ships;
+        for (int i = 0; i < kPuts; ++i) ships.push_back(shipNumber(kShips + i));
+        state.ResumeTiming();
+        // One row per statement, each its own transaction (autocommit).
+        for (int i = 0; i < kPuts; ++i) {
+            bindShip(insert, keyNumber(kShips + i), ships[std::size_t(i)]);
+            check(sqlite3_step(insert), db);
+            sqlite3_reset(insert);
+        }
+        state.PauseTiming();
+        sqlite3_finalize(insert);
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kPuts);
+}
+BENCHMARK(BM_SqliteInsert_NewShips_SynchronousFull)
+    ->ArgName("wal")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
 
 // ---- compaction ----
 

@@ -9,6 +9,7 @@ set(ORRIN_FONT_FILES
   MaterialIcons-Regular.ttf:assets/fonts/MaterialIcons-Regular.ttf
   Eva-Icons.ttf:assets/fonts/Eva-Icons.ttf)
 set(ORRIN_RESOURCE_FILES)
+set(_orrin_resource_aliases)
 foreach(entry ${ORRIN_FONT_FILES})
   string(REPLACE ":" ";" pair ${entry})
   list(GET pair 0 src)
@@ -18,6 +19,7 @@ foreach(entry ${ORRIN_FONT_FILES})
   endif()
   set_source_files_properties(${ORRIN_FONT_CACHE}/${src} PROPERTIES QT_RESOURCE_ALIAS ${alias})
   list(APPEND ORRIN_RESOURCE_FILES ${ORRIN_FONT_CACHE}/${src})
+  list(APPEND _orrin_resource_aliases ${alias})
 endforeach()
 
 file(GLOB_RECURSE ORRIN_IMAGE_FILES CONFIGURE_DEPENDS
@@ -26,7 +28,11 @@ foreach(img ${ORRIN_IMAGE_FILES})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${img})
   set_source_files_properties(${img} PROPERTIES QT_RESOURCE_ALIAS ${rel})
   list(APPEND ORRIN_RESOURCE_FILES ${img})
+  list(APPEND _orrin_resource_aliases ${rel})
 endforeach()
+# The fonts and images as resource paths (under ":/"), for the check of the
+# built executable.
+set(ORRIN_RESOURCE_ALIASES "${_orrin_resource_aliases}" CACHE INTERNAL "Resource paths of the fonts and images")
 
 add_library(orrin_assets STATIC ${CMAKE_SOURCE_DIR}/src/assets_anchor.cpp)
 target_link_libraries(orrin_assets PUBLIC Qt6::Core)

@@ -65,14 +65,18 @@ QString SettingsStore::open(const QString &dirIn) {
             return QStringLiteral("The settings file %1 cannot be created: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         file.close();
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The settings file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    const QByteArray bytes = file.readAll();
-    file.close();
+    // A file that cannot be read (no permission, a folder in its place)
+    // counts as one that cannot be decoded: the backup takes its place.
+    QByteArray bytes;
+    const bool readable = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    if (readable) {
+        bytes = file.readAll();
+        file.close();
+    }
     path_ = path;
 
     std::optional<QJsonObject> main;
-    if (!bytes.isEmpty()) main = decodeObject(bytes);
+    if (readable && !bytes.isEmpty()) main = decodeObject(bytes);
     if (main) {
         data_ = *main;
         return {};
@@ -83,11 +87,11 @@ QString SettingsStore::open(const QString &dirIn) {
     QByteArray backupBytes;
     if (backup.open(QIODevice::ReadOnly)) backupBytes = backup.readAll();
     backup.close();
-    if (bytes.isEmpty() && backupBytes.isEmpty()) {
+    if (readable && bytes.isEmpty() && backupBytes.isEmpty()) {
         writeToDisk(false);  // a first run: the file gets {}
         return {};
     }
-    if (!bytes.isEmpty()) std::fprintf(stderr, "Corrupted box, recovering backup file\n");
+    if (!readable || !bytes.isEmpty()) std::fprintf(stderr, "Corrupted box, recovering backup file\n");
     if (!backupBytes.isEmpty()) {
         if (std::optional<QJsonObject> fromBackup = decodeObject(backupBytes)) {
             data_ = *fromBackup;
@@ -98,7 +102,13 @@ QString SettingsStore::open(const QString &dirIn) {
     }
     // Nothing readable: keep the undecodable main file aside, start empty,
     // and leave the backup as it is.
-    if (!bytes.isEmpty()) {
+    if (!readable) {
+        // Its bytes cannot be copied: the file itself moves aside, when it can.
+        const QString aside = path_ + QStringLiteral(".unreadable-") +
+                              Clock::instance().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(path_, aside))
+            std::fprintf(stderr, "The unreadable settings were kept in %s\n", qPrintable(QDir::toNativeSeparators(aside)));
+    } else if (!bytes.isEmpty()) {
         const QString aside = path_ + QStringLiteral(".corrupt-") +
                               Clock::instance().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         writeAtomically(aside, bytes);

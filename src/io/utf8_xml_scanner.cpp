@@ -289,15 +289,28 @@ bool Utf8XmlScanner::checkReferences(std::string_view raw, bool *hasReferences) 
     return true;
 }
 
+void Utf8XmlScanner::appendLineNormalized(std::string_view raw, std::string &out) {
+    // Line ends as XML reads them: CR LF and a lone CR are one LF. A CR that
+    // a character reference (&#13;) writes is not a line end and stays.
+    size_t from = 0;
+    for (size_t cr = raw.find('\r'); cr != std::string_view::npos; cr = raw.find('\r', from)) {
+        out.append(raw.substr(from, cr - from));
+        out.push_back('\n');
+        from = cr + 1;
+        if (from < raw.size() && raw[from] == '\n') ++from;
+    }
+    out.append(raw.substr(from));
+}
+
 void Utf8XmlScanner::appendDecoded(std::string_view raw, std::string &out) {
     size_t from = 0;
     for (size_t amp = raw.find('&'); amp != std::string_view::npos; amp = raw.find('&', from)) {
-        out.append(raw.substr(from, amp - from));
+        appendLineNormalized(raw.substr(from, amp - from), out);
         const size_t semi = raw.find(';', amp + 1);  // checked when scanned
         appendUtf8(referencedCharacter(raw.substr(amp + 1, semi - amp - 1)), out);
         from = semi + 1;
     }
-    out.append(raw.substr(from));
+    appendLineNormalized(raw.substr(from), out);
 }
 
 Utf8XmlScanner::Token Utf8XmlScanner::next() {
@@ -513,7 +526,7 @@ bool Utf8XmlScanner::readElementText(std::string &out) {
         switch (next()) {
         case Token::Text:
             if (textHasReferences_) appendDecoded(text_, out);
-            else out.append(text_);
+            else appendLineNormalized(text_, out);
             break;
         case Token::EndElement: return true;
         case Token::StartElement: fail(QStringLiteral("expected character data")); return false;

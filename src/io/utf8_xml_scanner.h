@@ -69,6 +69,7 @@ private:
     // Checks the references in raw text; true when it holds any.
     bool checkReferences(std::string_view raw, bool *hasReferences);
     static void appendDecoded(std::string_view raw, std::string &out);
+    static void appendLineNormalized(std::string_view raw, std::string &out);
     void setName(std::string_view qualified);
 
     std::string_view data_;

@@ -3,7 +3,11 @@
 // draft survey tile, a ship and a port added through their forms, the
 // initial and the final survey typed step by step, the report dialog with
 // its date picker, the folder chooser, and the saved PDF read back with
-// pdftotext.
+// pdftotext. Also the road of each spreadsheet template: downloaded through
+// its form, imported from the downloads folder, applied in its calculation.
+//
+// This program links the application as keelbook-orrin does (orrin_shell
+// and nothing else of ours), so the resources it finds are the executable's.
 #include "app/controls/app_input_field.h"
 #include "app/controls/calculator_page.h"
 #include "app/controls/colored_button.h"
@@ -22,18 +26,21 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
+#include "app/ui/picked_files.h"
 #include "core/clock.h"
 #include "core/paths.h"
 #include "core/rounding.h"
 #include "data/box/box_database.h"
 #include "data/settings_service.h"
 #include "data/storage.h"
+#include "modules/draft_survey/hydrostatic_table.h"
 #include "reports/report_saving.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -43,15 +50,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "road_test_support.h"
-
 namespace orrin {
 namespace {
-using namespace road;
+
+using Texts = std::vector<std::pair<const char *, const char *>>;
 
 // The worked example of the initial survey (ship: LBP 100, light ship 4500,
 // "From AFT", forward mark 2.0 behind FP, midship mark on MP, aft mark 3.0
@@ -83,13 +91,186 @@ const Texts kFinalTable = {
     {"mtcTwo6", "210"},
 };
 
+// Rows of a result step and the texts they show.
+using Shown = std::vector<std::pair<const char *, const char *>>;
+
 const QString kShipName = QStringLiteral("Orrin Star");
 const QString kPortName = QStringLiteral("Troms\u00F8");  // typed one character at a time
 const QDate kToday(2025, 3, 7);
 const QDate kReportDate(2025, 3, 14);  // a week after today: one row down in the calendar
 
-class DraftSurveyRoadTest : public RoadTest {
+// Answers at once that the internet is out of reach: the test never probes the network.
+class OfflineCheck : public InternetCheckService {
+public:
+    void isConnected(QObject *, std::function<void(bool)> done) override { done(false); }
+};
+
+template <class W>
+QList<W *> visibleChildren(QWidget *root, const std::function<bool(W *)> &match) {
+    QList<W *> out;
+    if (!root) return out;
+    for (W *w : root->findChildren<W *>())
+        if (w->isVisible() && match(w)) out << w;
+    return out;
+}
+
+// The one visible widget under `root` with this object name.
+template <class W = QWidget>
+W *named(QWidget *root, const QString &name) {
+    const QList<W *> found = visibleChildren<W>(root, [&](W *w) { return w->objectName() == name; });
+    if (found.size() != 1) {
+        ADD_FAILURE() << found.size() << " visible widgets named " << name.toStdString();
+        return nullptr;
+    }
+    return found.first();
+}
+
+// The one visible widget under `root` with this accessible name.
+template <class W = QWidget>
+W *labelled(QWidget *root, const QString &name) {
+    const QList<W *> found = visibleChildren<W>(root, [&](W *w) { return w->accessibleName() == name; });
+    if (found.size() != 1) {
+        ADD_FAILURE() << found.size() << " visible widgets called " << name.toStdString();
+        return nullptr;
+    }
+    return found.first();
+}
+
+// The input field whose editor carries this accessible name (its label).
+AppInputField *fieldLabelled(QWidget *root, const QString &label) {
+    const QList<AppInputField *> found = visibleChildren<AppInputField>(
+        root, [&](AppInputField *f) { return f->lineEdit() && f->lineEdit()->accessibleName() == label; });
+    if (found.size() != 1) {
+        ADD_FAILURE() << found.size() << " visible fields labelled " << label.toStdString();
+        return nullptr;
+    }
+    return found.first();
+}
+
+// Whitespace-separated words of `text`.
+QStringList wordsOf(const QString &text) { return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// Finds each entry of `lines` (a run of words that must stand together) in
+// `words`, each after the one before. Returns the first entry not found.
+QString firstMissingInOrder(const QStringList &words, const QStringList &lines) {
+    qsizetype at = 0;
+    for (const QString &line : lines) {
+        const QStringList run = wordsOf(line);
+        bool found = false;
+        for (qsizetype i = at; i + run.size() <= words.size() && !found; ++i) {
+            if (words.mid(i, run.size()) == run) {
+                at = i + run.size();
+                found = true;
+            }
+        }
+        if (!found) return line;
+    }
+    return {};
+}
+
+// The words that follow the run `label` in `words` (as many as asked).
+QStringList wordsAfter(const QStringList &words, const QString &label, int count) {
+    const QStringList run = wordsOf(label);
+    for (qsizetype i = 0; i + run.size() <= words.size(); ++i)
+        if (words.mid(i, run.size()) == run) return words.mid(i + run.size(), count);
+    return {};
+}
+
+class DraftSurveyRoadTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        ASSERT_TRUE(documents.isValid());
+        ASSERT_TRUE(reports.isValid());
+        closeAllRecordBoxes();
+        setDocumentsDir(documents.path());
+        setDownloadsDir(downloads.path());
+        // The executable's own fonts.
+        ASSERT_TRUE(loadApplicationFonts());
+        // The start-up of the application, in its order, on a fresh documents folder.
+        registerModules();
+        StartUpSteps steps;
+        steps.openSettings = [this] { return initSettingsStore(documents.path()); };
+        steps.openRecordDatabase = [] { return registerStorage(); };
+        steps.startRoot = [this] {
+            window.reset(RootApp::build(false));
+            window->show();
+        };
+        steps.reportFailure = [](const QString &why) { ADD_FAILURE() << why.toStdString(); };
+        ASSERT_TRUE(runStartUp(steps));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+    }
+    void TearDown() override {
+        DialogHost::closeAll();
+        window.reset();
+        settle();
+        ControllerRegistry::instance().clear();
+        Toasts::clearAll();
+        closeAllRecordBoxes();
+        SettingsStore::instance().close();
+        Translator::clear();
+        setDownloadsDir(QString());
+    }
+
+    // Lets queued work run: ready hooks, rebuilt parts, deferred deletes.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    void advance(int ms) {
+        clock->advance(ms);
+        settle();
+    }
+    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` (the window by default).
+    void snap(const char *name, QWidget *w = nullptr) {
+        const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        (w ? w : window.get())->grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+    }
+    static Page *page() { return Navigator::instance() ? Navigator::instance()->currentPage() : nullptr; }
+    static QString route() { return Navigator::instance() ? Navigator::instance()->currentRoute() : QString(); }
+    static QString pageTitle() {
+        auto *p = qobject_cast<CalculatorPage *>(page());
+        return p ? p->title() : QString();
+    }
+
+    static void click(QWidget *w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        settle();
+    }
+    // Replaces the field's text by typing it; characters beyond ASCII go one by one.
+    static void type(AppInputField *field, const QString &text) {
+        ASSERT_NE(field, nullptr);
+        QLineEdit *edit = field->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClicks(edit, QString(ch));
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        settle();
+        EXPECT_EQ(field->text(), text) << field->objectName().toStdString();
+    }
+    static void typeAll(QWidget *screen, const Texts &texts) {
+        for (const auto &[name, text] : texts)
+            type(named<AppInputField>(screen, QString::fromLatin1(name)), QString::fromLatin1(text));
+    }
+    static QString shown(QWidget *screen, const QString &row) {
+        ResultBox *box = labelled<ResultBox>(screen, row);
+        return box ? box->shownText() : QString();
+    }
+    static void expectShown(QWidget *screen, const Shown &rows) {
+        for (const auto &[row, text] : rows) EXPECT_EQ(shown(screen, QString::fromUtf8(row)), text) << row;
+    }
     static QPushButton *stepButton(const char *name) { return named<QPushButton>(page(), QString::fromLatin1(name)); }
 
     // One survey from the menu: the drafts step, "Next", the hydrostatics
@@ -111,6 +292,136 @@ protected:
         ASSERT_EQ(page(), menu) << card.toStdString() << " did not close after the save";
     }
 
+    static QString pdfText(const QString &path) {
+        QProcess p;
+        p.start(QStringLiteral(ORRIN_PDFTOTEXT), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            ADD_FAILURE() << "pdftotext failed: " << p.errorString().toStdString() << " "
+                          << p.readAllStandardError().toStdString();
+            return {};
+        }
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // From the splash to the home screen, ready.
+    void reachHome() {
+        advance(3000);
+        ASSERT_EQ(route(), "/main");
+        auto *home = qobject_cast<HomeScreen *>(page());
+        ASSERT_NE(home, nullptr);
+        home->controller()->setInternetCheck(std::make_unique<OfflineCheck>());
+        advance(MainController::kReadyDelayMs);
+        ASSERT_TRUE(home->isShowingReady());
+    }
+    // The ship form's fields but the workbook: the reference ship ("From
+    // AFT", dF 2 behind FP, dM 0 on MP, dA 3 in front of AP).
+    void typeShip(QWidget *shipForm) {
+        type(named<AppInputField>(shipForm, "shipTitle"), kShipName);
+        type(named<AppInputField>(shipForm, "lightShip"), "4500");
+        type(named<AppInputField>(shipForm, "lbp"), "100");
+        auto *lcf = named<QComboBox>(shipForm, "lcfReference");
+        ASSERT_NE(lcf, nullptr);
+        QTest::keyClick(lcf, Qt::Key_Down);
+        settle();
+        const struct {
+            const char *field, *distance, *position;
+        } marks[] = {{"dF", "2", "Behind FP"}, {"dM", "0", "Exact on MP"}, {"dA", "3", "Front of AP"}};
+        for (const auto &m : marks) {
+            type(named<AppInputField>(shipForm, m.field), m.distance);
+            click(named<QRadioButton>(shipForm, m.position));
+        }
+    }
+
+public:
+    // ---- the roads of the spreadsheet templates -------------------------
+    // Each takes the template from its download action into the downloads
+    // folder, imports that very file through its form (the file dialog
+    // answered with the downloaded path) and applies it in its calculation.
+
+    // The downloaded file holds the resource's bytes; the snackbar names it.
+    QString expectDownloaded(const char *resourcePath, const QString &fileName) {
+        const QString path = QDir(downloads.path()).filePath(fileName);
+        QFile resource(QStringLiteral(":/") + QString::fromLatin1(resourcePath));
+        EXPECT_TRUE(resource.open(QIODevice::ReadOnly)) << resourcePath << " is not among the resources";
+        const QByteArray bytes = resource.readAll();
+        EXPECT_FALSE(bytes.isEmpty());
+        QFile written(path);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << "the download wrote no " << fileName.toStdString() << " ("
+                                                       << Snackbars::title().toStdString() << ": "
+                                                       << Snackbars::message().toStdString() << ")";
+        EXPECT_EQ(written.readAll(), bytes);
+        EXPECT_EQ(Snackbars::title(), "Download");
+        return path;
+    }
+
+    // Hydrostatic.xlsx: the ship form's download and upload, the ship saved,
+    // an initial survey of it, "APPLY" on the hydrostatics step.
+    void hydrostaticRoad(const char *resource) {
+        reachHome();
+        if (HasFatalFailure()) return;
+        click(labelled<MenuTile>(page(), t("draft_survey_calc_title")));
+        click(labelled<QPushButton>(page(), "Add ship"));
+        QWidget *shipForm = page();
+        ASSERT_EQ(pageTitle(), "Add ship");
+        typeShip(shipForm);
+        if (HasFatalFailure()) return;
+
+        click(named<QPushButton>(shipForm, "downloadHydrostatic"));
+        const QString downloaded = expectDownloaded(resource, "Hydrostatic.xlsx");
+        if (HasFailure()) return;
+        const HydrostaticTable table = readHydrostaticTable(downloaded);
+        ASSERT_TRUE(table) << table.error.toStdString();
+        ASSERT_GE(table.rows.size(), 2u);
+
+        int asked = 0;
+        ScopedXlsxFilePicker picker([&asked, downloaded](QWidget *) {
+            ++asked;
+            return downloaded;
+        });
+        click(named<QPushButton>(shipForm, "uploadHydrostatic"));
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(named(shipForm, "hydrostaticLoaded")) << "the form shows the workbook as loaded";
+        click(named<QPushButton>(shipForm, "saveShip"));
+        ASSERT_EQ(route(), "/DraftSurveyShipListScreen");
+
+        click(labelled<ListItemCard>(page(), kShipName));
+        click(labelled<QPushButton>(page(), "Add port"));
+        QDialog *sheet = DialogHost::top();
+        ASSERT_NE(sheet, nullptr);
+        type(named<AppInputField>(sheet, "portTitle"), QStringLiteral("Narvik"));
+        click(named<QPushButton>(sheet, "savePort"));
+        click(labelled<ListItemCard>(page(), QStringLiteral("Narvik")));
+        ASSERT_EQ(route(), "/DraftSurveyMenuScreen");
+
+        // Drafts whose mean of means lies inside the template's rows.
+        const double first = table.rows.front().draft, last = table.rows.back().draft;
+        const QString draft = QString::number((first + last) / 2, 'f', 2);
+        click(labelled<NavigationCard>(page(), "Initial Survey"));
+        QWidget *screen = page();
+        for (const char *name : {"fwdLeft", "fwdRight", "midLeft", "midRight", "aftLeft", "aftRight"})
+            type(named<AppInputField>(screen, QString::fromLatin1(name)), draft);
+        type(named<AppInputField>(screen, "densityOfWater"), "1.025");
+        click(stepButton("surveyNextButton"));
+        click(named<ColoredButton>(screen, "hydrostaticApplyButton"));
+        EXPECT_EQ(Snackbars::title(), "Success") << Snackbars::message().toStdString();
+
+        // The rows around MMM came from the downloaded file.
+        const QString mmmText = shown(screen, "MMM, m");
+        const std::optional<DraftBracket> around = bracketDraft(table.rows, mmmText.toDouble());
+        ASSERT_TRUE(around) << "MMM " << mmmText.toStdString();
+        EXPECT_EQ(named<AppInputField>(screen, "draft1")->text().toDouble(), around->lower.draft);
+        EXPECT_EQ(named<AppInputField>(screen, "draft3")->text().toDouble(), around->upper.draft);
+        EXPECT_EQ(named<AppInputField>(screen, "displ1")->text().toDouble(), around->lower.displacement);
+        EXPECT_EQ(named<AppInputField>(screen, "displ3")->text().toDouble(), around->upper.displacement);
+        EXPECT_EQ(named<AppInputField>(screen, "tpc1")->text().toDouble(), around->lower.tpc);
+        EXPECT_EQ(named<AppInputField>(screen, "lcf3")->text().toDouble(), around->upper.lcf);
+    }
+
+    ScopedManualClock clock{QDateTime(kToday, QTime(10, 15, 30))};
+    QTemporaryDir documents;
+    QTemporaryDir reports;
+    QTemporaryDir downloads;
+    std::unique_ptr<AppWindow> window;
 };
 
 TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
@@ -315,6 +626,33 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     EXPECT_EQ(wordsAfter(words, "Total Cargo", 1),
               QStringList{QString::fromStdString(fixedText(nets[1].toDouble() - nets[0].toDouble(), 2))});
 }
+
+// Every template the application hands out, on its road, each in an
+// application started afresh. A template that joins the application adds its
+// road here (the list of all of them, which the executable is checked
+// against, is ORRIN_TEMPLATE_NAMES in src/io/CMakeLists.txt).
+struct TemplateRoad {
+    const char *resource;  // under ":/"
+    void (DraftSurveyRoadTest::*drive)(const char *resource);
+};
+
+void PrintTo(const TemplateRoad &road, std::ostream *os) { *os << road.resource; }
+
+class TemplateRoadTest : public DraftSurveyRoadTest, public ::testing::WithParamInterface<TemplateRoad> {};
+
+TEST_P(TemplateRoadTest, DownloadedImportedAndApplied) { (this->*GetParam().drive)(GetParam().resource); }
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateRoadTest,
+                         ::testing::Values(TemplateRoad{"assets/files/Hydrostatic.xlsx",
+                                                        &DraftSurveyRoadTest::hydrostaticRoad}),
+                         [](const ::testing::TestParamInfo<TemplateRoad> &info) {
+                             std::string name = QFileInfo(QString::fromLatin1(info.param.resource))
+                                                    .completeBaseName()
+                                                    .toStdString();
+                             for (char &c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace orrin

@@ -85,6 +85,45 @@ TEST_F(SettingsTest, AnUndecodableFileWithoutBackupIsKeptAside) {
     EXPECT_EQ(readAll(QDir(dir.path()).filePath(aside.first())), QByteArray("{broken"));
 }
 
+// A settings file that cannot be read at all falls back to the backup like
+// one that cannot be decoded; the start goes on.
+TEST_F(SettingsTest, AnUnreadableFileFallsBackToTheBackup) {
+    const struct {
+        const char *name;
+        bool folderInPlace;  // else a file without read permission
+        QByteArray backup;
+        QJsonObject expected;
+    } cases[] = {
+        {"folder, good backup", true, R"({"localeMode":"ru_RU"})", QJsonObject{{"localeMode", "ru_RU"}}},
+        {"folder, no backup", true, "", QJsonObject()},
+        {"no permission, good backup", false, R"({"isDarkMode":true})", QJsonObject{{"isDarkMode", true}}},
+        {"no permission, no backup", false, "", QJsonObject()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir d;
+        const QString m = QDir(d.path()).filePath("keelbook_settings.json");
+        const QString b = QDir(d.path()).filePath("keelbook_settings.bak");
+        if (c.folderInPlace) {
+            ASSERT_TRUE(QDir().mkpath(m));
+        } else {
+            writeFile(m, R"({"localeMode":"en_EN"})");
+            ASSERT_TRUE(QFile::setPermissions(m, QFileDevice::WriteOwner));
+            QFile probe(m);
+            if (probe.open(QIODevice::ReadOnly)) continue;  // privileged user: every file reads
+        }
+        if (!c.backup.isEmpty()) writeFile(b, c.backup);
+        ASSERT_EQ(initSettingsStore(d.path()), QString());
+        EXPECT_EQ(SettingsStore::instance().data(), c.expected);
+        if (!c.backup.isEmpty()) EXPECT_EQ(readAll(b), c.backup);
+        // The settings keep working: a write reaches memory at once.
+        SettingsService().write("isDarkMode", false);
+        EXPECT_EQ(SettingsService().read("isDarkMode"), QJsonValue(false));
+        SettingsStore::instance().close();
+        QFile::setPermissions(m, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
 TEST_F(SettingsTest, UnwritableFolderIsReported) {
     const QString blocker = QDir(dir.path()).filePath("file");
     writeFile(blocker, "x");

@@ -101,6 +101,33 @@ TEST(WorksheetReaders, AgreeOnValidDocuments) {
     EXPECT_EQ(decoded.cells[0].value.asText(), QStringLiteral("a & b <c> \"d\" 'e'"));
 }
 
+// Line ends in text read as XML reads them, by both readers: CR LF and a
+// lone CR are one LF; a CR written as a character reference stays a CR.
+TEST(WorksheetReaders, ReadLineEndsInTextAsLineFeeds) {
+    const struct {
+        QByteArray cell;
+        QString text;
+    } cases[] = {
+        {"t=\"inlineStr\"><is><t>a\r\nb</t></is>", "a\nb"},
+        {"t=\"inlineStr\"><is><t>a\rb\r</t></is>", "a\nb\n"},
+        {"t=\"inlineStr\"><is><t>a\r\r\nb\n\rc</t></is>", "a\n\nb\n\nc"},
+        {"t=\"inlineStr\"><is><t>a\r&amp;\r\nb</t></is>", "a\n&\nb"},
+        {"t=\"inlineStr\"><is><t>a&#13;&#10;b&#xD;</t></is>", "a\r\nb\r"},
+        {"t=\"inlineStr\"><is><r><t>x\r</t></r><r><t>\ny</t></r></is>", "x\n\ny"},
+        {"t=\"str\"><v><![CDATA[a\r\nb\rc]]></v>", "a\nb\nc"},
+        {"t=\"str\"><v>line 1\r\nline 2</v>", "line 1\nline 2"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray xml = sheet("<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>");
+        const Outcome fast = readFast(xml);
+        const Outcome qt = readQt(xml);
+        ASSERT_TRUE(fast.read && fast.cells.size() == 1) << xml.toStdString() << "\n  " << describe(fast);
+        ASSERT_TRUE(qt.read && qt.cells.size() == 1) << xml.toStdString() << "\n  " << describe(qt);
+        EXPECT_EQ(fast.cells[0].value.asText(), c.text) << xml.toStdString();
+        EXPECT_EQ(qt.cells[0].value.asText(), c.text) << xml.toStdString();
+    }
+}
+
 TEST(WorksheetReaders, RefuseTheSameMalformedDocuments) {
     const QByteArray cases[] = {
         sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c>"),  // unclosed row

@@ -1,7 +1,5 @@
 #include "app/ui/controller_registry.h"
 
-#include <vector>
-
 namespace orrin {
 
 ControllerRegistry &ControllerRegistry::instance() {
@@ -39,6 +37,25 @@ void ControllerRegistry::releaseOwner(const QObject *owner) {
         }
     }
     for (auto &e : closing) close(e);
+}
+
+std::vector<std::unique_ptr<Controller>> ControllerRegistry::takeOwned(const QObject *owner) {
+    std::vector<std::unique_ptr<Controller>> out;
+    if (!owner) return out;
+    std::vector<Entry> closing;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.hasOwner && it->second.owner == owner) {
+            closing.push_back(std::move(it->second));
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto &e : closing) {
+        if (e.instance && e.started) e.instance->onClose();
+        if (e.instance) out.push_back(std::move(e.instance));
+    }
+    return out;
 }
 
 void ControllerRegistry::clear() {

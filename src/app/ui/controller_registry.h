@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 namespace orrin {
 
@@ -68,6 +69,11 @@ public:
 
     // Removes every controller that `owner` registered.
     void releaseOwner(const QObject *owner);
+    // Removes every controller that `owner` registered from the registry
+    // (their onClose runs; later lookups make new ones) and hands the
+    // instances over, so that the caller deletes them when nothing refers to
+    // them any more.
+    std::vector<std::unique_ptr<Controller>> takeOwned(const QObject *owner);
     void clear();
     int size() const { return int(entries_.size()); }
 

@@ -5,6 +5,8 @@
 #include "app/ui/overlays.h"
 
 #include <QMap>
+#include <memory>
+#include <vector>
 
 namespace orrin {
 
@@ -17,19 +19,46 @@ QString Page::routeNameOf(const QMetaObject &meta) {
 
 namespace {
 Navigator *g_navigator = nullptr;
-}
+
+// The controllers of a closed page. The page's widgets hold pointers into
+// them (bound numbers, text fields, the controller itself in their
+// handlers) and may still get an event before the page's deferred deletion;
+// so the controllers are deleted only after the widgets: this object is the
+// page's last child, and children go in the order they were added.
+class ClosedPageControllers : public QObject {
+public:
+    ClosedPageControllers(std::vector<std::unique_ptr<Controller>> controllers, QObject *page)
+        : controllers_(std::move(controllers)) {
+        setParent(page);
+    }
+    ~ClosedPageControllers() override {
+        // Later registrations first, as a page builds on what it found.
+        while (!controllers_.empty()) controllers_.pop_back();
+    }
+
+private:
+    std::vector<std::unique_ptr<Controller>> controllers_;
+};
+}  // namespace
 
 Navigator::Navigator(QWidget *parent) : QStackedWidget(parent) {
     if (!g_navigator) g_navigator = this;
 }
 
 Navigator::~Navigator() {
+    // The pages go with this widget; each takes its controllers along.
     const auto pages = stack_;
-    for (Page *p : pages) {
-        ControllerRegistry::instance().releaseOwner(p);
-        if (QObject *token = tokens_.value(p)) ControllerRegistry::instance().releaseOwner(token);
-    }
+    for (Page *p : pages) keepControllersUntilDeleted(p);
     if (g_navigator == this) g_navigator = nullptr;
+}
+
+void Navigator::keepControllersUntilDeleted(Page *page) {
+    auto &registry = ControllerRegistry::instance();
+    std::vector<std::unique_ptr<Controller>> owned = registry.takeOwned(page);
+    if (QObject *token = tokens_.take(page)) {
+        for (auto &c : registry.takeOwned(token)) owned.push_back(std::move(c));
+    }
+    if (!owned.empty()) new ClosedPageControllers(std::move(owned), page);
 }
 
 Navigator *Navigator::instance() { return g_navigator; }
@@ -69,7 +98,9 @@ bool Navigator::pushNamed(const QString &name, bool replace) {
 bool Navigator::push(Page *page) {
     const QString name = page->routeName();
     if (currentRoute() == name) {
+        // Its widgets first, then what it registered while it was built.
         delete page;
+        ControllerRegistry::instance().releaseOwner(page);
         return false;
     }
     stack_.append(page);
@@ -92,9 +123,11 @@ bool Navigator::pop() {
 void Navigator::closePage(Page *page) {
     names_.remove(page);
     removeWidget(page);
-    ControllerRegistry::instance().releaseOwner(page);
-    if (QObject *token = tokens_.take(page)) ControllerRegistry::instance().releaseOwner(token);
     page->hide();
+    // A closed page takes no more input; its controllers leave the registry
+    // now (a page opened next gets its own) and are deleted after its widgets.
+    page->setEnabled(false);
+    keepControllersUntilDeleted(page);
     page->deleteLater();
 }
 

@@ -55,6 +55,9 @@ signals:
 private:
     bool pushNamed(const QString &name, bool replace);
     void closePage(Page *page);
+    // Takes the controllers that `page` and its route registered out of the
+    // registry and keeps them until every widget of the page is deleted.
+    void keepControllersUntilDeleted(Page *page);
     QList<RouteDef> routes_;
     QList<Page *> stack_;
     QMap<Page *, QString> names_;

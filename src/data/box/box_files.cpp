@@ -82,6 +82,8 @@ bool syncFileToDisk(QFileDevice &file) {
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != 0;
 }
 
+bool syncFileDataToDisk(QFileDevice &file) { return file.flush() && syncFileToDisk(file); }
+
 void syncDirectory(const QString &) {}
 
 BoxStatus replaceFileAtomically(const QString &from, const QString &to) {
@@ -137,6 +139,21 @@ bool syncFileToDisk(QFileDevice &file) {
     const int fd = file.handle();
     if (fd < 0) return false;
     return ::fsync(fd) == 0;
+}
+
+bool syncFileDataToDisk(QFileDevice &file) {
+    if (!file.flush()) return false;
+    const int fd = file.handle();
+    if (fd < 0) return false;
+#ifdef __APPLE__
+    return ::fcntl(fd, F_FULLFSYNC) == 0 || ::fsync(fd) == 0;
+#else
+    int r;
+    do {
+        r = ::fdatasync(fd);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+#endif
 }
 
 void syncDirectory(const QString &dir) {

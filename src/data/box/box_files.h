@@ -37,6 +37,9 @@ private:
 
 // Flushes what was written to `file` down to the disk.
 bool syncFileToDisk(QFileDevice &file);
+// Flushes the data written to `file` (and the size needed to read it back)
+// down to the disk, without the other metadata where the system allows it.
+bool syncFileDataToDisk(QFileDevice &file);
 // Makes a rename inside `dir` durable (no-op where not needed).
 void syncDirectory(const QString &dir);
 // Replaces `to` by `from` in one atomic step (rename over the old file).

@@ -80,11 +80,14 @@ BoxStatus RecordBox::openFiles() {
     }
 
     file_.setFileName(boxPath_);
+    const bool creating = !QFileInfo::exists(boxPath_);
     if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         const QString why = file_.errorString();
         lock_.releaseAndDelete();
         return BoxFailure{describe(why)};
     }
+    // A new box file's name is on the disk before its first frame is.
+    if (creating) syncDirectory(folder_);
 
     // Read in chunks, following the chain of frame lengths through each
     // chunk while it is fresh in the cache.
@@ -303,6 +306,15 @@ BoxStatus RecordBox::appendFrame(const BoxKey &key, const BoxValue *value, std::
         file_.unsetError();
         // Cut the partial frame off again, so the next frame follows the last
         // good one; if even that fails, the next write retries first.
+        if (!file_.resize(end_)) truncatePending_ = true;
+        return BoxFailure{failed.arg(why)};
+    }
+    // The operation returns only once its bytes are on the disk: a power cut
+    // after a save must not lose it. A frame that may not have reached the
+    // disk is cut off again and the operation fails.
+    if (!syncFileDataToDisk(file_)) {
+        const QString why = QStringLiteral("the bytes could not be flushed to the disk (%1)").arg(file_.errorString());
+        file_.unsetError();
         if (!file_.resize(end_)) truncatePending_ = true;
         return BoxFailure{failed.arg(why)};
     }

@@ -93,7 +93,9 @@ public:
     // The key at `position` in key order; a range error outside 0..length-1.
     BoxResult<BoxKey> keyAt(int position) const;
 
-    // Sets the entry and appends one frame.
+    // Sets the entry and appends one frame. Like remove(), it returns only
+    // once the frame is on the disk (flushed); when the flush fails the frame
+    // is cut off again, nothing changes and the failure is returned.
     BoxStatus put(const BoxKey &key, BoxValue value);
     // The key the next add() takes (auto-increment + 1), or why there is none.
     BoxResult<std::uint32_t> nextAutoKey() const;

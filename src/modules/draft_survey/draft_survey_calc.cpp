@@ -115,8 +115,8 @@ EndMarks marksDistanceMarks(const DraftSurveyInput &in) {
 
 double marksDistance(double lbp, DraftMark forward, DraftMark aft) {
     // A mark at distance 0 stands on its perpendicular whatever its position
-    // says: an unset one there counts as "Exact on" (the ship form resets the
-    // position when the distance reaches 0), so it cannot make the distance 0.
+    // says: an unset one there counts as "Exact on" (the ship form lets a mark
+    // on its perpendicular stay unset), so it cannot make the distance 0.
     const auto unknown = [](const DraftMark &m) { return m.position == MarkPosition::Unset && m.distance != 0.0; };
     if (unknown(forward) || unknown(aft)) return 0.0;
     const double dF = forward.distance;

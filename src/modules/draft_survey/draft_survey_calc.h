@@ -148,7 +148,9 @@ EndMarks marksDistanceMarks(const DraftSurveyInput &in);
 // Distance between the forward and the aft mark for an LBP: a forward mark
 // in front of FP adds its distance and one behind subtracts it; an aft mark in
 // front of AP subtracts its distance and one behind adds it; "Exact on" adds
-// (its distance is 0 there). 0 when either position is unset.
+// (its distance is 0 there). A mark at distance 0 stands on its perpendicular
+// whatever its position says (an unset one counts as "Exact on"). 0 when a
+// mark with a distance other than 0 has an unset position.
 double marksDistance(double lbp, DraftMark forward, DraftMark aft);
 
 // Correction of a mean to its perpendicular, rounded to 3 decimals:
@@ -196,7 +198,9 @@ std::optional<double> cargoOf(std::optional<double> netDispl, double initialNetD
 double calcRelTrimRaw(const DraftSurveyInput &in);
 // Observed trim rounded to 3 decimals ("R. TRIM, m"); shown and stored only.
 double calcRelTrim(const DraftSurveyInput &in);
-// Marks distance with the marks of marksDistanceMarks; 0 with an unset position.
+// Marks distance (marksDistance) with the marks of marksDistanceMarks: an
+// unset mark at distance 0 counts as on its perpendicular; 0 when an unset
+// mark has a distance other than 0.
 double calcMarksDistance(const DraftSurveyInput &in);
 
 // Corrections of the forward, midship and aft means (3 decimals); absent when

@@ -21,7 +21,6 @@ void DraftSurveyShipEditController::loadShipForEdit() {
     for (std::size_t i = 0; i < kMarkSites.size(); ++i) {
         const Mark m = mark(kMarkSites[i]);
         m.text->setText(numberQText(stored[i].first));
-        // The distance first: its change resets the position, which is then set.
         m.distance->set(stored[i].first);
         m.position->set(stored[i].second);
     }

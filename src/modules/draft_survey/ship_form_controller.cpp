@@ -18,8 +18,6 @@ std::function<void(ShipFormController &)> &defaultPick() {
     return f;
 }
 
-int markIndex(MarkSite site) { return site == MarkSite::Forward ? 0 : site == MarkSite::Midship ? 1 : 2; }
-
 QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
@@ -70,15 +68,8 @@ QStringList ShipFormController::positionChoices(MarkSite site, double distance) 
 
 void ShipFormController::followMark(MarkSite site) {
     const Mark m = mark(site);
-    const int i = markIndex(site);
-    connect(m.distance, &ObservableBase::changed, this, [this, m, i] {
-        const bool zero = m.distance->get() == 0.0;
-        if (zero != distanceWasZero_[i]) {
-            distanceWasZero_[i] = zero;
-            m.position->set(kNone);
-        }
-        m.positionError->set(QString());
-    });
+    // The position is never reset here: only the message goes.
+    connect(m.distance, &ObservableBase::changed, this, [m] { m.positionError->set(QString()); });
     connect(m.position, &ObservableBase::changed, this, [m] { m.positionError->set(QString()); });
 }
 
@@ -110,8 +101,10 @@ bool ShipFormController::checkForm() {
         const QString position = m.position->get();
         const double distance = m.distance->get();
         const bool shown = positionChoices(site, distance).contains(position);
-        // A mark off its perpendicular needs its side; a mark on it may stay unset.
-        const bool placed = shown || (distance == 0.0 && position == kNone);
+        // A mark off its perpendicular needs one of its sides; a mark on it
+        // keeps whatever position it has (unset, "Exact on", or a side chosen
+        // before the distance became 0).
+        const bool placed = shown || distance == 0.0;
         m.positionError->set(placed ? QString() : t("validator"));
         if (!placed) ok = false;
     }

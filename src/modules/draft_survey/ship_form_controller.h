@@ -4,9 +4,10 @@
 // marks with their positions, the hydrostatic workbook, and the checks and
 // the record building of a save.
 //
-// A mark's position belongs to the side of the perpendicular it was chosen
-// for: when the mark's distance moves between 0 and not 0 the position goes
-// back to "NONE", so a save never stores a position the form does not show.
+// A mark's position stays as chosen while its distance is retyped (passing
+// through an empty field or 0 keeps the chosen side). A distance other than
+// 0 needs one of its two sides at the save; at 0 the mark stands on its
+// perpendicular and the position is stored as it is.
 #include "app/controls/text_field_controller.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"
@@ -104,7 +105,6 @@ public:
 
 private:
     void followMark(MarkSite site);
-    std::array<bool, 3> distanceWasZero_{true, true, true};
 };
 
 }  // namespace orrin

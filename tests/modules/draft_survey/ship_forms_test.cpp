@@ -147,29 +147,68 @@ TEST_F(ShipFormsTest, MarkChoicesFollowTheTypedDistance) {
     }
 }
 
-TEST_F(ShipFormsTest, PositionGoesBackToNoneWhenTheDistanceCrossesZero) {
+// Retyping a distance passes through an empty field (0): the chosen side
+// stays, shows again once the distance is off the perpendicular, and is what
+// a save at 0 stores.
+TEST_F(ShipFormsTest, PositionIsKeptWhileTheDistanceIsRetyped) {
     DraftSurveyShipAddScreen *page = openAddPage();
     ShipForm *form = page->form();
     DraftSurveyShipController *c = page->controller();
     ShipMarkPositionChoice *aft = form->markPositions(MarkSite::Aft);
+    AppInputField *distance = form->markField(MarkSite::Aft);
 
-    typeInto(form->markField(MarkSite::Aft), "3");
+    typeInto(distance, "3");
     QTest::mouseClick(aft->choice("Behind AP"), Qt::LeftButton);
     EXPECT_EQ(c->dAMarkSelect(), "Behind AP");
     EXPECT_EQ(checkedTexts(aft), QStringList{"Behind AP"});
 
-    typeInto(form->markField(MarkSite::Aft), "4.5");  // still off the perpendicular: kept
-    EXPECT_EQ(c->dAMarkSelect(), "Behind AP");
-
-    typeInto(form->markField(MarkSite::Aft), "0");
-    EXPECT_EQ(c->dAMarkSelect(), "NONE");
+    // Backspace by backspace to nothing, then the new figure.
+    distance->lineEdit()->setFocus();
+    distance->lineEdit()->end(false);
+    QTest::keyClick(distance->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(c->dAMarkValue(), 0.0);
     EXPECT_EQ(shownTexts(aft), QStringList{"Exact on AP"});
-    EXPECT_TRUE(checkedTexts(aft).isEmpty());
+    EXPECT_TRUE(checkedTexts(aft).isEmpty()) << "no shown choice is selected at 0";
+    EXPECT_EQ(c->dAMarkSelect(), "Behind AP");
+    QTest::keyClicks(distance->lineEdit(), "4.5");
+    EXPECT_EQ(c->dAMarkSelect(), "Behind AP");
+    EXPECT_EQ(checkedTexts(aft), QStringList{"Behind AP"});
 
-    QTest::mouseClick(aft->choice("Exact on AP"), Qt::LeftButton);
+    // At 0 the earlier side is stored as it is.
+    typeInto(distance, "0");
+    EXPECT_EQ(c->dAMarkSelect(), "Behind AP");
+    ShipEntry e;
+    e.marks[2] = {MarkSite::Aft, "0", ""};
+    fill(form, e);
+    save(form);
+    const std::vector<Ship> stored = ships();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].dAMarkValue, 0.0);
+    EXPECT_EQ(stored[0].dAMarkSelect, "Behind AP");
+}
+
+// "Exact on" chosen at 0 is no side: a distance typed afterwards needs one.
+TEST_F(ShipFormsTest, ADistanceOffThePerpendicularStillNeedsItsSide) {
+    DraftSurveyShipAddScreen *page = openAddPage();
+    ShipForm *form = page->form();
+    DraftSurveyShipController *c = page->controller();
+    ShipMarkPositionChoice *aft = form->markPositions(MarkSite::Aft);
+    ShipEntry e;
+    e.marks[2] = {MarkSite::Aft, "0", "Exact on AP"};
+    fill(form, e);
     typeInto(form->markField(MarkSite::Aft), "2");
-    EXPECT_EQ(c->dAMarkSelect(), "NONE");
+    EXPECT_EQ(c->dAMarkSelect(), "Exact on AP") << "never reset";
     EXPECT_TRUE(checkedTexts(aft).isEmpty());
+    save(form);
+    EXPECT_EQ(current<DraftSurveyShipAddScreen>(), page) << "the page stays open";
+    EXPECT_TRUE(ships().empty());
+    EXPECT_EQ(aft->errorLabel()->text(), "Obligatory field");
+    QTest::mouseClick(aft->choice("Front of AP"), Qt::LeftButton);
+    save(form);
+    const std::vector<Ship> stored = ships();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].dAMarkValue, 2.0);
+    EXPECT_EQ(stored[0].dAMarkSelect, "Front of AP");
 }
 
 TEST_F(ShipFormsTest, MarksOnTheirPerpendicularMayStayUnset) {

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -200,6 +201,43 @@ TEST_F(SurveyScreenTest, FinalSurveyWorkedExampleShowsTheCargoAndIsSaved) {
     ASSERT_EQ(stored.length(), 1);
     EXPECT_EQ(stored.get(BoxKey(0))->cargo, 5194.62);
     EXPECT_EQ(nav->history().size(), 1);
+}
+
+// The save closes the screen; the page itself goes on the next turn of the
+// event loop. An event that reaches one of its inputs in between (a key
+// already on its way to the focused field) must find the controller the
+// field is bound to still there, and change nothing stored.
+TEST_F(SurveyScreenTest, AClosedScreensInputsNeverOutliveItsController) {
+    InitialSurvey initial;
+    initial.portId = kPort;
+    initial.netDispl = 2000.0;
+    ASSERT_TRUE(recordBox<InitialSurvey>().add(initial));
+
+    auto *s = openScreen<FinalSurveyScreen>();
+    typeDrafts(s);
+    AppInputField *density = field(s, "densityOfWater");
+    ASSERT_TRUE(density);
+    click(s->nextButton());
+    typeHydrostatics(s);
+    click(s->nextButton());
+    QPointer<QWidget> page(s);
+    QPointer<QLineEdit> edit(density->lineEdit());
+
+    click(s->saveButton());  // the queued close runs: the page is off the stack
+    ASSERT_EQ(nav->history().size(), 1);
+    ASSERT_TRUE(page) << "deleted on the next turn of the loop, not yet";
+    EXPECT_EQ(ControllerRegistry::instance().find<FinalSurveyController>(), nullptr)
+        << "a screen opened now gets a controller of its own";
+
+    QTest::keyClicks(edit, "7");
+    QTest::mouseClick(s->saveButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page);
+    EXPECT_FALSE(edit);
+
+    auto stored = recordBox<FinalSurvey>();
+    ASSERT_EQ(stored.length(), 1);
+    EXPECT_EQ(stored.get(BoxKey(0))->densityOfWater, 1.015);
 }
 
 TEST_F(SurveyScreenTest, FinalCargoShowsThePlaceholderWithoutAnInitialSurvey) {

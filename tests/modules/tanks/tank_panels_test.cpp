@@ -217,6 +217,36 @@ TEST_F(TankPanelsTest, FileBlocksFollowTheSwitchAndTheirOwnFlags) {
     EXPECT_EQ(Snackbars::message(), "File - Volume.xlsx has been uploaded");
 }
 
+// A workbook whose volumes lie at the limits of a double: the applied cells
+// hold them, the interpolation overflows, and the panel shows the
+// placeholder, never "Infinity"; the saved record holds no volume.
+TEST_F(TankPanelsTest, AnOverflowingTableShowsThePlaceholder) {
+    choose("Correction to sounding");
+    TankSoundingCorrectionPanel *p = panels->soundingCorrectionPanel();
+    QTest::mouseClick(p->autoDataSwitch(), Qt::LeftButton);
+    const QString picked = path("Volume.xlsx");
+    ASSERT_TRUE(testing::XlsxFixture().rows({{}, {}, {1.0, 1e308}, {2.0, -1e308}}).write(picked));
+    ScopedXlsxFilePicker picker([&](QWidget *) { return picked; });
+    QTest::mouseClick(p->volumeFileBlock()->uploadLink(), Qt::LeftButton);
+    typeInto(c.sounding, "1.5");
+    typeInto(c.density, "1.025");
+    typeInto(c.trueTrim, "0");
+    c.titleText.setText(QStringLiteral("No. 4 DB"));
+    QTest::mouseClick(p->volumeFileBlock()->applyButton(), Qt::LeftButton);
+    ASSERT_EQ(p->cellField("interpTwoTwo4")->text(), "1e+308");
+    ResultBox *volume = shown(p, "Volume at the corrected sounding");
+    ASSERT_TRUE(volume);
+    EXPECT_FALSE(volume->hasValue());
+    EXPECT_EQ(volume->shownText(), "—");
+
+    // The record the save would put.
+    const std::optional<BallastTank> r = c.tankFromState(1);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->totalVolume.has_value());
+    EXPECT_FALSE(r->totalWeight.has_value());
+    EXPECT_EQ(r->correctSounding, 1.5);
+}
+
 TEST_F(TankPanelsTest, GridCellsAreNamedByRowAndColumn) {
     choose("Correction to volume");
     QStringList names;

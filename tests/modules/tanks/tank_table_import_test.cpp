@@ -10,7 +10,10 @@
 #include "test_files.h"
 #include "xlsx_fixture.h"
 
+#include "io/cell_to_double.h"
+
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace orrin {
@@ -296,6 +299,28 @@ TEST_F(TankImportTest, PickKeepsACopyOrChangesNothing) {
     typeInto(c.sounding, "1.7");
     EXPECT_FALSE(c.applyVolumeTable());
     EXPECT_EQ(Snackbars::title(), "Error");
+}
+
+// The templates' example figures: every number of every sheet of the six
+// is a plain finite number, none a negative zero (which a spreadsheet writes
+// as "-0" and the grid would show as "-0.0").
+TEST_F(TankImportTest, TemplatesHoldNoNegativeZero) {
+    BallastTankController ballast;
+    OilTankController oil;
+    for (TankControllerBase *tank : std::initializer_list<TankControllerBase *>{&ballast, &oil})
+        for (const char *kind : {"Volume_Trim", "Sounding", "Volume"}) {
+            SCOPED_TRACE(tank->templateFolder().toStdString() + " " + kind);
+            const XlsxOpenResult wb = XlsxWorkbook::fromBytes(testing::readAll(tank->templateResource(kind)));
+            ASSERT_TRUE(wb) << wb.error.toStdString();
+            int numbers = 0;
+            for (const XlsxSheet &sheet : wb.workbook->sheets())
+                for (const XlsxCell &cell : sheet.cells())
+                    if (const std::optional<double> v = cellToDouble(cell.value)) {
+                        ++numbers;
+                        EXPECT_FALSE(*v == 0.0 && std::signbit(*v)) << "cell row " << cell.row << " column " << cell.column;
+                    }
+            EXPECT_GT(numbers, 40);
+        }
 }
 
 // Each of the six templates, downloaded from the resources, picked and

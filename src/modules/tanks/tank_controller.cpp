@@ -195,7 +195,10 @@ void TankControllerBase::pickTableFile(const QString &tableKind, QWidget *parent
     fileUploaded(*kind).set(true);
 }
 
-void TankControllerBase::fillCell(TankInput &cell, double v) { cell.load(v); }
+void TankControllerBase::fillCell(TankInput &cell, double v) {
+    // A workbook's "-0" is a zero: shown as "0.0", not "-0.0".
+    cell.load(v == 0.0 ? 0.0 : v);
+}
 
 TankApplyResult TankControllerBase::applyVolumeTable() {
     const TankTableKind kind = TankTableKind::Volume;

@@ -45,6 +45,8 @@ FixtureSheet trimSheet() {
             {2.0, 13.0, 23.0, 33.0}};
 }
 
+FixtureSheet withCell(FixtureSheet rows, std::size_t row, std::size_t col, testing::FixtureCell cell);
+
 class TankImportTest : public test::TankStorageTest {
 protected:
     QString book(const FixtureSheet &sheet, const QString &name = QStringLiteral("book.xlsx")) {
@@ -144,6 +146,16 @@ TEST_F(TankImportTest, DecimalCommasAndBlanksAroundNumbersAreRead) {
     typeInto(c.sounding, "1.25");
     ASSERT_TRUE(c.applyVolumeTable());
     EXPECT_EQ(volumeTable(c), QStringList({"1.25", "1.25", "12.5", "12.5"}));
+}
+
+TEST_F(TankImportTest, ANegativeZeroInTheWorkbookShowsAsZero) {
+    // Corrections of -0 under the trim 0.5, as a number and as a text.
+    c.fileUrlSounding.set(book(withCell(withCell(trimSheet(), 3, 2, -0.0), 4, 2, QStringLiteral("-0"))));
+    typeInto(c.sounding, "1.25");
+    typeInto(c.trueTrim, "0.5");
+    ASSERT_TRUE(c.applySoundingTable());
+    EXPECT_EQ(soundingGrid(c), QStringList({"0.5", "0.5", "1.0", "0.0", "0.0", "1.5", "0.0", "0.0"}));
+    EXPECT_FALSE(std::signbit(c.interpTwoOne5.value()));
 }
 
 // ---------------------------------------------------------------------------

@@ -12,7 +12,9 @@
 #include "tank_test_support.h"
 
 #include <QPointer>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace orrin {
 namespace {
@@ -327,6 +329,30 @@ TEST_F(TankControllerTest, OilListTotalFollowsDeleteAndBack) {
     c = openTank<OilTankController>(*recordBox<Oil>().get(BoxKey("oa")));
     ASSERT_TRUE(c->deleteTank());
     EXPECT_EQ(list->listTotalWeight(), 0.0);
+}
+
+// A record from a build that stored NaN for a result it could not compute:
+// the list total leaves it out instead of showing "NaN".
+TEST_F(TankControllerTest, AStoredNaNWeightLeavesTheListTotalANumber) {
+    BallastTank a = addBallastTank("ka", 1, "A");
+    a.totalWeight = 10.5;
+    recordBox<BallastTank>().put(BoxKey("ka"), a);
+    BallastTank b = addBallastTank("kb", 2, "B");
+    b.totalWeight = std::numeric_limits<double>::quiet_NaN();
+    recordBox<BallastTank>().put(BoxKey("kb"), b);
+    ASSERT_TRUE(std::isnan(*recordBox<BallastTank>().get(BoxKey("kb"))->totalWeight)) << "the box keeps a NaN";
+    BallastController *ballast = ControllerRegistry::instance().put<BallastController>(nullptr);
+    ballast->selectedShipId.set(kShip);
+    ballast->refreshTotalWeight();
+    EXPECT_EQ(ballast->listTotalWeight(), 10.5);
+
+    Oil o = addOilTank("oa", 1, "A");
+    o.weight = 12.25;
+    recordBox<Oil>().put(BoxKey("oa"), o);
+    Oil p = addOilTank("ob", 2, "B");
+    p.weight = std::numeric_limits<double>::infinity();
+    recordBox<Oil>().put(BoxKey("ob"), p);
+    EXPECT_EQ(ControllerRegistry::instance().put<OilController>(nullptr)->listTotalWeight(), 12.25);
 }
 
 }  // namespace

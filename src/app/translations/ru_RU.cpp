@@ -122,6 +122,8 @@ TranslationMap russianTranslations() {
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("Сохранённый список этого порта не читается. Он оставлен без изменений.")},
         // Tank calculators.
         {QStringLiteral("tank_results_not_computed"), QStringLiteral("Некоторые результаты не вычисляются: две границы таблицы равны. Проверьте таблицы.")},
+        // Stowage plan entry list.
+        {QStringLiteral("stowage_plan_list_not_saved"), QStringLiteral("Список не сохранён: файл настроек в папке «Документы» недоступен для записи. Проверьте папку и повторите.")},
     };
 }
 

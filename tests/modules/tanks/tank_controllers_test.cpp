@@ -221,7 +221,7 @@ TEST_F(TankControllerTest, AZeroDivisorStoresNoValueAndSaysSo) {
     EXPECT_FALSE(r.totalVolume.has_value());
     EXPECT_FALSE(r.totalWeight.has_value());
     EXPECT_EQ(r.correctSounding, 1.25) << "the corrected sounding still has its value";
-    EXPECT_EQ(Toasts::last(), "Some results have no value: two bounds of a table are equal. Check the tables.");
+    EXPECT_EQ(Toasts::last(), "Some results have no value: two bounds of a table are equal, or its figures are too large. Check the tables.");
 }
 
 TEST_F(TankControllerTest, AFailedCheckOrAnUnreadableNumberStoresNothing) {

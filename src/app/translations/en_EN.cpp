@@ -121,7 +121,9 @@ TranslationMap englishTranslations() {
         {QStringLiteral("calculations_subtitle"), QString()},
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("The stored list of this port cannot be read. It is kept as it is.")},
         // Tank calculators.
-        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Some results have no value: two bounds of a table are equal. Check the tables.")},
+        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Some results have no value: two bounds of a table are equal, or its figures are too large. Check the tables.")},
+        // Stowage plan entry list.
+        {QStringLiteral("stowage_plan_list_not_saved"), QStringLiteral("The list could not be saved: the settings file in Documents cannot be written. Check the folder and try again.")},
     };
 }
 

@@ -121,7 +121,9 @@ TranslationMap russianTranslations() {
         {QStringLiteral("calculations_subtitle"), QString()},
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("Сохранённый список этого порта не читается. Он оставлен без изменений.")},
         // Tank calculators.
-        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Некоторые результаты не вычисляются: две границы таблицы равны. Проверьте таблицы.")},
+        {QStringLiteral("tank_results_not_computed"), QStringLiteral("Некоторые результаты не вычисляются: две границы таблицы равны или её числа слишком велики. Проверьте таблицы.")},
+        // Stowage plan entry list.
+        {QStringLiteral("stowage_plan_list_not_saved"), QStringLiteral("Список не сохранён: файл настроек в папке «Документы» недоступен для записи. Проверьте папку и повторите.")},
     };
 }
 

@@ -22,9 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Example figures to `decimals` places; never a negative zero, which a
+// spreadsheet writes as "-0" and an import would show as "-0.0".
 double rounded(double x, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    return std::round(x * scale) / scale;
+    const double r = std::round(x * scale) / scale;
+    return r == 0.0 ? 0.0 : r;
 }
 
 // One workbook being written; reports the first failure.

@@ -1,5 +1,7 @@
 #include "modules/stowage_plan/log_book_items_controller.h"
 
+#include "app/translations/app_translations.h"
+#include "app/ui/overlays.h"
 #include "core/clock.h"
 #include "data/storage.h"
 
@@ -45,6 +47,13 @@ bool LogBookItemsController::saveLogBookItems() {
     QJsonArray array;
     for (const LogBookItem &item : logBookItems()) array.append(item.toJson());
     settings.write(logBookListKey(portKey()), array);
+    // The store writes its file at once; a file that cannot be written
+    // (a locked or read-only Documents folder) would lose the change at the
+    // next start, so the user is told. The next good write stores it all.
+    if (!SettingsStore::instance().lastWriteOk()) {
+        Toasts::error(t("stowage_plan_list_not_saved"));
+        return false;
+    }
     return true;
 }
 
@@ -136,8 +145,7 @@ bool LogBookItemsController::deleteLogBookItem(int position, const LogBookItem &
     QList<LogBookItem> items = logBookItems();
     items.removeAt(at);
     setItems(std::move(items));
-    saveLogBookItems();
-    return true;
+    return saveLogBookItems();
 }
 
 void LogBookItemsController::moveLogBookItem(int oldPosition, int newPosition) {

@@ -43,7 +43,9 @@ public:
 
     void onInit() override { loadLogBookItems(); }
     void loadLogBookItems();
-    // Writes the whole list; false (nothing written) while the stored list is unreadable.
+    // Writes the whole list; false (nothing written) while the stored list is
+    // unreadable, and false with an error toast when the settings file could
+    // not be written.
     bool saveLogBookItems();
 
     // Appends an entry built from the add dialog's fields and empties its
@@ -61,7 +63,8 @@ public:
     // its id, creation time and position. False when the value is empty or
     // the entry is no longer in the list.
     bool updateLogBookItem(int position, const LogBookItem &item);
-    // Removes the chosen entry; false when it is no longer in the list.
+    // Removes the chosen entry; false when it is no longer in the list or the
+    // list could not be written.
     bool deleteLogBookItem(int position, const LogBookItem &item);
     // A finished drag: the new position is counted before the removal.
     void moveLogBookItem(int oldPosition, int newPosition);

@@ -27,7 +27,10 @@ BallastController::BallastController(QObject *parent)
 void BallastController::recomputeTotalWeight(qint64 shipId) {
     double total = 0.0;
     for (const BallastTank &tank : tankBox.values())
-        if (isTankOfShip(tank, shipId) && tank.totalWeight) total += *tank.totalWeight;
+        // A weight that is no finite number (NaN, as another build may have
+        // stored for a table it could not interpolate) counts as no weight.
+        if (isTankOfShip(tank, shipId) && tank.totalWeight && qIsFinite(*tank.totalWeight))
+            total += *tank.totalWeight;
     listTotalWeight.set(total);
 }
 

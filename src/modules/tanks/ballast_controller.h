@@ -41,7 +41,8 @@ public:
     void onInit() override { recomputeTotalWeight(selectedShipId()); }
 
     // `listTotalWeight` := the sum of `totalWeight` over the tanks of the
-    // ship, in key order; a tank without a total adds nothing. Not rounded.
+    // ship, in key order; a tank without a total (or with one that is no
+    // finite number) adds nothing. Not rounded.
     void recomputeTotalWeight(qint64 shipId);
     // recomputeTotalWeight(selectedShipId).
     void refreshTotalWeight() { recomputeTotalWeight(selectedShipId()); }

@@ -13,7 +13,7 @@ OilController::OilController(QObject *parent) : Controller(parent), oilBox(recor
 void OilController::recomputeTotalWeight() {
     double total = 0.0;
     for (const Oil &tank : oilBox.values())
-        if (tank.weight) total += *tank.weight;
+        if (tank.weight && qIsFinite(*tank.weight)) total += *tank.weight;  // NaN: no weight
     listTotalWeight.set(total);
 }
 

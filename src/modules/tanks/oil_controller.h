@@ -37,7 +37,8 @@ public:
     void onInit() override { recomputeTotalWeight(); }
 
     // `listTotalWeight` := the sum of `weight` over every oil tank, in key
-    // order; a tank without a weight adds nothing. Not rounded.
+    // order; a tank without a weight (or with one that is no finite number)
+    // adds nothing. Not rounded.
     void recomputeTotalWeight();
     void refreshTotalWeight() { recomputeTotalWeight(); }
 

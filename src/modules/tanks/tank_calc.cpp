@@ -2,6 +2,7 @@
 
 #include "core/rounding.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace orrin {
@@ -19,8 +20,10 @@ std::optional<double> interpolate(double a, double b, double x, double xa, doubl
     return a + (b - a) * ((x - xa) / span);
 }
 
+// x rounded; none for none and for a value that is not a finite number
+// (table values near the limits of a double overflow in the arithmetic).
 std::optional<double> rounded(std::optional<double> x, int decimals) {
-    if (!x) return std::nullopt;
+    if (!x || !std::isfinite(*x)) return std::nullopt;
     return roundTo(*x, decimals);
 }
 
@@ -37,7 +40,7 @@ std::optional<double> trimGridRowAtTrim(double leftTrim, double rightTrim, doubl
                                         double trueTrim) {
     // An empty row (nothing typed or imported) is 0 at any true trim.
     if (rightTrim == 0.0 && leftTrim == 0.0 && rightValue == 0.0 && leftValue == 0.0) return 0.0;
-    if (rightTrim == trueTrim && trueTrim == leftTrim && rightValue == leftValue) return roundTo(rightValue, 2);
+    if (rightTrim == trueTrim && trueTrim == leftTrim && rightValue == leftValue) return rounded(rightValue, 2);
     // Between the right trim (at the quotient's 0) and the left trim (at 1).
     return rounded(interpolate(rightValue, leftValue, trueTrim, rightTrim, leftTrim), 2);
 }
@@ -57,7 +60,7 @@ std::optional<double> trimGridAtSounding(const TankTrimGrid &g, double trueTrim,
         return 0.0;
     if (!first || !second) return std::nullopt;
     if (*first != *second) return rounded(interpolate(*first, *second, sounding, g.sounding4, g.sounding12), 2);
-    return roundTo(*first, 2);
+    return rounded(*first, 2);
 }
 
 std::optional<double> volumeTrimFirstRow(const TankCalcInput &in) { return trimGridFirstRow(in.volumeTrim, in.trueTrim); }
@@ -83,7 +86,7 @@ std::optional<double> correctedSounding(const TankCalcInput &in) {
     std::optional<double> c = soundingCorrection(in);
     if (!c) return std::nullopt;
     if (in.correctionInCentimetres) *c /= 100.0;
-    return roundTo(in.sounding + *c, 2);
+    return rounded(in.sounding + *c, 2);
 }
 
 std::optional<double> volumeFromVolumeTable(const TankCalcInput &in) {
@@ -92,7 +95,7 @@ std::optional<double> volumeFromVolumeTable(const TankCalcInput &in) {
     const TankVolumeTable &v = in.volumeTable;
     // An empty table (nothing typed or imported) is 0 at any corrected sounding.
     if (v.sounding1 == 0.0 && v.sounding3 == 0.0 && v.volume4 == 0.0 && v.volume6 == 0.0) return 0.0;
-    if (v.sounding1 == *cs && *cs == v.sounding3 && v.volume4 == v.volume6) return roundTo(v.volume4, 2);
+    if (v.sounding1 == *cs && *cs == v.sounding3 && v.volume4 == v.volume6) return rounded(v.volume4, 2);
     return rounded(interpolate(v.volume4, v.volume6, *cs, v.sounding1, v.sounding3), 3);
 }
 
@@ -120,7 +123,7 @@ std::optional<double> computeTotalVolume(const TankCalcInput &in) {
 std::optional<double> ballastTotalWeight(const TankCalcInput &in) {
     const std::optional<double> volume = computeTotalVolume(in);
     if (!volume) return std::nullopt;
-    return roundTo(*volume * in.density, 2);
+    return rounded(*volume * in.density, 2);
 }
 
 double oilCorrectedDensity(const TankCalcInput &in) {
@@ -131,7 +134,7 @@ std::optional<double> oilTotalWeight(const TankCalcInput &in) {
     if (in.method == TankMethod::None) return 0.0;
     const std::optional<double> volume = methodVolume(in);
     if (!volume) return std::nullopt;
-    return roundTo(*volume * oilCorrectedDensity(in), 3);
+    return rounded(*volume * oilCorrectedDensity(in), 3);
 }
 
 }  // namespace orrin

@@ -6,8 +6,10 @@
 // Every function is pure over TankCalcInput. Results are rounded where the
 // function says so (roundTo: the exact double, half away from zero) and the
 // rounded value is what later steps use. An interpolation between two equal
-// bounds whose values differ has no result: the function gives none rather
-// than a value that is not a number, and callers show the placeholder.
+// bounds whose values differ has no result, and neither has arithmetic that
+// overflows (table values at the limits of a double): the function gives
+// none rather than a value that is not a finite number, and callers show
+// the placeholder.
 #include <optional>
 
 namespace orrin {

@@ -1,5 +1,6 @@
 #include "modules/tanks/tank_controller.h"
 
+#include "app/controls/app_input_field.h"
 #include "app/controls/form_validator.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
@@ -42,8 +43,14 @@ void TankInput::load(double v) {
 }
 
 bool TankFormKey::validate() const {
-    if (form_) return validateForm(form_);
-    return !detachedCheck || detachedCheck();
+    if (!form_) return !detachedCheck || detachedCheck();
+    // The fields in sight: the correction panel of the method not chosen is
+    // hidden, and a cell left unreadable there ("-") must not refuse the save
+    // with its message out of sight. Such a cell is stored as its number (0.0).
+    QList<AppInputField *> shown;
+    for (AppInputField *f : form_->findChildren<AppInputField *>())
+        if (f->isVisibleTo(form_)) shown.append(f);
+    return validateFields(shown);
 }
 
 std::optional<double> tankNumberOf(const TextFieldController &text) { return parseNumber(text.text()); }
@@ -195,7 +202,10 @@ void TankControllerBase::pickTableFile(const QString &tableKind, QWidget *parent
     fileUploaded(*kind).set(true);
 }
 
-void TankControllerBase::fillCell(TankInput &cell, double v) { cell.load(v); }
+void TankControllerBase::fillCell(TankInput &cell, double v) {
+    // A workbook's "-0" is a zero: shown as "0.0", not "-0.0".
+    cell.load(v == 0.0 ? 0.0 : v);
+}
 
 TankApplyResult TankControllerBase::applyVolumeTable() {
     const TankTableKind kind = TankTableKind::Volume;

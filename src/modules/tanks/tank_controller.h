@@ -36,8 +36,9 @@ struct TankInput {
 };
 
 // The handle of the tank form. The screen attaches its form widget; the save
-// validates through it (every AppInputField inside shows its message). With
-// no widget attached the controller checks its required texts itself.
+// validates through it (every AppInputField in sight shows its message; the
+// fields of a hidden correction panel are not asked). With no widget
+// attached the controller checks its required texts itself.
 class TankFormKey {
 public:
     void attach(QWidget *form) { form_ = form; }

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -242,6 +243,41 @@ TEST_F(StowageListTabTest, EntriesOfTheSameSecondKeepTheirOwnIdentity) {
     click(qobject_cast<DeleteConfirmDialog *>(DialogHost::top())->deleteButton());
     EXPECT_EQ(descs(s), (QStringList{"12100", "800"}));
     EXPECT_EQ(storedDescs(), descs(s));
+}
+
+// The settings file cannot be written (here a folder stands in its place):
+// a delete is not reported as done and an add says it was not saved; once
+// the file can be written again the next change stores the whole list.
+TEST_F(StowageListTabTest, AListThatCannotBeWrittenIsNotReportedAsSaved) {
+    StowagePlanPortScreen *s = openList();
+    addEntry(s, "Trim, m", QString(), "0.5");
+    (*clock_)->advance(1000);
+    addEntry(s, "BM %", QString(), "61");
+    ASSERT_EQ(storedDescs(), (QStringList{"0.5", "61"}));
+
+    const QString file = SettingsStore::instance().filePath();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    s->listTab()->cards()[0]->deleteButton()->click();
+    settle();
+    auto *confirm = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_TRUE(confirm);
+    click(confirm->deleteButton());
+    EXPECT_EQ(Toasts::last().toStdString(), t("stowage_plan_list_not_saved").toStdString())
+        << "not \"successfully deleted\"";
+    EXPECT_EQ(descs(s), (QStringList{"61"}));
+
+    Toasts::clearAll();
+    (*clock_)->advance(1000);
+    addEntry(s, "SF %", QString(), "80");
+    EXPECT_EQ(Toasts::last().toStdString(), t("stowage_plan_list_not_saved").toStdString());
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    (*clock_)->advance(1000);
+    addEntry(s, "Trim, m", QString(), "0.7");
+    restart();
+    s = openPort();
+    EXPECT_EQ(descs(s), (QStringList{"61", "80", "0.7"}));
 }
 
 TEST_F(StowageListTabTest, TheAddDialogStartsWithoutChoiceButKeepsAnUnaddedValue) {

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"negative trims", -1.0, 0.0, 20, 10, -0.5, 15.0},
         RowCase{"equal trims, values differ: no result", 0.5, 0.5, 100, 110, 0.5, std::nullopt},
         RowCase{"equal trims, true trim elsewhere: no result", 0.5, 0.5, 100, 100, 0.7, std::nullopt},
-        RowCase{"trims 0 with a value typed: no result", 0, 0, 0, 5, 0, std::nullopt}),
+        RowCase{"trims 0 with a value typed: no result", 0, 0, 0, 5, 0, std::nullopt},
+        RowCase{"values at the limit of a double overflow: no result", 0.0, 1.0, -1.7e308, 1.7e308, 0.5,
+                std::nullopt}),
     [](const auto &info) { return "case" + std::to_string(info.index); });
 
 // ---------------------------------------------------------------------------
@@ -184,6 +186,30 @@ TEST(TankCalc, VolumeTableExactRowAndOutsideRows) {
     EXPECT_EQ(show(volumeFromVolumeTable(in)), "none") << "equal soundings with different volumes";
     EXPECT_EQ(show(computeTotalVolume(in)), "none");
     EXPECT_EQ(show(ballastTotalWeight(in)), "none");
+}
+
+// Table values at the limits of a double: the arithmetic overflows, and an
+// overflow is no result (never "Infinity" or "NaN" on screen or in a record).
+TEST(TankCalc, AnOverflowIsNoResult) {
+    TankCalcInput in = volumeTableAt(1.25, 0, 2.0);
+    in.volumeTable = TankVolumeTable{1.2, 1.3, 1e308, -1e308};
+    EXPECT_EQ(show(volumeFromVolumeTable(in)), "none") << "between rows";
+    EXPECT_EQ(show(computeTotalVolume(in)), "none");
+    in.volumeTable = TankVolumeTable{1.25, 1.25, 1e308, 1e308};
+    EXPECT_EQ(show(computeTotalVolume(in)), "1e+308") << "an exact row is a number";
+    EXPECT_EQ(show(ballastTotalWeight(in)), "none") << "1e308 t/m3 x 2 overflows";
+    in.densityBarge = in.temp = 15;
+    EXPECT_EQ(show(oilTotalWeight(in)), "none");
+
+    TankCalcInput v = volumeMethod();
+    v.volumeTrim = grid(0.5, 1.0, 1.2, 1.7e308, -1.7e308, 1.3, 1.7e308, -1.7e308);
+    EXPECT_EQ(show(volumeFromVolumeTrimTable(v)), "none");
+    v.volumeTrim = grid(0.5, 1.0, 1.2, 100, 110, 1.3, 1.7e308, -1.7e308);
+    EXPECT_EQ(show(volumeFromVolumeTrimTable(v)), "none") << "one row overflows";
+    TankCalcInput c = correctionOfFive(false);
+    c.soundingCorrection = grid(0.5, 1.0, 1.0, 1.7e308, 1.7e308, 1.5, 1.7e308, 1.7e308);
+    c.sounding = 1.7e308;
+    EXPECT_EQ(show(correctedSounding(c)), "none") << "the sounding plus the correction overflows";
 }
 
 TEST(TankCalc, EmptyVolumeTableIsZeroAtAnyCorrectedSounding) {

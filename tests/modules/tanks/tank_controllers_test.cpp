@@ -12,7 +12,9 @@
 #include "tank_test_support.h"
 
 #include <QPointer>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace orrin {
 namespace {
@@ -219,7 +221,7 @@ TEST_F(TankControllerTest, AZeroDivisorStoresNoValueAndSaysSo) {
     EXPECT_FALSE(r.totalVolume.has_value());
     EXPECT_FALSE(r.totalWeight.has_value());
     EXPECT_EQ(r.correctSounding, 1.25) << "the corrected sounding still has its value";
-    EXPECT_EQ(Toasts::last(), "Some results have no value: two bounds of a table are equal. Check the tables.");
+    EXPECT_EQ(Toasts::last(), "Some results have no value: two bounds of a table are equal, or its figures are too large. Check the tables.");
 }
 
 TEST_F(TankControllerTest, AFailedCheckOrAnUnreadableNumberStoresNothing) {
@@ -327,6 +329,97 @@ TEST_F(TankControllerTest, OilListTotalFollowsDeleteAndBack) {
     c = openTank<OilTankController>(*recordBox<Oil>().get(BoxKey("oa")));
     ASSERT_TRUE(c->deleteTank());
     EXPECT_EQ(list->listTotalWeight(), 0.0);
+}
+
+// Every stored field of an oil tank at its own value: each of the twenty
+// cells, the flags and the paths distinct, saved, the database closed and
+// opened again, and a fresh controller shows each back where it was typed.
+TEST_F(TankControllerTest, OilFieldsComeBackEachInItsPlaceAfterARestart) {
+    OilTankController *c = openTank<OilTankController>(addOilTank("o1", 21, "MGO 5P"));
+    for (auto [in, text] : {std::pair{&c->trueTrim, "0.4"}, {&c->densityBarge, "15"}, {&c->sounding, "1.1"},
+                            {&c->density, "0.86"}, {&c->temp, "35"}})
+        typeInto(*in, QString::fromLatin1(text));
+    for (std::size_t i = 0; i < c->tableCells().size(); ++i)
+        typeInto(*c->tableCells()[i].input, QString::number(100 + int(i)) + ".25");
+    c->selectInterp.set(TankControllerBase::kCorrectionToVolume);
+    c->autoVolumeTrim.set(true);
+    c->unit.set(TankControllerBase::kUnitMetres);
+    c->fileUrlVolumeTrim.set("/d/a.xlsx");
+    c->fileUrlVolume.set("/d/c.xlsx");
+    c->fileUploadedSounding.set(true);
+    c->fileUploadedVolume.set(true);
+    ASSERT_TRUE(c->saveTank("o1"));
+    ControllerRegistry::instance().remove<OilTankController>();
+
+    closeAllRecordBoxes();
+    ASSERT_EQ(initRecordDatabase(), QString());
+    ASSERT_EQ(registerStorage(), QString());
+    const Oil r = *recordBox<Oil>().get(BoxKey("o1"));
+    const std::optional<double> Oil::*cells[] = {
+        &Oil::interpOne1,    &Oil::interpOne3,     &Oil::interpOne4,     &Oil::interpOne5,     &Oil::interpOne7,
+        &Oil::interpOne12,   &Oil::interpOne13,    &Oil::interpOne15,    &Oil::interpTwoOne1,  &Oil::interpTwoOne3,
+        &Oil::interpTwoOne4, &Oil::interpTwoOne5,  &Oil::interpTwoOne7,  &Oil::interpTwoOne12, &Oil::interpTwoOne13,
+        &Oil::interpTwoOne15, &Oil::interpTwoTwo1, &Oil::interpTwoTwo3,  &Oil::interpTwoTwo4,  &Oil::interpTwoTwo6};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(r.*cells[i], 100 + i + 0.25) << c->tableCells()[std::size_t(i)].name;
+    EXPECT_EQ(r.trueTrim, 0.4);
+    EXPECT_EQ(r.densityBarge, 15.0);
+    EXPECT_EQ(r.sounding, 1.1);
+    EXPECT_EQ(r.density, 0.86);
+    EXPECT_EQ(r.temp, 35.0);
+    EXPECT_EQ(r.corrTemp, 0.848) << "0.86 - 0.86 x 0.00068 x 20";
+    EXPECT_EQ(r.autoVolumeTrim, true);
+    EXPECT_EQ(r.autoSoundingVolume, false);
+    EXPECT_EQ(r.unit, "Unit-M");
+    EXPECT_EQ(r.fileUrlVolumeTrim, "/d/a.xlsx");
+    EXPECT_EQ(r.fileUrlSounding, "NONE");
+    EXPECT_EQ(r.fileUrlVolume, "/d/c.xlsx");
+    EXPECT_EQ(r.fileUploadedVolumeTrim, false);
+    EXPECT_EQ(r.fileUploadedSounding, true);
+    EXPECT_EQ(r.fileUploadedVolume, true);
+
+    OilTankController *again = openTank<OilTankController>(r);
+    for (std::size_t i = 0; i < again->tableCells().size(); ++i) {
+        EXPECT_EQ(again->tableCells()[i].input->text.text(), QString::number(100 + int(i)) + ".25")
+            << again->tableCells()[i].name;
+        EXPECT_EQ(again->tableCells()[i].input->value(), 100 + double(i) + 0.25);
+    }
+    EXPECT_EQ(again->trueTrim.text.text(), "0.4");
+    EXPECT_EQ(again->densityBarge.text.text(), "15.0");
+    EXPECT_EQ(again->sounding.text.text(), "1.1");
+    EXPECT_EQ(again->density.text.text(), "0.86");
+    EXPECT_EQ(again->temp.text.text(), "35.0");
+    EXPECT_EQ(again->selectInterp(), "Correction to volume");
+    EXPECT_TRUE(again->autoVolumeTrim());
+    EXPECT_FALSE(again->autoSoundingVolume());
+    EXPECT_EQ(again->unit(), "Unit-M");
+    EXPECT_EQ(again->fileUrlVolume(), "/d/c.xlsx");
+    EXPECT_TRUE(again->fileUploadedSounding());
+    EXPECT_FALSE(again->fileUploadedVolumeTrim());
+    EXPECT_EQ(again->computeTotalWeight(), r.weight);
+}
+
+// A record from a build that stored NaN for a result it could not compute:
+// the list total leaves it out instead of showing "NaN".
+TEST_F(TankControllerTest, AStoredNaNWeightLeavesTheListTotalANumber) {
+    BallastTank a = addBallastTank("ka", 1, "A");
+    a.totalWeight = 10.5;
+    recordBox<BallastTank>().put(BoxKey("ka"), a);
+    BallastTank b = addBallastTank("kb", 2, "B");
+    b.totalWeight = std::numeric_limits<double>::quiet_NaN();
+    recordBox<BallastTank>().put(BoxKey("kb"), b);
+    ASSERT_TRUE(std::isnan(*recordBox<BallastTank>().get(BoxKey("kb"))->totalWeight)) << "the box keeps a NaN";
+    BallastController *ballast = ControllerRegistry::instance().put<BallastController>(nullptr);
+    ballast->selectedShipId.set(kShip);
+    ballast->refreshTotalWeight();
+    EXPECT_EQ(ballast->listTotalWeight(), 10.5);
+
+    Oil o = addOilTank("oa", 1, "A");
+    o.weight = 12.25;
+    recordBox<Oil>().put(BoxKey("oa"), o);
+    Oil p = addOilTank("ob", 2, "B");
+    p.weight = std::numeric_limits<double>::infinity();
+    recordBox<Oil>().put(BoxKey("ob"), p);
+    EXPECT_EQ(ControllerRegistry::instance().put<OilController>(nullptr)->listTotalWeight(), 12.25);
 }
 
 }  // namespace

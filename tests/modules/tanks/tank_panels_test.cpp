@@ -12,6 +12,7 @@
 #include "app/ui/picked_files.h"
 #include "modules/tanks/ballast_tank_controller.h"
 #include "modules/tanks/oil_tank_controller.h"
+#include "data/storage.h"
 #include "modules/tanks/tank_correction_panels.h"
 #include "tank_test_support.h"
 #include "test_files.h"
@@ -215,6 +216,82 @@ TEST_F(TankPanelsTest, FileBlocksFollowTheSwitchAndTheirOwnFlags) {
     QTest::mouseClick(p->volumeFileBlock()->downloadLink(), Qt::LeftButton);
     EXPECT_EQ(testing::readAll(downloads() + "/Volume.xlsx"), testing::readAll(":/assets/files/ballast/Volume.xlsx"));
     EXPECT_EQ(Snackbars::message(), "File - Volume.xlsx has been uploaded");
+}
+
+// The save of a tank whose form holds the panels: a cell left unreadable
+// ("-") refuses the save with its message while its panel is in sight; once
+// the other method is chosen that panel is hidden, and the save goes through
+// (the hidden cell stored as its number, 0.0) instead of doing nothing.
+TEST_F(TankPanelsTest, AnUnreadableCellOfAHiddenPanelDoesNotStopTheSave) {
+    BallastTank stored;
+    stored.id = 11;
+    stored.shipId = 5;
+    stored.title = QStringLiteral("No. 5 DB");
+    stored.created = QStringLiteral("01-03-2025");
+    ASSERT_TRUE(recordBox<BallastTank>().put(BoxKey(QStringLiteral("k5")), stored));
+    stored = *recordBox<BallastTank>().get(BoxKey(QStringLiteral("k5")));
+    BallastTankController tank;
+    tank.setRouteArgument(stored);
+    ASSERT_TRUE(tank.loadTankFromArguments());
+    int closed = 0;
+    tank.closeTankScreen = [&closed] { ++closed; };
+    TankCorrectionPanels form(&tank, TankPanelLabels::ballast());
+    form.resize(700, 1600);
+    form.show();
+    tank.tankFormKey.attach(&form);
+    for (auto [in, text] : {std::pair{&tank.sounding, "1.2"}, {&tank.density, "1.025"}, {&tank.trueTrim, "0.5"}})
+        typeInto(*in, QString::fromLatin1(text));
+
+    QComboBox *combo = form.methodDropdown()->comboBox();
+    auto choose = [combo](const QString &method) {
+        combo->setCurrentIndex(combo->findText(method));
+        emit combo->activated(combo->currentIndex());
+    };
+    choose("Correction to volume");
+    type(form.volumeTrimPanel(), "interpOne5", "-");
+    EXPECT_FALSE(tank.onSaveTank()) << "the unreadable cell is in sight";
+    EXPECT_EQ(form.volumeTrimPanel()->cellField("interpOne5")->errorText(), "Enter a valid number");
+    EXPECT_EQ(closed, 0);
+
+    choose("Correction to sounding");
+    ASSERT_FALSE(form.volumeTrimPanel()->isVisible());
+    type(form.soundingCorrectionPanel(), "interpTwoTwo1", "1.2");
+    ASSERT_TRUE(tank.onSaveTank());
+    EXPECT_EQ(closed, 1);
+    const BallastTank r = *recordBox<BallastTank>().get(BoxKey(QStringLiteral("k5")));
+    EXPECT_EQ(r.selectInterp, "Correction to sounding");
+    EXPECT_EQ(r.interpOne5, 0.0);
+    EXPECT_EQ(r.interpTwoTwo1, 1.2);
+}
+
+// A workbook whose volumes lie at the limits of a double: the applied cells
+// hold them, the interpolation overflows, and the panel shows the
+// placeholder, never "Infinity"; the saved record holds no volume.
+TEST_F(TankPanelsTest, AnOverflowingTableShowsThePlaceholder) {
+    choose("Correction to sounding");
+    TankSoundingCorrectionPanel *p = panels->soundingCorrectionPanel();
+    QTest::mouseClick(p->autoDataSwitch(), Qt::LeftButton);
+    const QString picked = path("Volume.xlsx");
+    ASSERT_TRUE(testing::XlsxFixture().rows({{}, {}, {1.0, 1e308}, {2.0, -1e308}}).write(picked));
+    ScopedXlsxFilePicker picker([&](QWidget *) { return picked; });
+    QTest::mouseClick(p->volumeFileBlock()->uploadLink(), Qt::LeftButton);
+    typeInto(c.sounding, "1.5");
+    typeInto(c.density, "1.025");
+    typeInto(c.trueTrim, "0");
+    c.titleText.setText(QStringLiteral("No. 4 DB"));
+    QTest::mouseClick(p->volumeFileBlock()->applyButton(), Qt::LeftButton);
+    ASSERT_EQ(p->cellField("interpTwoTwo4")->text(), "1e+308");
+    ResultBox *volume = shown(p, "Volume at the corrected sounding");
+    ASSERT_TRUE(volume);
+    EXPECT_FALSE(volume->hasValue());
+    EXPECT_EQ(volume->shownText(), "—");
+
+    // The record the save would put.
+    const std::optional<BallastTank> r = c.tankFromState(1);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->totalVolume.has_value());
+    EXPECT_FALSE(r->totalWeight.has_value());
+    EXPECT_EQ(r->correctSounding, 1.5);
 }
 
 TEST_F(TankPanelsTest, GridCellsAreNamedByRowAndColumn) {

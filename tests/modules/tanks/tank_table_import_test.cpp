@@ -10,7 +10,10 @@
 #include "test_files.h"
 #include "xlsx_fixture.h"
 
+#include "io/cell_to_double.h"
+
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace orrin {
@@ -41,6 +44,8 @@ FixtureSheet trimSheet() {
             {1.5, 12.0, 22.0, 32.0},
             {2.0, 13.0, 23.0, 33.0}};
 }
+
+FixtureSheet withCell(FixtureSheet rows, std::size_t row, std::size_t col, testing::FixtureCell cell);
 
 class TankImportTest : public test::TankStorageTest {
 protected:
@@ -141,6 +146,16 @@ TEST_F(TankImportTest, DecimalCommasAndBlanksAroundNumbersAreRead) {
     typeInto(c.sounding, "1.25");
     ASSERT_TRUE(c.applyVolumeTable());
     EXPECT_EQ(volumeTable(c), QStringList({"1.25", "1.25", "12.5", "12.5"}));
+}
+
+TEST_F(TankImportTest, ANegativeZeroInTheWorkbookShowsAsZero) {
+    // Corrections of -0 under the trim 0.5, as a number and as a text.
+    c.fileUrlSounding.set(book(withCell(withCell(trimSheet(), 3, 2, -0.0), 4, 2, QStringLiteral("-0"))));
+    typeInto(c.sounding, "1.25");
+    typeInto(c.trueTrim, "0.5");
+    ASSERT_TRUE(c.applySoundingTable());
+    EXPECT_EQ(soundingGrid(c), QStringList({"0.5", "0.5", "1.0", "0.0", "0.0", "1.5", "0.0", "0.0"}));
+    EXPECT_FALSE(std::signbit(c.interpTwoOne5.value()));
 }
 
 // ---------------------------------------------------------------------------
@@ -296,6 +311,28 @@ TEST_F(TankImportTest, PickKeepsACopyOrChangesNothing) {
     typeInto(c.sounding, "1.7");
     EXPECT_FALSE(c.applyVolumeTable());
     EXPECT_EQ(Snackbars::title(), "Error");
+}
+
+// The templates' example figures: every number of every sheet of the six
+// is a plain finite number, none a negative zero (which a spreadsheet writes
+// as "-0" and the grid would show as "-0.0").
+TEST_F(TankImportTest, TemplatesHoldNoNegativeZero) {
+    BallastTankController ballast;
+    OilTankController oil;
+    for (TankControllerBase *tank : std::initializer_list<TankControllerBase *>{&ballast, &oil})
+        for (const char *kind : {"Volume_Trim", "Sounding", "Volume"}) {
+            SCOPED_TRACE(tank->templateFolder().toStdString() + " " + kind);
+            const XlsxOpenResult wb = XlsxWorkbook::fromBytes(testing::readAll(tank->templateResource(kind)));
+            ASSERT_TRUE(wb) << wb.error.toStdString();
+            int numbers = 0;
+            for (const XlsxSheet &sheet : wb.workbook->sheets())
+                for (const XlsxCell &cell : sheet.cells())
+                    if (const std::optional<double> v = cellToDouble(cell.value)) {
+                        ++numbers;
+                        EXPECT_FALSE(*v == 0.0 && std::signbit(*v)) << "cell row " << cell.row << " column " << cell.column;
+                    }
+            EXPECT_GT(numbers, 40);
+        }
 }
 
 // Each of the six templates, downloaded from the resources, picked and

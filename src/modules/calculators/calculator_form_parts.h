@@ -19,6 +19,7 @@
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace orrin {
 
@@ -36,7 +37,7 @@ struct LiveResultOptions {
 // A box named `rowName` showing `calc`, computed again whenever one of
 // `reads` changes; without a value (or with one that is not finite) it shows
 // kNoCalculatorResult in the warning look.
-ResultBox *liveResult(const QString &rowName, const QList<ObservableBase *> &reads,
+ResultBox *liveResult(const QString &rowName, const QList<const ObservableBase *> &reads,
                       std::function<std::optional<double>()> calc, const LiveResultOptions &options = {});
 
 // A ResultBox 54 high named `rowName`, showing kNoCalculatorResult while it has no value.
@@ -54,12 +55,14 @@ QLabel *rowLabel(const QString &text, int pixelSize = 16, const QColor &color = 
 QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch = {}, QWidget *parent = nullptr);
 // Two widgets side by side in equal halves, 16 apart.
 QWidget *halvesRow(QWidget *left, QWidget *right, QWidget *parent = nullptr);
-// A label at the left and a field or box at the right, at equal halves; the
-// label names a box it stands beside.
-QWidget *labelledRow(QLabel *label, QWidget *widget);
-// The same with a bold 16 label of `label`; a field's editor gets the label
-// as its buddy and description.
+// A label at the left and a field or box at the right, at equal halves. The
+// label is the buddy of what it stands beside (of a field's editor, which
+// also gets the label as its description).
+QWidget *labelledRow(QLabel *label, QWidget *content, QWidget *parent = nullptr);
+// The same with a bold 16 label of `label`.
 QWidget *labelledRow(const QString &label, QWidget *content, QWidget *parent = nullptr);
+// The column layout of `w`: no margins, items `spacing` apart.
+QVBoxLayout *calculatorColumn(QWidget *w, int spacing = 16);
 // A thin line across the column.
 QWidget *rule();
 // A section heading: bold 18 in the primary blue.

@@ -18,7 +18,7 @@ constexpr int kMaxLength = 15;
 MePowerCalcScreen::MePowerCalcScreen(QWidget *parent) : CalculatorPage(t("me_power_title"), {}, parent) {
     MePowerCalcController *c = ControllerRegistry::instance().put<MePowerCalcController>(this);
     controller_ = c;
-    const QList<ObservableBase *> reads = c->numbers();
+    const QList<const ObservableBase *> reads = c->numbers();
     auto input = [](CalculatorField &f, const char *label) {
         return calculatorInput(f, QString::fromUtf8(label), kMaxLength);
     };

@@ -33,7 +33,7 @@ QWidget *resultRow(const QString &name, const QString &unit, ResultBox *box, boo
 SlipCalcScreen::SlipCalcScreen(QWidget *parent) : CalculatorPage(t("slip_title"), {}, parent) {
     SlipCalcController *c = ControllerRegistry::instance().put<SlipCalcController>(this);
     controller_ = c;
-    const QList<ObservableBase *> reads = c->numbers();
+    const QList<const ObservableBase *> reads = c->numbers();
 
     AppInputField *pitch = calculatorInput(c->pitch, QStringLiteral("Propeller pitch, mm"), kMaxLength);
     addToBody(pitch);

@@ -16,7 +16,7 @@ namespace orrin {
 SquatUkcCalcScreen::SquatUkcCalcScreen(QWidget *parent) : CalculatorPage(t("squat_and_ukc_title"), {}, parent) {
     SquatUkcCalcController *c = ControllerRegistry::instance().put<SquatUkcCalcController>(this);
     controller_ = c;
-    const QList<ObservableBase *> reads = c->numbers();
+    const QList<const ObservableBase *> reads = c->numbers();
     auto input = [](CalculatorField &f, const char *label) { return calculatorInput(f, QString::fromUtf8(label)); };
     auto resultRow = [&reads](const char *row, std::function<double()> calc, bool red = false) {
         const QString name = QString::fromUtf8(row);

@@ -11,8 +11,6 @@
 #include "modules/calculators/calculator_form_parts.h"
 #include "modules/calculators/panel_toggle.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -75,40 +73,11 @@ QWidget *textResultRow(const QString &label, QLabel **value, QWidget *parent) {
 }  // namespace
 
 UtcSignSelector::UtcSignSelector(EtaCalcController *controller, QWidget *parent)
-    : QWidget(parent), controller_(controller), combo_(new QComboBox(this)) {
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    const QString prompt = t("dropdown_button_form");
-    combo_->setObjectName(QStringLiteral("utcSign"));
-    combo_->setAccessibleName(prompt);
-    combo_->setAccessibleDescription(QStringLiteral("UTC Arrival sign"));
-    combo_->setPlaceholderText(prompt);
-    combo_->setMinimumHeight(52);
-    combo_->setCursor(Qt::PointingHandCursor);
-    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
-                                         " border-radius: 16px; padding: 6px 14px; font-size: 16px; font-weight: 700; }"
-                                         "QComboBox:focus { border: 2px solid %1; }"
-                                         "QComboBox::drop-down { subcontrol-origin: padding;"
-                                         " subcontrol-position: center right; width: 36px; border: none; }"
-                                         "QComboBox QAbstractItemView { font-weight: 700; }")
-                              .arg(AppColors::primaryBlue.name()));
-    combo_->addItems(controller->utcSigns);
-    // The drop-down arrow over the field's end; clicks go through to the field.
-    auto *stack = new QGridLayout;
-    stack->addWidget(combo_, 0, 0);
-    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, this);  // arrow_drop_down
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    stack->setContentsMargins(0, 0, 10, 0);
-    lay->addLayout(stack);
-    connect(combo_, &QComboBox::activated, this, [this](int index) { controller_->utcSign.set(combo_->itemText(index)); });
-    connect(&controller->utcSign, &ObservableBase::changed, this, &UtcSignSelector::follow);
-    follow();
-}
-
-void UtcSignSelector::follow() {
-    const QString sign = controller_->utcSign();
-    combo_->setCurrentIndex(sign.isEmpty() ? -1 : combo_->findText(sign));
+    : ChoiceDropdown(
+          t("dropdown_button_form"), controller->utcSigns, &controller->utcSign,
+          [controller](const QString &sign) { controller->utcSign.set(sign); }, parent, Look::Prompted) {
+    comboBox()->setObjectName(QStringLiteral("utcSign"));
+    comboBox()->setAccessibleDescription(QStringLiteral("UTC Arrival sign"));
 }
 
 EtaMomentRow::EtaMomentRow(EtaCalcController *c, EtaMoment moment, Part part, QWidget *parent) : QWidget(parent) {

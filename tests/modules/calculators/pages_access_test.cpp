@@ -129,5 +129,24 @@ TEST_F(PagesAccessTest, Interpolation) {
               (QStringList{"Open picture", "X1", "X", "X2", "Y1", "F1", "F2", "Y", "Y2", "F3", "F4", "Reset", "Back"}));
 }
 
+// The icon-font glyphs (drop-down arrows, the closed-panel mark, the date and
+// time buttons) are never read out as text: each is painted, named, or part
+// of a named button.
+TEST_F(PagesAccessTest, NoIconGlyphIsReadAsText) {
+    const auto isGlyph = [](const QString &s) {
+        for (QChar ch : s)
+            if (ch.unicode() >= 0xE000 && ch.unicode() <= 0xF8FF) return true;
+        return false;
+    };
+    for (const char *page : {"DraftGmCalcScreen", "EtaCalcScreen", "HumidityCalcScreen", "ListCalcScreen",
+                             "MePowerCalcScreen", "SquatUkcCalcScreen", "SlipCalcScreen", "UnitConverterScreen"}) {
+        ASSERT_TRUE(openTile<Page>(QString::fromLatin1(page))) << page;
+        for (const QString &e : accessibleEntries(currentPage()))
+            EXPECT_FALSE(isGlyph(e)) << page << ": " << e.toStdString();
+        closeCurrentRoute();
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace orrin::test

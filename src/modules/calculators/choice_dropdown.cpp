@@ -51,7 +51,10 @@ ChoiceDropdown::ChoiceDropdown(const QString &label, const QStringList &items, O
         // caption as the field's label.
         caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
         caption_->setContentsMargins(12, 0, 0, 0);
-        caption_->setFixedHeight(caption_->sizeHint().height());  // keeps its room while empty
+        // Hidden until a choice is shown, keeping its room.
+        QSizePolicy keep = caption_->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        caption_->setSizePolicy(keep);
         column->addWidget(caption_);
     }
     combo_ = new ChoiceComboBox(label_, look == Look::Prompted, this);
@@ -96,7 +99,7 @@ void ChoiceDropdown::refresh() {
         const QSignalBlocker block(combo_);
         combo_->setCurrentIndex(index);
     }
-    if (caption_) caption_->setText(index >= 0 ? label_ : QString());
+    if (caption_) caption_->setVisible(index >= 0);
 }
 
 }  // namespace orrin

@@ -22,8 +22,9 @@ QWidget *resultRow(const QString &name, const QString &unit, ResultBox *box, boo
     const QColor color = red ? AppColors::errorRed : QColor();
     QLabel *label = rowLabel(name, 16, color);
     label->setBuddy(box);
-    // The unit takes the same room in every row, so the boxes line up.
-    QLabel *u = makeTextLabel(unit, 16, 700, nullptr, color);
+    // The unit takes the same room in every row, so the boxes line up; a row
+    // without a unit keeps that room empty.
+    QWidget *u = unit.isEmpty() ? new QWidget : makeTextLabel(unit, 16, 700, nullptr, color);
     u->setFixedWidth(28);
     return sideBySide({label, sideBySide({box, u}, {1, 0})}, {1, 2});
 }
@@ -41,8 +42,7 @@ SlipCalcScreen::SlipCalcScreen(QWidget *parent) : CalculatorPage(t("slip_title")
     AppInputField *time = calculatorInput(c->steamingTime, t("Steaming Time, hrs"), kMaxLength);
     addToBody(sideBySide({daily, time}));
     addToBody(rule());
-    QLabel *heading = makeTextLabel(QStringLiteral("RPM Counter ME"), 16, 700, nullptr);
-    addToBody(heading);
+    addToBody(sectionHeading(QStringLiteral("RPM Counter ME")));
     addToBody(rule());
     AppInputField *actual = calculatorInput(c->counterActual, QStringLiteral("Actual"), kMaxLength);
     AppInputField *previous = calculatorInput(c->counterPrevious, QStringLiteral("Previous"), kMaxLength);

@@ -131,8 +131,9 @@ TEST_F(PagesAccessTest, Interpolation) {
 
 // The icon-font glyphs (drop-down arrows, the closed-panel mark, the date and
 // time buttons) are never read out as text: each is painted, named, or part
-// of a named button.
-TEST_F(PagesAccessTest, NoIconGlyphIsReadAsText) {
+// of a named button; and no text or control is met without a name (an empty
+// unit beside a box, a drop-down's caption before a choice).
+TEST_F(PagesAccessTest, NoIconGlyphOrNamelessTextIsMet) {
     const auto isGlyph = [](const QString &s) {
         for (QChar ch : s)
             if (ch.unicode() >= 0xE000 && ch.unicode() <= 0xF8FF) return true;
@@ -141,8 +142,10 @@ TEST_F(PagesAccessTest, NoIconGlyphIsReadAsText) {
     for (const char *page : {"DraftGmCalcScreen", "EtaCalcScreen", "HumidityCalcScreen", "ListCalcScreen",
                              "MePowerCalcScreen", "SquatUkcCalcScreen", "SlipCalcScreen", "UnitConverterScreen"}) {
         ASSERT_TRUE(openTile<Page>(QString::fromLatin1(page))) << page;
-        for (const QString &e : accessibleEntries(currentPage()))
+        for (const QString &e : accessibleEntries(currentPage())) {
             EXPECT_FALSE(isGlyph(e)) << page << ": " << e.toStdString();
+            EXPECT_FALSE(e.isEmpty()) << page << ": a text or control without a name";
+        }
         closeCurrentRoute();
         settle();
     }

@@ -70,7 +70,6 @@ MePowerCalcScreen::MePowerCalcScreen(QWidget *parent) : CalculatorPage(t("me_pow
     ColoredButton *reset = resetButton([c] { c->reset(); });
     addToBody(reset);
 
-    chainTabOrder({appBar()->backButton(), sg, temp, coef, sfoc, lcv, mt, nse, hp, reset});
 }
 
 }  // namespace orrin

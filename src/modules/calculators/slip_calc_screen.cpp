@@ -62,7 +62,6 @@ SlipCalcScreen::SlipCalcScreen(QWidget *parent) : CalculatorPage(t("slip_title")
     ColoredButton *reset = resetButton([c] { c->reset(); });
     addToBody(reset);
 
-    chainTabOrder({appBar()->backButton(), pitch, daily, time, actual, previous, reset});
 }
 
 }  // namespace orrin

@@ -56,8 +56,6 @@ SquatUkcCalcScreen::SquatUkcCalcScreen(QWidget *parent) : CalculatorPage(t("squa
 
     ColoredButton *reset = resetButton([c] { c->reset(); });
     setFooter(reset);
-    chainTabOrder({appBar()->backButton(), displ, length, breadth, draft, speed, toggle_, maxDraft, transit, depth,
-                   reset});
 }
 
 QWidget *SquatUkcCalcScreen::ukcPanel() const { return panel_->content(); }

@@ -68,7 +68,6 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent) : CalculatorPage(t("un
 
     ColoredButton *reset = resetButton([c] { c->reset(); });
     setFooter(reset);
-    chainTabOrder({appBar()->backButton(), category_->comboBox(), value, from_->comboBox(), to_->comboBox(), reset});
 
     for (ObservableBase *o : c->observables()) connect(o, &ObservableBase::changed, this, [this] {
             refreshUnits();

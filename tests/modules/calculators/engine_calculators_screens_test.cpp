@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -95,11 +96,18 @@ protected:
                                           << tree.join(" | ").toStdString();
     }
 
-    // Tab from each stop of `order` reaches the next one.
+    // Tab from each stop of `order` reaches the next one; the scrolling body
+    // of the page frame, a stop of its own, is passed over.
     static void expectTabOrder(const QList<QWidget *> &order) {
+        const auto next = [](QWidget *w) {
+            QWidget *n = nextTabStop(w);
+            auto *page = qobject_cast<CalculatorPage *>(currentPage());
+            if (n && page && n == page->scrollArea()) n = nextTabStop(n);
+            return n;
+        };
         for (int i = 0; i + 1 < order.size(); ++i) {
             ASSERT_TRUE(order[i] && order[i + 1]);
-            EXPECT_EQ(nextTabStop(order[i]), order[i + 1])
+            EXPECT_EQ(next(order[i]), order[i + 1])
                 << "after " << order[i]->accessibleName().toStdString() << " expected "
                 << order[i + 1]->accessibleName().toStdString();
         }
@@ -164,7 +172,8 @@ TEST_F(EngineCalculatorScreenTest, MePowerAccessibleAndTabOrder) {
     expectReachable(s, kMeInputs + kMeResults);
     QList<QWidget *> order{s->appBar()->backButton()};
     for (const QString &n : kMeInputs) order << input(s, n);
-    order << s->findChild<ColoredButton *>("resetButton");
+    // In reading order, and from "reset" on to the app bar's back button.
+    order << s->findChild<ColoredButton *>("resetButton") << s->appBar()->backButton();
     expectTabOrder(order);
 }
 
@@ -253,7 +262,7 @@ TEST_F(EngineCalculatorScreenTest, SquatAccessibleAndTabOrder) {
     auto *reset = s->findChild<ColoredButton *>("resetButton");
     QList<QWidget *> closed{s->appBar()->backButton()};
     for (const char *n : {"Displ, m3", "Length, m", "Breadth, m", "Draft, m", "Speed, kn"}) closed << input(s, n);
-    closed << toggle << reset;
+    closed << toggle << reset << s->appBar()->backButton();
     expectTabOrder(closed);
     click(toggle);
     expectReachable(s, {"Displ, m3", "Length, m", "Breadth, m", "Draft, m", "Speed, kn", "Max Draft, m",
@@ -324,7 +333,8 @@ TEST_F(EngineCalculatorScreenTest, SlipAccessibleAndTabOrder) {
     expectReachable(s, kSlipInputs + QStringList{"RPM", "Engine Speed", "Dist by Engine", "SLIP"});
     QList<QWidget *> order{s->appBar()->backButton()};
     for (const QString &n : kSlipInputs) order << input(s, n);
-    order << s->findChild<ColoredButton *>("resetButton");
+    // In reading order, and from "reset" on to the app bar's back button.
+    order << s->findChild<ColoredButton *>("resetButton") << s->appBar()->backButton();
     expectTabOrder(order);
 }
 
@@ -400,9 +410,9 @@ TEST_F(EngineCalculatorScreenTest, UnitConverterAccessibleAndTabOrder) {
     auto *s = open<UnitConverterScreen>();
     choose(s->categoryDropdown()->comboBox(), "Volume");
     expectReachable(s, {"Make a choice", "Value", "From", "To"});
-    expectTabOrder({s->appBar()->backButton(), s->categoryDropdown()->comboBox(), input(s, "Value"),
-                    s->fromDropdown()->comboBox(), s->toDropdown()->comboBox(),
-                    s->findChild<ColoredButton *>("resetButton")});
+    expectTabOrder({s->appBar()->backButton(), s->categoryDropdown()->comboBox(), input(s, "Value"), s->fromDropdown()->comboBox(),
+                    s->toDropdown()->comboBox(), s->findChild<ColoredButton *>("resetButton"),
+                    s->appBar()->backButton()});
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "modules/calculators/me_power_calc_controller.h"
 
 #include <QLabel>
-#include <QToolButton>
 
 namespace orrin {
 

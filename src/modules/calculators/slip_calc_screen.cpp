@@ -8,7 +8,6 @@
 #include "modules/calculators/slip_calc_controller.h"
 
 #include <QLabel>
-#include <QToolButton>
 
 namespace orrin {
 

@@ -8,7 +8,6 @@
 #include "modules/calculators/squat_ukc_calc_controller.h"
 
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orrin {

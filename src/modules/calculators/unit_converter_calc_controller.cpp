@@ -21,7 +21,7 @@ void UnitConverterController::chooseCategory(const QString &category) {
     unitCategory.refresh();
 }
 
-QList<ObservableBase *> UnitConverterController::observables() {
+QList<const ObservableBase *> UnitConverterController::observables() const {
     return {&inputValue.number, &unitCategory, &fromUnit, &toUnit};
 }
 

@@ -280,15 +280,21 @@ TEST_F(EngineCalculatorScreenTest, SquatAccessibleAndTabOrder) {
 const QStringList kSlipInputs = {"Propeller pitch, mm", "Daily distance, nm", "Steaming Time, hrs", "Actual",
                                  "Previous"};
 
+// The pitch, distance and time of the worked example with the two counter readings.
+void typeSlip(QWidget *s, const char *actual, const char *previous,
+              void (*type)(QWidget *, const QString &, const QString &)) {
+    type(s, "Propeller pitch, mm", "1852");
+    type(s, "Daily distance, nm", "0.8");
+    type(s, "Steaming Time, hrs", "0.25");
+    type(s, "Actual", actual);
+    type(s, "Previous", previous);
+}
+
 TEST_F(EngineCalculatorScreenTest, SlipTypingShowsEveryResult) {
     auto *s = open<SlipCalcScreen>();
     EXPECT_EQ(s->title(), "Slip Calculator");
     for (const char *r : {"RPM", "Engine Speed", "Dist by Engine", "SLIP"}) EXPECT_EQ(shown(s, r), "0.0") << r;
-    type(s, "Propeller pitch, mm", "1852");
-    type(s, "Daily distance, nm", "0.8");
-    type(s, "Steaming Time, hrs", "0.25");
-    type(s, "Actual", "1000");
-    type(s, "Previous", "100");
+    typeSlip(s, "1000", "100", &EngineCalculatorScreenTest::type);
     EXPECT_EQ(shown(s, "RPM"), "60.0");
     EXPECT_EQ(shown(s, "Engine Speed"), "3.6");
     EXPECT_EQ(shown(s, "Dist by Engine"), "0.9");
@@ -300,11 +306,7 @@ TEST_F(EngineCalculatorScreenTest, SlipTypingShowsEveryResult) {
 
 TEST_F(EngineCalculatorScreenTest, SlipWithoutEngineDistanceShowsThePlaceholder) {
     auto *s = open<SlipCalcScreen>();
-    type(s, "Propeller pitch, mm", "1852");
-    type(s, "Daily distance, nm", "0.8");
-    type(s, "Steaming Time, hrs", "0.25");
-    type(s, "Actual", "500");
-    type(s, "Previous", "500");
+    typeSlip(s, "500", "500", &EngineCalculatorScreenTest::type);
     EXPECT_EQ(shown(s, "Dist by Engine"), "0.0");
     EXPECT_EQ(shown(s, "SLIP"), "—");
     EXPECT_TRUE(box(s, "SLIP")->isWarning());
@@ -452,13 +454,6 @@ TEST_F(EngineCalculatorScreenTest, APageOpenedAgainStartsEmpty) {
 // ORRIN_SCREENSHOT_DIR (skipped without it).
 TEST_F(EngineCalculatorScreenTest, Screenshots) {
     if (qEnvironmentVariableIsEmpty("ORRIN_SCREENSHOT_DIR")) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
-    const auto typeSlip = [](QWidget *s, const char *actual, const char *previous) {
-        type(s, "Propeller pitch, mm", "1852");
-        type(s, "Daily distance, nm", "0.8");
-        type(s, "Steaming Time, hrs", "0.25");
-        type(s, "Actual", actual);
-        type(s, "Previous", previous);
-    };
     snapAllLooks("me-power", [&] { typeMeExample(open<MePowerCalcScreen>(), &EngineCalculatorScreenTest::type); });
     snapAllLooks("squat-closed", [&] { typeSquatShip(open<SquatUkcCalcScreen>(), &EngineCalculatorScreenTest::type); });
     snapAllLooks("squat-open", [&] {
@@ -469,8 +464,8 @@ TEST_F(EngineCalculatorScreenTest, Screenshots) {
         type(sq, "Transit speed, kn", "8");
         type(sq, "Channel Depth, m", "15");
     });
-    snapAllLooks("slip-no-distance", [&] { typeSlip(open<SlipCalcScreen>(), "500", "500"); });
-    snapAllLooks("slip", [&] { typeSlip(open<SlipCalcScreen>(), "1000", "100"); });
+    snapAllLooks("slip-no-distance", [&] { typeSlip(open<SlipCalcScreen>(), "500", "500", &EngineCalculatorScreenTest::type); });
+    snapAllLooks("slip", [&] { typeSlip(open<SlipCalcScreen>(), "1000", "100", &EngineCalculatorScreenTest::type); });
     snapAllLooks("unit-converter-empty", [&] { open<UnitConverterScreen>(); });
     snapAllLooks("unit-converter", [&] {
         auto *uc = open<UnitConverterScreen>();

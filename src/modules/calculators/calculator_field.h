@@ -5,6 +5,9 @@
 #include "app/controls/text_field_controller.h"
 #include "app/ui/observable.h"
 
+#include <QList>
+#include <initializer_list>
+
 namespace orrin {
 
 struct CalculatorField {
@@ -18,5 +21,12 @@ struct CalculatorField {
         number.set(0.0);
     }
 };
+
+// The numbers of `fields`, for the results that read them.
+inline QList<const ObservableBase *> numbersOf(std::initializer_list<const CalculatorField *> fields) {
+    QList<const ObservableBase *> out;
+    for (const CalculatorField *f : fields) out << &f->number;
+    return out;
+}
 
 }  // namespace orrin

@@ -54,13 +54,12 @@ void followValues(QObject *context, const QList<const ObservableBase *> &values,
     refresh();
 }
 
-ResultBox *liveResult(const QString &rowName, const QList<ObservableBase *> &reads,
+ResultBox *liveResult(const QString &rowName, const QList<const ObservableBase *> &reads,
                       std::function<std::optional<double>()> calc, const LiveResultOptions &options) {
     ResultBox *box = calculatorResultBox(rowName, options.redBorder ? std::optional<QColor>(AppColors::errorRed)
                                                                     : std::nullopt);
     if (options.height != 54) box->setFixedHeight(options.height);
-    QList<const ObservableBase *> values(reads.begin(), reads.end());
-    followValues(box, values, [box, calc] { showResult(box, calc()); });
+    followValues(box, reads, [box, calc] { showResult(box, calc()); });
     return box;
 }
 
@@ -82,18 +81,25 @@ QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch, 
 
 QWidget *halvesRow(QWidget *left, QWidget *right, QWidget *parent) { return sideBySide({left, right}, {}, parent); }
 
-QWidget *labelledRow(QLabel *label, QWidget *widget) {
-    if (!qobject_cast<AppInputField *>(widget)) label->setBuddy(widget);
-    return sideBySide({label, widget});
+QWidget *labelledRow(QLabel *label, QWidget *content, QWidget *parent) {
+    if (auto *field = qobject_cast<AppInputField *>(content)) {
+        label->setBuddy(field->editor());
+        field->editor()->setAccessibleDescription(label->text());
+    } else {
+        label->setBuddy(content);
+    }
+    return halvesRow(label, content, parent);
 }
 
 QWidget *labelledRow(const QString &label, QWidget *content, QWidget *parent) {
-    QLabel *caption = rowLabel(label);
-    if (auto *field = qobject_cast<AppInputField *>(content)) {
-        caption->setBuddy(field->editor());
-        field->editor()->setAccessibleDescription(label);
-    }
-    return halvesRow(caption, content, parent);
+    return labelledRow(rowLabel(label), content, parent);
+}
+
+QVBoxLayout *calculatorColumn(QWidget *w, int spacing) {
+    auto *lay = new QVBoxLayout(w);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(spacing);
+    return lay;
 }
 
 QWidget *rule() {
@@ -116,15 +122,6 @@ ColoredButton *resetButton(std::function<void()> onPressed, QWidget *parent) {
     auto *b = new ColoredButton(t("reset"), AppColors::primaryBlue, AppColors::white, std::move(onPressed), parent);
     b->setObjectName(QStringLiteral("resetButton"));
     return b;
-}
-
-void chainTabOrder(const QList<QWidget *> &widgets) {
-    QWidget *previous = nullptr;
-    for (QWidget *w : widgets) {
-        QWidget *target = w->focusProxy() ? w->focusProxy() : w;
-        if (previous) QWidget::setTabOrder(previous, target);
-        previous = target;
-    }
 }
 
 ResultLinePanel::ResultLinePanel(QWidget *parent) : QWidget(parent) {

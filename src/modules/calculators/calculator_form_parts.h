@@ -3,8 +3,7 @@
 // controller's fields, result boxes 54 high that show kNoCalculatorResult
 // while they have no value (and follow the numbers they read), rows of two
 // equal halves 16 apart (a bold label and its field or box), rules and
-// headings, the rounded panel of a result line, the "reset" button and the
-// tab chain of a page.
+// headings, the rounded panel of a result line and the "reset" button.
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/result_box.h"
@@ -19,6 +18,7 @@
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace orrin {
 
@@ -36,7 +36,7 @@ struct LiveResultOptions {
 // A box named `rowName` showing `calc`, computed again whenever one of
 // `reads` changes; without a value (or with one that is not finite) it shows
 // kNoCalculatorResult in the warning look.
-ResultBox *liveResult(const QString &rowName, const QList<ObservableBase *> &reads,
+ResultBox *liveResult(const QString &rowName, const QList<const ObservableBase *> &reads,
                       std::function<std::optional<double>()> calc, const LiveResultOptions &options = {});
 
 // A ResultBox 54 high named `rowName`, showing kNoCalculatorResult while it has no value.
@@ -54,21 +54,20 @@ QLabel *rowLabel(const QString &text, int pixelSize = 16, const QColor &color = 
 QWidget *sideBySide(const QList<QWidget *> &widgets, const QList<int> &stretch = {}, QWidget *parent = nullptr);
 // Two widgets side by side in equal halves, 16 apart.
 QWidget *halvesRow(QWidget *left, QWidget *right, QWidget *parent = nullptr);
-// A label at the left and a field or box at the right, at equal halves; the
-// label names a box it stands beside.
-QWidget *labelledRow(QLabel *label, QWidget *widget);
-// The same with a bold 16 label of `label`; a field's editor gets the label
-// as its buddy and description.
+// A label at the left and a field or box at the right, at equal halves. The
+// label is the buddy of what it stands beside (of a field's editor, which
+// also gets the label as its description).
+QWidget *labelledRow(QLabel *label, QWidget *content, QWidget *parent = nullptr);
+// The same with a bold 16 label of `label`.
 QWidget *labelledRow(const QString &label, QWidget *content, QWidget *parent = nullptr);
+// The column layout of `w`: no margins, items `spacing` apart.
+QVBoxLayout *calculatorColumn(QWidget *w, int spacing = 16);
 // A thin line across the column.
 QWidget *rule();
 // A section heading: bold 18 in the primary blue.
 QLabel *sectionHeading(const QString &text);
 // The "reset" button: primary blue, white text.
 ColoredButton *resetButton(std::function<void()> onPressed, QWidget *parent = nullptr);
-
-// Chains the focus of `widgets` (their focus proxies) in this order.
-void chainTabOrder(const QList<QWidget *> &widgets);
 
 // A rounded panel (radius 16, inner space 16, the card colour of the theme)
 // holding one centred line in bold (800) 18: "RH = 59 %".

@@ -4,48 +4,65 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace orrin {
 
-ChoiceDropdown::ChoiceDropdown(const QString &label, const QStringList &items, Observable<QString> *choice,
-                               std::function<void(const QString &)> onChosen, QWidget *parent)
-    : QWidget(parent), label_(label), choice_(choice) {
-    // The caption and the field are siblings: a screen reader finds the
-    // caption as the field's label.
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(4);
-    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
-    caption_->setContentsMargins(12, 0, 0, 0);
-    caption_->setFixedHeight(caption_->sizeHint().height());  // keeps its room while empty
-    grid->addWidget(caption_, 0, 0);
+namespace {
+constexpr IconGlyph kArrowDropDown{0xE5C5, IconFamily::Material};
+constexpr int kArrowWidth = 44;
+}  // namespace
 
-    combo_ = new QComboBox(this);
+ChoiceComboBox::ChoiceComboBox(const QString &prompt, bool bold, QWidget *parent) : QComboBox(parent) {
+    setAccessibleName(prompt);
+    setPlaceholderText(prompt);
+    setMinimumHeight(52);
+    setCursor(Qt::PointingHandCursor);
+    const QString weight = bold ? QStringLiteral(" font-weight: 700;") : QString();
+    setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
+                                 " border-radius: 16px; padding: 6px 14px; font-size: %1px;%2 }"
+                                 "QComboBox:focus { border: 2px solid %3; }"
+                                 "QComboBox::drop-down { subcontrol-origin: padding;"
+                                 " subcontrol-position: center right; width: 36px; border: none; }"
+                                 "QComboBox QAbstractItemView {%2 }")
+                      .arg(bold ? 16 : 15)
+                      .arg(weight, AppColors::primaryBlue.name()));
+}
+
+void ChoiceComboBox::paintEvent(QPaintEvent *event) {
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    p.setFont(iconFont(kArrowDropDown.family, 26));
+    p.setPen(AppColors::grey);
+    p.drawText(QRect(width() - kArrowWidth, 0, kArrowWidth, height()), Qt::AlignCenter, kArrowDropDown.text());
+}
+
+ChoiceDropdown::ChoiceDropdown(const QString &label, const QStringList &items, Observable<QString> *choice,
+                               std::function<void(const QString &)> onChosen, QWidget *parent, Look look)
+    : QWidget(parent), label_(label), choice_(choice) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    if (look == Look::Labelled) {
+        // The caption and the field are siblings: a screen reader finds the
+        // caption as the field's label.
+        caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
+        caption_->setContentsMargins(12, 0, 0, 0);
+        // Hidden until a choice is shown, keeping its room.
+        QSizePolicy keep = caption_->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        caption_->setSizePolicy(keep);
+        column->addWidget(caption_);
+    }
+    combo_ = new ChoiceComboBox(label_, look == Look::Prompted, this);
     combo_->setObjectName(label);
-    combo_->setAccessibleName(label_);
-    combo_->setPlaceholderText(label_);
-    combo_->setMinimumHeight(52);
-    combo_->setCursor(Qt::PointingHandCursor);
-    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
-                                         " border-radius: 16px; padding: 6px 14px; font-size: 15px; }"
-                                         "QComboBox:focus { border: 2px solid %1; }"
-                                         "QComboBox::drop-down { subcontrol-origin: padding;"
-                                         " subcontrol-position: center right; width: 36px; border: none; }")
-                              .arg(AppColors::primaryBlue.name()));
     combo_->addItems(items);
-    caption_->setBuddy(combo_);
+    if (caption_) caption_->setBuddy(combo_);
     setFocusProxy(combo_);
-    grid->addWidget(combo_, 1, 0);
-    // The arrow sits over the field's end; clicks go through to the field.
-    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, this);  // arrow_drop_down
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    arrow->setFixedSize(44, 28);
-    grid->addWidget(arrow, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    arrow->raise();
+    column->addWidget(combo_);
 
     connect(combo_, &QComboBox::activated, this, [this, onChosen](int index) {
         const QString item = combo_->itemText(index);
@@ -82,7 +99,7 @@ void ChoiceDropdown::refresh() {
         const QSignalBlocker block(combo_);
         combo_->setCurrentIndex(index);
     }
-    caption_->setText(index >= 0 ? label_ : QString());
+    if (caption_) caption_->setVisible(index >= 0);
 }
 
 }  // namespace orrin

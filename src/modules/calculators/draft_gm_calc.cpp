@@ -22,8 +22,11 @@ double gmCorrection(const DraftGmInputs &in) {
     if (in.gmInitialDensity == 0.0 || in.gmArrivalDensity == 0.0 || in.keelToMetacentre == 0.0 ||
         in.averageDraft == 0.0)
         return 0.0;
-    return roundTo((in.gmInitialDensity - in.gmArrivalDensity) / in.gmInitialDensity *
-                       (in.averageDraft - in.keelToMetacentre),
+    // (P1 - P2) / P1 x (MMM - KM), written as (P2 - P1) / P1 x (KM - MMM):
+    // the same value, and equal densities with KM above the draft give 0.0,
+    // not -0.0.
+    return roundTo((in.gmArrivalDensity - in.gmInitialDensity) / in.gmInitialDensity *
+                       (in.keelToMetacentre - in.averageDraft),
                    2);
 }
 

@@ -25,21 +25,17 @@ double DraftGmCalcController::correctedGm() const { return orrin::correctedGm(in
 void DraftGmCalcController::toggleGmChange() { showGmChange.set(!showGmChange()); }
 
 void DraftGmCalcController::reset() {
-    for (TextFieldController *t : {&presentDraftText, &presentDisplacementText, &presentTpcText, &initialDensityText,
-                                   &arrivalDensityText, &gmInitialDensityText, &gmArrivalDensityText,
-                                   &averageDraftText, &keelToMetacentreText, &presentGmText})
-        t->clear();
-    for (ObservableDouble *n : {&presentDraft, &presentDisplacement, &presentTpc, &initialDensity, &arrivalDensity,
-                                &gmInitialDensity, &gmArrivalDensity, &averageDraft, &keelToMetacentre, &presentGm})
-        n->set(0.0);
+    for (CalculatorField *f : {&presentDraft, &presentDisplacement, &presentTpc, &initialDensity, &arrivalDensity,
+                               &gmInitialDensity, &gmArrivalDensity, &averageDraft, &keelToMetacentre, &presentGm})
+        f->clear();
 }
 
 QList<const ObservableBase *> DraftGmCalcController::draftNumbers() const {
-    return {&presentDraft, &presentDisplacement, &presentTpc, &initialDensity, &arrivalDensity};
+    return numbersOf({&presentDraft, &presentDisplacement, &presentTpc, &initialDensity, &arrivalDensity});
 }
 
 QList<const ObservableBase *> DraftGmCalcController::gmNumbers() const {
-    return {&gmInitialDensity, &gmArrivalDensity, &averageDraft, &keelToMetacentre, &presentGm};
+    return numbersOf({&gmInitialDensity, &gmArrivalDensity, &averageDraft, &keelToMetacentre, &presentGm});
 }
 
 }  // namespace orrin

@@ -1,9 +1,9 @@
 #pragma once
 // The state of the draft and GM change page: the ten inputs with their
 // texts, the flag of the GM panel, and the four results through the calc.
-#include "app/controls/text_field_controller.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"
+#include "modules/calculators/calculator_field.h"
 #include "modules/calculators/draft_gm_calc.h"
 
 #include <QList>
@@ -14,13 +14,9 @@ class DraftGmCalcController : public Controller {
     Q_OBJECT
 public:
     // Draft part.
-    TextFieldController presentDraftText, presentDisplacementText, presentTpcText, initialDensityText,
-        arrivalDensityText;
-    ObservableDouble presentDraft, presentDisplacement, presentTpc, initialDensity, arrivalDensity;
+    CalculatorField presentDraft, presentDisplacement, presentTpc, initialDensity, arrivalDensity;
     // GM panel.
-    TextFieldController gmInitialDensityText, gmArrivalDensityText, averageDraftText, keelToMetacentreText,
-        presentGmText;
-    ObservableDouble gmInitialDensity, gmArrivalDensity, averageDraft, keelToMetacentre, presentGm;
+    CalculatorField gmInitialDensity, gmArrivalDensity, averageDraft, keelToMetacentre, presentGm;
     ObservableBool showGmChange{false};
 
     DraftGmInputs inputs() const;

@@ -19,37 +19,19 @@ namespace {
 struct InputRow {
     const char *rowLabel;
     const char *fieldLabel;
-    const char *hint;
-    ObservableDouble *number;
-    TextFieldController *text;
+    CalculatorField *field;
+    std::optional<QString> hint = {};  // the field label when absent
 };
 
-AppInputField *inputField(const InputRow &r) {
-    AppInputFieldOptions o;
-    o.label = QString::fromUtf8(r.fieldLabel);
-    o.hint = QString::fromUtf8(r.hint);
-    o.isNumeric = true;
-    o.boundNumber = r.number;
-    o.textController = r.text;
-    o.keyboardKind = KeyboardKind::Number;
-    return new AppInputField(o);
-}
-
 void addRows(QVBoxLayout *column, const std::initializer_list<InputRow> &rows) {
-    for (const InputRow &r : rows) column->addWidget(labelledRow(QString::fromUtf8(r.rowLabel), inputField(r)));
+    for (const InputRow &r : rows)
+        column->addWidget(labelledRow(QString::fromUtf8(r.rowLabel),
+                                      calculatorInput(*r.field, QString::fromUtf8(r.fieldLabel), {}, r.hint)));
 }
 
-ResultBox *addResultRow(QVBoxLayout *column, const QString &label) {
-    ResultBox *box = calculatorResultBox(label);
-    column->addWidget(labelledRow(label, box));
-    return box;
-}
-
-QVBoxLayout *columnOf(QWidget *w) {
-    auto *lay = new QVBoxLayout(w);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(16);
-    return lay;
+void addResultRow(QVBoxLayout *column, const QString &label, const QList<const ObservableBase *> &reads,
+                  std::function<double()> calc) {
+    column->addWidget(labelledRow(label, liveResult(label, reads, [calc] { return std::optional<double>(calc()); })));
 }
 
 }  // namespace
@@ -63,44 +45,35 @@ DraftGmCalcScreen::DraftGmCalcScreen() : CalculatorPage(t("draft_and_gm_change_t
     addToBody(subtitle);
 
     auto *draftPart = new QWidget(body());
-    QVBoxLayout *draft = columnOf(draftPart);
+    QVBoxLayout *draft = calculatorColumn(draftPart);
     addRows(draft, {
-                       {"Draft, m", "Present Draft", "Present Draft", &c->presentDraft, &c->presentDraftText},
-                       {"Displ, mt", "Present Displ", "Present Displ", &c->presentDisplacement,
-                        &c->presentDisplacementText},
-                       {"TPC, mt", "Present TPC", "Present TPC", &c->presentTpc, &c->presentTpcText},
-                       {"P1, t/m³", "Initial Density", "Initial Density", &c->initialDensity, &c->initialDensityText},
-                       {"P2, t/m³", "Upon Arrive Density", "Upon Arrive Density", &c->arrivalDensity,
-                        &c->arrivalDensityText},
+                       {"Draft, m", "Present Draft", &c->presentDraft},
+                       {"Displ, mt", "Present Displ", &c->presentDisplacement},
+                       {"TPC, mt", "Present TPC", &c->presentTpc},
+                       {"P1, t/m³", "Initial Density", &c->initialDensity},
+                       {"P2, t/m³", "Upon Arrive Density", &c->arrivalDensity},
                    });
-    ResultBox *correction = addResultRow(draft, QStringLiteral("Draft Correction"));
-    ResultBox *arrival = addResultRow(draft, QStringLiteral("Arrival Draft, m"));
+    const QList<const ObservableBase *> draftNumbers = c->draftNumbers();
+    addResultRow(draft, QStringLiteral("Draft Correction"), draftNumbers, [c] { return c->draftCorrection(); });
+    addResultRow(draft, QStringLiteral("Arrival Draft, m"), draftNumbers, [c] { return c->arrivalDraft(); });
     addToBody(draftPart);
-    followValues(this, c->draftNumbers(), [c, correction, arrival] {
-        correction->setValue(c->draftCorrection());
-        arrival->setValue(c->arrivalDraft());
-    });
 
     gmToggle_ = new PanelToggleButton(QStringLiteral("GM CHANGE"), &c->showGmChange, [c] { c->toggleGmChange(); });
     gmToggle_->setObjectName(QStringLiteral("gmChangeToggle"));
     addToBody(gmToggle_);
 
     auto *gmContent = new QWidget;
-    QVBoxLayout *gm = columnOf(gmContent);
+    QVBoxLayout *gm = calculatorColumn(gmContent);
     addRows(gm, {
-                    {"P1, t/m³", "Initial Density", "Initial Density", &c->gmInitialDensity, &c->gmInitialDensityText},
-                    {"P2, t/m³", "Upon Arrive Density", "Upon Arrive Density", &c->gmArrivalDensity,
-                     &c->gmArrivalDensityText},
-                    {"MMM", "Average Draft", "Average Draft", &c->averageDraft, &c->averageDraftText},
-                    {"KM", "Keel to Metacentre", "", &c->keelToMetacentre, &c->keelToMetacentreText},
-                    {"GM₀", "Present GM", "Present GM", &c->presentGm, &c->presentGmText},
+                    {"P1, t/m³", "Initial Density", &c->gmInitialDensity},
+                    {"P2, t/m³", "Upon Arrive Density", &c->gmArrivalDensity},
+                    {"MMM", "Average Draft", &c->averageDraft},
+                    {"KM", "Keel to Metacentre", &c->keelToMetacentre, QString()},
+                    {"GM₀", "Present GM", &c->presentGm},
                 });
-    ResultBox *gmCorrection = addResultRow(gm, QStringLiteral("GM Correction"));
-    ResultBox *gmCorrected = addResultRow(gm, QStringLiteral("GM Corrected"));
-    followValues(this, c->gmNumbers(), [c, gmCorrection, gmCorrected] {
-        gmCorrection->setValue(c->gmCorrection());
-        gmCorrected->setValue(c->correctedGm());
-    });
+    const QList<const ObservableBase *> gmNumbers = c->gmNumbers();
+    addResultRow(gm, QStringLiteral("GM Correction"), gmNumbers, [c] { return c->gmCorrection(); });
+    addResultRow(gm, QStringLiteral("GM Corrected"), gmNumbers, [c] { return c->correctedGm(); });
     gmPanel_ = new TogglePanel(&c->showGmChange, gmContent, 10, body());
     gmPanel_->setObjectName(QStringLiteral("gmChangePanel"));
     addToBody(gmPanel_);

@@ -120,8 +120,7 @@ void EtaCalcController::chooseTime(EtaMoment m, QWidget *context) {
 void EtaCalcController::toggleArrivalMode() { arrivalMode.set(!arrivalMode()); }
 
 void EtaCalcController::reset() {
-    for (TextFieldController *t : {&utcText, &distanceText, &speedText, &panelDistanceText}) t->clear();
-    for (ObservableDouble *n : {&utcHours, &distance, &speed, &panelDistance}) n->set(0.0);
+    for (CalculatorField *f : {&utcHours, &distance, &speed, &panelDistance}) f->clear();
     utcSign.set(QString());
     for (EtaMoment m : {EtaMoment::Departure, EtaMoment::PanelCurrent, EtaMoment::PanelArrival}) {
         dateTextOf(m).set(kDatePlaceholderText);
@@ -130,11 +129,11 @@ void EtaCalcController::reset() {
 }
 
 QList<const ObservableBase *> EtaCalcController::passageValues() const {
-    return {&distance, &speed, &utcSign, &utcHours, &departureDate, &departureTime};
+    return {&distance.number, &speed.number, &utcSign, &utcHours.number, &departureDate, &departureTime};
 }
 
 QList<const ObservableBase *> EtaCalcController::requiredSpeedValues() const {
-    return {&panelDistance, &panelCurrentDate, &panelCurrentTime, &panelArrivalDate, &panelArrivalTime};
+    return {&panelDistance.number, &panelCurrentDate, &panelCurrentTime, &panelArrivalDate, &panelArrivalTime};
 }
 
 }  // namespace orrin

@@ -2,9 +2,9 @@
 // The state of the ETA page: the departure moment, distance, speed and UTC
 // correction of the passage, and the panel's two moments and distance for
 // the required speed. Every "now" comes from the application clock.
-#include "app/controls/text_field_controller.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"
+#include "modules/calculators/calculator_field.h"
 #include "modules/calculators/eta_calc.h"
 
 #include <QDate>
@@ -26,7 +26,6 @@ class EtaCalcController : public Controller {
 public:
     EtaCalcController();
 
-    TextFieldController utcText, distanceText, speedText, panelDistanceText;
     ObservableBool arrivalMode{false};
     // Where every picker opens; the moment of creation, never changed.
     const QDateTime pickerDefault;
@@ -39,7 +38,8 @@ public:
     Observable<QString> departureTimeText{kTimePlaceholderText}, panelCurrentTimeText{kTimePlaceholderText},
         panelArrivalTimeText{kTimePlaceholderText};
 
-    ObservableDouble utcHours, distance, speed, panelDistance;
+    // "UTC Arrival", "Distance to Go, nm", "Speed, Kn" and the panel's distance.
+    CalculatorField utcHours, distance, speed, panelDistance;
     Observable<QString> utcSign;  // "+", "-" or empty
 
     Observable<QDate> &dateOf(EtaMoment m);

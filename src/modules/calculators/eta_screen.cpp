@@ -11,9 +11,6 @@
 #include "modules/calculators/calculator_form_parts.h"
 #include "modules/calculators/panel_toggle.h"
 
-#include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,14 +53,6 @@ QPushButton *iconButton(const IconGlyph &glyph, const QString &name, QWidget *pa
     return b;
 }
 
-QFrame *divider(QWidget *parent) {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #BDBDBD; border: none;"));
-    return line;
-}
-
 QLabel *heading(const QString &text, QWidget *parent) { return makeTextLabel(text, 18, 700, parent); }
 
 // A bold 18 label and its red bold 18 text, named by the label.
@@ -81,50 +70,14 @@ QWidget *textResultRow(const QString &label, QLabel **value, QWidget *parent) {
     return row;
 }
 
-QVBoxLayout *columnOf(QWidget *w, int spacing) {
-    auto *lay = new QVBoxLayout(w);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(spacing);
-    return lay;
-}
-
 }  // namespace
 
 UtcSignSelector::UtcSignSelector(EtaCalcController *controller, QWidget *parent)
-    : QWidget(parent), controller_(controller), combo_(new QComboBox(this)) {
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    const QString prompt = t("dropdown_button_form");
-    combo_->setObjectName(QStringLiteral("utcSign"));
-    combo_->setAccessibleName(prompt);
-    combo_->setAccessibleDescription(QStringLiteral("UTC Arrival sign"));
-    combo_->setPlaceholderText(prompt);
-    combo_->setMinimumHeight(52);
-    combo_->setCursor(Qt::PointingHandCursor);
-    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
-                                         " border-radius: 16px; padding: 6px 14px; font-size: 16px; font-weight: 700; }"
-                                         "QComboBox:focus { border: 2px solid %1; }"
-                                         "QComboBox::drop-down { subcontrol-origin: padding;"
-                                         " subcontrol-position: center right; width: 36px; border: none; }"
-                                         "QComboBox QAbstractItemView { font-weight: 700; }")
-                              .arg(AppColors::primaryBlue.name()));
-    combo_->addItems(controller->utcSigns);
-    // The drop-down arrow over the field's end; clicks go through to the field.
-    auto *stack = new QGridLayout;
-    stack->addWidget(combo_, 0, 0);
-    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, this);  // arrow_drop_down
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    stack->setContentsMargins(0, 0, 10, 0);
-    lay->addLayout(stack);
-    connect(combo_, &QComboBox::activated, this, [this](int index) { controller_->utcSign.set(combo_->itemText(index)); });
-    connect(&controller->utcSign, &ObservableBase::changed, this, &UtcSignSelector::follow);
-    follow();
-}
-
-void UtcSignSelector::follow() {
-    const QString sign = controller_->utcSign();
-    combo_->setCurrentIndex(sign.isEmpty() ? -1 : combo_->findText(sign));
+    : ChoiceDropdown(
+          t("dropdown_button_form"), controller->utcSigns, &controller->utcSign,
+          [controller](const QString &sign) { controller->utcSign.set(sign); }, parent, Look::Prompted) {
+    comboBox()->setObjectName(QStringLiteral("utcSign"));
+    comboBox()->setAccessibleDescription(QStringLiteral("UTC Arrival sign"));
 }
 
 EtaMomentRow::EtaMomentRow(EtaCalcController *c, EtaMoment moment, Part part, QWidget *parent) : QWidget(parent) {
@@ -169,19 +122,12 @@ EtaCalcScreen::EtaCalcScreen() : CalculatorPage(t("eta_title")) {
     controller_ = c;
 
     sign_ = new UtcSignSelector(c, body());
-    AppInputFieldOptions utc;
-    utc.label = utc.hint = QStringLiteral("UTC Arrival");
-    utc.isNumeric = true;
-    utc.numericMaxLength = 2;
-    utc.boundNumber = &c->utcHours;
-    utc.textController = &c->utcText;
-    utc.keyboardKind = KeyboardKind::Number;
-    addToBody(halvesRow(sign_, new AppInputField(utc)));
-    addToBody(divider(body()));
+    addToBody(halvesRow(sign_, calculatorInput(c->utcHours, QStringLiteral("UTC Arrival"), 2)));
+    addToBody(rule());
 
     const auto addMoment = [this, c](EtaMoment m, QVBoxLayout *column) {
         auto *pair = new QWidget;
-        QVBoxLayout *rows = columnOf(pair, 8);
+        QVBoxLayout *rows = calculatorColumn(pair, 8);
         dateRows_.append(new EtaMomentRow(c, m, EtaMomentRow::Part::Date, pair));
         timeRows_.append(new EtaMomentRow(c, m, EtaMomentRow::Part::Time, pair));
         rows->addWidget(dateRows_.last());
@@ -190,11 +136,11 @@ EtaCalcScreen::EtaCalcScreen() : CalculatorPage(t("eta_title")) {
     };
     addToBody(heading(t("eta_current_date_time"), body()));
     addMoment(EtaMoment::Departure, bodyLayout());
-    addToBody(divider(body()));
+    addToBody(rule());
 
-    addToBody(halvesRow(AppInputField::numeric(QStringLiteral("Distance to Go, nm"), &c->distance, &c->distanceText),
-                        AppInputField::numeric(QStringLiteral("Speed, Kn"), &c->speed, &c->speedText)));
-    addToBody(divider(body()));
+    addToBody(halvesRow(calculatorInput(c->distance, QStringLiteral("Distance to Go, nm")),
+                        calculatorInput(c->speed, QStringLiteral("Speed, Kn"))));
+    addToBody(rule());
     addToBody(textResultRow(QStringLiteral("Arrival date / time:"), &arrival_, body()));
     addToBody(textResultRow(QStringLiteral("Steaming time:"), &steaming_, body()));
     arrival_->setObjectName(QStringLiteral("arrivalTimeText"));
@@ -205,20 +151,20 @@ EtaCalcScreen::EtaCalcScreen() : CalculatorPage(t("eta_title")) {
         steaming_->setText(c->steamingTimeText());
         steaming_->setAccessibleDescription(steaming_->text());
     });
-    addToBody(divider(body()));
+    addToBody(rule());
 
     toggle_ = new PanelToggleButton(QStringLiteral("Your Arrival Time?"), &c->arrivalMode, [c] { c->toggleArrivalMode(); });
     toggle_->setObjectName(QStringLiteral("arrivalModeToggle"));
     addToBody(toggle_);
 
     auto *content = new QWidget;
-    QVBoxLayout *panel = columnOf(content, 16);
+    QVBoxLayout *panel = calculatorColumn(content, 16);
     panel->addWidget(heading(t("eta_current_date_time"), content));
     addMoment(EtaMoment::PanelCurrent, panel);
     panel->addWidget(heading(t("eta_arrival_date_time"), content));
     addMoment(EtaMoment::PanelArrival, panel);
     panel->addWidget(
-        AppInputField::numeric(QStringLiteral("Distance to Go, nm"), &c->panelDistance, &c->panelDistanceText));
+        calculatorInput(c->panelDistance, QStringLiteral("Distance to Go, nm")));
     requiredSpeed_ = calculatorResultBox(QStringLiteral("Speed, Kn:"), AppColors::errorRed);
     QLabel *speedLabel = makeTextLabel(QStringLiteral("Speed, Kn:"), 18, 700, content);
     panel->addWidget(halvesRow(speedLabel, requiredSpeed_));

@@ -3,9 +3,9 @@
 // and speed with the arrival and steaming texts; the "Your Arrival Time?"
 // panel with its two moments, distance and required speed; "reset" last.
 #include "app/controls/calculator_page.h"
+#include "modules/calculators/choice_dropdown.h"
 #include "modules/calculators/eta_controller.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -15,17 +15,12 @@ class PanelToggleButton;
 class ResultBox;
 class TogglePanel;
 
-// The drop-down of the UTC sign: no choice while `utcSign` is empty.
-class UtcSignSelector : public QWidget {
+// The drop-down of the UTC sign, with its prompt: no choice while `utcSign`
+// is empty.
+class UtcSignSelector : public ChoiceDropdown {
     Q_OBJECT
 public:
     explicit UtcSignSelector(EtaCalcController *controller, QWidget *parent = nullptr);
-    QComboBox *comboBox() const { return combo_; }
-
-private:
-    void follow();
-    EtaCalcController *controller_;
-    QComboBox *combo_;
 };
 
 // A date row or a time row: its label, the text, a picker button and a now button.

@@ -33,15 +33,19 @@ std::optional<double> InterpolationCalcController::bilinearInterpolation() const
 }
 
 void InterpolationCalcController::resetLinear() {
-    for (TextFieldController *t : {&x1Text, &fx1Text, &xText, &x2Text, &fx2Text}) t->clear();
-    for (ObservableDouble *n : {&x1, &fx1, &x, &x2, &fx2}) n->set(0.0);
+    for (CalculatorField *f : {&x1, &fx1, &x, &x2, &fx2}) f->clear();
 }
 
 void InterpolationCalcController::resetBilinear() {
-    for (TextFieldController *t :
-         {&bx1Text, &bxText, &bx2Text, &by1Text, &f1Text, &f2Text, &byText, &by2Text, &f3Text, &f4Text})
-        t->clear();
-    for (ObservableDouble *n : {&bx1, &bx, &bx2, &by1, &f1, &f2, &by, &by2, &f3, &f4}) n->set(0.0);
+    for (CalculatorField *f : {&bx1, &bx, &bx2, &by1, &f1, &f2, &by, &by2, &f3, &f4}) f->clear();
+}
+
+QList<const ObservableBase *> InterpolationCalcController::linearNumbers() const {
+    return numbersOf({&x1, &fx1, &x, &x2, &fx2});
+}
+
+QList<const ObservableBase *> InterpolationCalcController::bilinearNumbers() const {
+    return numbersOf({&bx1, &bx, &bx2, &by1, &f1, &f2, &by, &by2, &f3, &f4});
 }
 
 }  // namespace orrin

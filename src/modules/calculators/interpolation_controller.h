@@ -1,9 +1,9 @@
 #pragma once
 // The state of the two interpolation pages: the linear group (five inputs)
 // and the bilinear group (ten inputs), which share nothing.
-#include "app/controls/text_field_controller.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"
+#include "modules/calculators/calculator_field.h"
 #include "modules/calculators/interpolation_calc.h"
 
 #include <QList>
@@ -15,11 +15,9 @@ class InterpolationCalcController : public Controller {
     Q_OBJECT
 public:
     // Linear group.
-    TextFieldController x1Text, fx1Text, xText, x2Text, fx2Text;
-    ObservableDouble x1, fx1, x, x2, fx2;
+    CalculatorField x1, fx1, x, x2, fx2;
     // Bilinear group.
-    TextFieldController bx1Text, bxText, bx2Text, by1Text, f1Text, f2Text, byText, by2Text, f3Text, f4Text;
-    ObservableDouble bx1, bx, bx2, by1, f1, f2, by, by2, f3, f4;
+    CalculatorField bx1, bx, bx2, by1, f1, f2, by, by2, f3, f4;
 
     LinearInputs linearInputs() const;
     BilinearInputs bilinearInputs() const;
@@ -31,10 +29,8 @@ public:
     void resetLinear();
     void resetBilinear();
 
-    QList<const ObservableBase *> linearNumbers() const { return {&x1, &fx1, &x, &x2, &fx2}; }
-    QList<const ObservableBase *> bilinearNumbers() const {
-        return {&bx1, &bx, &bx2, &by1, &f1, &f2, &by, &by2, &f3, &f4};
-    }
+    QList<const ObservableBase *> linearNumbers() const;
+    QList<const ObservableBase *> bilinearNumbers() const;
 };
 
 }  // namespace orrin

@@ -17,29 +17,6 @@
 
 namespace orrin {
 
-namespace {
-
-QString resultText(const std::optional<double> &v) { return v ? numberQText(*v) : QString::fromUtf8(kNoCalculatorResult); }
-
-AppInputField *gridField(const QString &label, const QString &hint, ObservableDouble *n, TextFieldController *t) {
-    AppInputFieldOptions o;
-    o.label = label;
-    o.hint = hint;
-    o.isNumeric = true;
-    o.boundNumber = n;
-    o.textController = t;
-    o.keyboardKind = KeyboardKind::Number;
-    auto *f = new AppInputField(o);
-    f->setObjectName(label);
-    return f;
-}
-
-AppInputField *field(const QString &label, ObservableDouble *n, TextFieldController *t) {
-    return gridField(label, label, n, t);
-}
-
-}  // namespace
-
 InterpolationCalcScreen::InterpolationCalcScreen() : CalculatorPage(t("interpolation_title")) {
     linear_ = new NavigationCard(t("interpolation_linear_title"), [] {
         if (Navigator *nav = Navigator::instance())
@@ -52,39 +29,47 @@ InterpolationCalcScreen::InterpolationCalcScreen() : CalculatorPage(t("interpola
     addToBody(bilinear_);
 }
 
-LinearInterpolationScreen::LinearInterpolationScreen() : CalculatorPage(t("interpolation_linear_title")) {
-    auto *c = ControllerRegistry::instance().put<InterpolationCalcController>(this);
-    controller_ = c;
+InterpolationPage::InterpolationPage(const QString &title, const QString &picture,
+                                     const QString &pictureDescription)
+    : CalculatorPage(title), controller_(ControllerRegistry::instance().put<InterpolationCalcController>(this)) {
+    auto *card = new ImageCard(picture, body());
+    card->tapTarget()->setAccessibleDescription(pictureDescription);
+    addToBody(card);
+}
 
-    auto *picture = new ImageCard(QStringLiteral("assets/images/calc/linear-interpolation-calc.png"), body());
-    picture->tapTarget()->setAccessibleDescription(
-        QStringLiteral("The line through (X1, F(X1)) and (X2, F(X2)) read at X"));
-    addToBody(picture);
-    box_ = calculatorResultBox(QStringLiteral("F(X)"));
-    addToBody(halvesRow(field(QStringLiteral("X1"), &c->x1, &c->x1Text),
-                        field(QStringLiteral("F(X1)"), &c->fx1, &c->fx1Text)));
-    addToBody(halvesRow(field(QStringLiteral("X"), &c->x, &c->xText), box_));
-    addToBody(halvesRow(field(QStringLiteral("X2"), &c->x2, &c->x2Text),
-                        field(QStringLiteral("F(X2)"), &c->fx2, &c->fx2Text)));
+void InterpolationPage::followResult(ResultBox *box, const QString &linePrefix,
+                                     const QList<const ObservableBase *> &reads,
+                                     std::function<std::optional<double>()> result) {
+    box_ = box;
     line_ = new ResultLinePanel(body());
     addToBody(line_);
-    followValues(this, c->linearNumbers(), [this, c] {
-        const std::optional<double> v = c->linearInterpolation();
+    followValues(this, reads, [this, linePrefix, result] {
+        const std::optional<double> v = result();
         showResult(box_, v);
-        line_->setText(QStringLiteral("F(X) = ") + resultText(v));
+        line_->setText(linePrefix + calculatorResultText(v));
     });
+}
+
+LinearInterpolationScreen::LinearInterpolationScreen()
+    : InterpolationPage(t("interpolation_linear_title"), QStringLiteral("assets/images/calc/linear-interpolation-calc.png"),
+                        QStringLiteral("The line through (X1, F(X1)) and (X2, F(X2)) read at X")) {
+    InterpolationCalcController *c = controller_;
+    ResultBox *box = calculatorResultBox(QStringLiteral("F(X)"));
+    addToBody(halvesRow(calculatorInput(c->x1, QStringLiteral("X1")),
+                        calculatorInput(c->fx1, QStringLiteral("F(X1)"))));
+    addToBody(halvesRow(calculatorInput(c->x, QStringLiteral("X")), box));
+    addToBody(halvesRow(calculatorInput(c->x2, QStringLiteral("X2")),
+                        calculatorInput(c->fx2, QStringLiteral("F(X2)"))));
+    followResult(box, QStringLiteral("F(X) = "), c->linearNumbers(), [c] { return c->linearInterpolation(); });
 
     setFooter(resetButton([c] { c->resetLinear(); }));
 }
 
-BilinearInterpolationScreen::BilinearInterpolationScreen() : CalculatorPage(t("interpolation_bilinear_title")) {
-    auto *c = ControllerRegistry::instance().put<InterpolationCalcController>(this);
-    controller_ = c;
-
-    auto *picture = new ImageCard(QStringLiteral("assets/images/calc/bilinear-interpolation-calc.png"), body());
-    picture->tapTarget()->setAccessibleDescription(
-        QStringLiteral("A table of two rows Y1, Y2 and two columns X1, X2 read at (X, Y)"));
-    addToBody(picture);
+BilinearInterpolationScreen::BilinearInterpolationScreen()
+    : InterpolationPage(t("interpolation_bilinear_title"),
+                        QStringLiteral("assets/images/calc/bilinear-interpolation-calc.png"),
+                        QStringLiteral("A table of two rows Y1, Y2 and two columns X1, X2 read at (X, Y)")) {
+    InterpolationCalcController *c = controller_;
 
     // The form is the table itself, filled row by row (also the tab order).
     auto *table = new QWidget(body());
@@ -93,27 +78,20 @@ BilinearInterpolationScreen::BilinearInterpolationScreen() : CalculatorPage(t("i
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(16);
     for (int col = 0; col < 4; ++col) grid->setColumnStretch(col, 1);
-    grid->addWidget(field(QStringLiteral("X1"), &c->bx1, &c->bx1Text), 0, 1);
-    grid->addWidget(field(QStringLiteral("X"), &c->bx, &c->bxText), 0, 2);
-    grid->addWidget(field(QStringLiteral("X2"), &c->bx2, &c->bx2Text), 0, 3);
-    grid->addWidget(field(QStringLiteral("Y1"), &c->by1, &c->by1Text), 1, 0);
-    grid->addWidget(field(QStringLiteral("F1"), &c->f1, &c->f1Text), 1, 1);
-    grid->addWidget(field(QStringLiteral("F2"), &c->f2, &c->f2Text), 1, 3);
-    grid->addWidget(field(QStringLiteral("Y"), &c->by, &c->byText), 2, 0);
-    box_ = calculatorResultBox(QStringLiteral("F"), AppColors::errorRed);
-    grid->addWidget(box_, 2, 2);
-    grid->addWidget(field(QStringLiteral("Y2"), &c->by2, &c->by2Text), 3, 0);
-    grid->addWidget(gridField(QStringLiteral("F3"), QStringLiteral("---"), &c->f3, &c->f3Text), 3, 1);
-    grid->addWidget(field(QStringLiteral("F4"), &c->f4, &c->f4Text), 3, 3);
+    grid->addWidget(calculatorInput(c->bx1, QStringLiteral("X1")), 0, 1);
+    grid->addWidget(calculatorInput(c->bx, QStringLiteral("X")), 0, 2);
+    grid->addWidget(calculatorInput(c->bx2, QStringLiteral("X2")), 0, 3);
+    grid->addWidget(calculatorInput(c->by1, QStringLiteral("Y1")), 1, 0);
+    grid->addWidget(calculatorInput(c->f1, QStringLiteral("F1")), 1, 1);
+    grid->addWidget(calculatorInput(c->f2, QStringLiteral("F2")), 1, 3);
+    grid->addWidget(calculatorInput(c->by, QStringLiteral("Y")), 2, 0);
+    ResultBox *box = calculatorResultBox(QStringLiteral("F"), AppColors::errorRed);
+    grid->addWidget(box, 2, 2);
+    grid->addWidget(calculatorInput(c->by2, QStringLiteral("Y2")), 3, 0);
+    grid->addWidget(calculatorInput(c->f3, QStringLiteral("F3"), {}, QStringLiteral("---")), 3, 1);
+    grid->addWidget(calculatorInput(c->f4, QStringLiteral("F4")), 3, 3);
     addToBody(table);
-
-    line_ = new ResultLinePanel(body());
-    addToBody(line_);
-    followValues(this, c->bilinearNumbers(), [this, c] {
-        const std::optional<double> v = c->bilinearInterpolation();
-        showResult(box_, v);
-        line_->setText(QStringLiteral("F = ") + resultText(v));
-    });
+    followResult(box, QStringLiteral("F = "), c->bilinearNumbers(), [c] { return c->bilinearInterpolation(); });
 
     setFooter(resetButton([c] { c->resetBilinear(); }));
 }

@@ -7,8 +7,7 @@ namespace orrin {
 double ListCalcController::listAngle() const { return orrin::listAngle(portDraft(), starboardDraft(), breadth()); }
 
 void ListCalcController::reset() {
-    for (TextFieldController *t : {&portDraftText, &starboardDraftText, &breadthText}) t->clear();
-    for (ObservableDouble *n : {&portDraft, &starboardDraft, &breadth}) n->set(0.0);
+    for (CalculatorField *f : {&portDraft, &starboardDraft, &breadth}) f->clear();
 }
 
 }  // namespace orrin

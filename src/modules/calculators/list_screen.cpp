@@ -19,10 +19,9 @@ ListCalcScreen::ListCalcScreen() : CalculatorPage(t("list_title")) {
     picture->tapTarget()->setAccessibleDescription(
         QStringLiteral("Midship section of a listed ship with the port and starboard drafts and the breadth"));
     addToBody(picture);
-    addToBody(halvesRow(AppInputField::numeric(QStringLiteral("Port (Mid)"), &c->portDraft, &c->portDraftText),
-                        AppInputField::numeric(QStringLiteral("Stbd (Mid)"), &c->starboardDraft,
-                                               &c->starboardDraftText)));
-    addToBody(AppInputField::numeric(QStringLiteral("Breadth (Mtr)"), &c->breadth, &c->breadthText));
+    addToBody(halvesRow(calculatorInput(c->portDraft, QStringLiteral("Port (Mid)")),
+                        calculatorInput(c->starboardDraft, QStringLiteral("Stbd (Mid)"))));
+    addToBody(calculatorInput(c->breadth, QStringLiteral("Breadth (Mtr)")));
     line_ = new ResultLinePanel(body());
     addToBody(line_);
     followValues(this, c->numbers(),

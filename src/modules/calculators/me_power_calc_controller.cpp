@@ -7,16 +7,15 @@ MePowerInputs MePowerCalcController::inputs() const {
             ratingHp()};
 }
 
-QList<ObservableBase *> MePowerCalcController::numbers() {
-    return {&sgAt15.number,       &inletTemperature.number, &coefficient.number,       &sfoc.number,
-            &shopTrialLcv.number, &consumption.number,      &netSpecificEnergy.number, &ratingHp.number};
+QList<const ObservableBase *> MePowerCalcController::numbers() const {
+    return numbersOf({&sgAt15, &inletTemperature, &coefficient, &sfoc, &shopTrialLcv, &consumption,
+                      &netSpecificEnergy, &ratingHp});
 }
 
 void MePowerCalcController::reset() {
     CalculatorField *fields[] = {&sgAt15, &inletTemperature, &coefficient, &sfoc,
                                  &shopTrialLcv, &consumption, &netSpecificEnergy, &ratingHp};
-    for (CalculatorField *f : fields) f->text.clear();
-    for (CalculatorField *f : fields) f->number.set(0.0);
+    for (CalculatorField *f : fields) f->clear();
 }
 
 }  // namespace orrin

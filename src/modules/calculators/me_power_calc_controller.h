@@ -30,8 +30,8 @@ public:
     double loadPercent() const { return orrin::loadPercent(inputs()); }
 
     // The numbers every result reads.
-    QList<ObservableBase *> numbers();
-    // Empties the eight fields, then sets their numbers to 0.0.
+    QList<const ObservableBase *> numbers() const;
+    // Empties the eight fields and sets their numbers to 0.0.
     void reset();
 };
 

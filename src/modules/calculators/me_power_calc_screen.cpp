@@ -7,7 +7,6 @@
 #include "modules/calculators/me_power_calc_controller.h"
 
 #include <QLabel>
-#include <QToolButton>
 
 namespace orrin {
 
@@ -18,7 +17,7 @@ constexpr int kMaxLength = 15;
 MePowerCalcScreen::MePowerCalcScreen(QWidget *parent) : CalculatorPage(t("me_power_title"), {}, parent) {
     MePowerCalcController *c = ControllerRegistry::instance().put<MePowerCalcController>(this);
     controller_ = c;
-    const QList<ObservableBase *> reads = c->numbers();
+    const QList<const ObservableBase *> reads = c->numbers();
     auto input = [](CalculatorField &f, const char *label) {
         return calculatorInput(f, QString::fromUtf8(label), kMaxLength);
     };
@@ -70,7 +69,6 @@ MePowerCalcScreen::MePowerCalcScreen(QWidget *parent) : CalculatorPage(t("me_pow
     ColoredButton *reset = resetButton([c] { c->reset(); });
     addToBody(reset);
 
-    chainTabOrder({appBar()->backButton(), sg, temp, coef, sfoc, lcv, mt, nse, hp, reset});
 }
 
 }  // namespace orrin

@@ -6,9 +6,8 @@ SlipInputs SlipCalcController::inputs() const {
     return {pitch(), dailyDistance(), steamingTime(), counterActual(), counterPrevious()};
 }
 
-QList<ObservableBase *> SlipCalcController::numbers() {
-    return {&pitch.number, &dailyDistance.number, &steamingTime.number, &counterActual.number,
-            &counterPrevious.number};
+QList<const ObservableBase *> SlipCalcController::numbers() const {
+    return numbersOf({&pitch, &dailyDistance, &steamingTime, &counterActual, &counterPrevious});
 }
 
 void SlipCalcController::reset() {

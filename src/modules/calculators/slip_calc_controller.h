@@ -26,7 +26,7 @@ public:
     // No value while the engine distance is 0 and a daily distance is entered.
     std::optional<double> slipPercent() const { return orrin::slipPercent(inputs()); }
 
-    QList<ObservableBase *> numbers();
+    QList<const ObservableBase *> numbers() const;
     void reset();
 };
 

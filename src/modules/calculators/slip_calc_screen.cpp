@@ -8,7 +8,6 @@
 #include "modules/calculators/slip_calc_controller.h"
 
 #include <QLabel>
-#include <QToolButton>
 
 namespace orrin {
 
@@ -22,8 +21,9 @@ QWidget *resultRow(const QString &name, const QString &unit, ResultBox *box, boo
     const QColor color = red ? AppColors::errorRed : QColor();
     QLabel *label = rowLabel(name, 16, color);
     label->setBuddy(box);
-    // The unit takes the same room in every row, so the boxes line up.
-    QLabel *u = makeTextLabel(unit, 16, 700, nullptr, color);
+    // The unit takes the same room in every row, so the boxes line up; a row
+    // without a unit keeps that room empty.
+    QWidget *u = unit.isEmpty() ? new QWidget : makeTextLabel(unit, 16, 700, nullptr, color);
     u->setFixedWidth(28);
     return sideBySide({label, sideBySide({box, u}, {1, 0})}, {1, 2});
 }
@@ -33,7 +33,7 @@ QWidget *resultRow(const QString &name, const QString &unit, ResultBox *box, boo
 SlipCalcScreen::SlipCalcScreen(QWidget *parent) : CalculatorPage(t("slip_title"), {}, parent) {
     SlipCalcController *c = ControllerRegistry::instance().put<SlipCalcController>(this);
     controller_ = c;
-    const QList<ObservableBase *> reads = c->numbers();
+    const QList<const ObservableBase *> reads = c->numbers();
 
     AppInputField *pitch = calculatorInput(c->pitch, QStringLiteral("Propeller pitch, mm"), kMaxLength);
     addToBody(pitch);
@@ -41,8 +41,7 @@ SlipCalcScreen::SlipCalcScreen(QWidget *parent) : CalculatorPage(t("slip_title")
     AppInputField *time = calculatorInput(c->steamingTime, t("Steaming Time, hrs"), kMaxLength);
     addToBody(sideBySide({daily, time}));
     addToBody(rule());
-    QLabel *heading = makeTextLabel(QStringLiteral("RPM Counter ME"), 16, 700, nullptr);
-    addToBody(heading);
+    addToBody(sectionHeading(QStringLiteral("RPM Counter ME")));
     addToBody(rule());
     AppInputField *actual = calculatorInput(c->counterActual, QStringLiteral("Actual"), kMaxLength);
     AppInputField *previous = calculatorInput(c->counterPrevious, QStringLiteral("Previous"), kMaxLength);
@@ -62,7 +61,6 @@ SlipCalcScreen::SlipCalcScreen(QWidget *parent) : CalculatorPage(t("slip_title")
     ColoredButton *reset = resetButton([c] { c->reset(); });
     addToBody(reset);
 
-    chainTabOrder({appBar()->backButton(), pitch, daily, time, actual, previous, reset});
 }
 
 }  // namespace orrin

@@ -6,9 +6,8 @@ SquatUkcInputs SquatUkcCalcController::inputs() const {
     return {displacement(), length(), breadth(), draft(), speed(), maxDraft(), transitSpeed(), channelDepth()};
 }
 
-QList<ObservableBase *> SquatUkcCalcController::numbers() {
-    return {&displacement.number, &length.number,   &breadth.number,      &draft.number,
-            &speed.number,        &maxDraft.number, &transitSpeed.number, &channelDepth.number};
+QList<const ObservableBase *> SquatUkcCalcController::numbers() const {
+    return numbersOf({&displacement, &length, &breadth, &draft, &speed, &maxDraft, &transitSpeed, &channelDepth});
 }
 
 void SquatUkcCalcController::reset() {

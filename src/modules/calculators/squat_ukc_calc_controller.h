@@ -30,7 +30,7 @@ public:
     double deepestNavDraft() const { return orrin::deepestNavDraft(inputs()); }
     double underKeelClearance() const { return orrin::underKeelClearance(inputs()); }
 
-    QList<ObservableBase *> numbers();
+    QList<const ObservableBase *> numbers() const;
     void toggleUkcPanel() { showUkc.set(!showUkc.get()); }
     // Empties the five fields of the ship, then the three of the panel;
     // the panel stays open or closed.

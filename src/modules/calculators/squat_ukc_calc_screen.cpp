@@ -8,7 +8,6 @@
 #include "modules/calculators/squat_ukc_calc_controller.h"
 
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -16,7 +15,7 @@ namespace orrin {
 SquatUkcCalcScreen::SquatUkcCalcScreen(QWidget *parent) : CalculatorPage(t("squat_and_ukc_title"), {}, parent) {
     SquatUkcCalcController *c = ControllerRegistry::instance().put<SquatUkcCalcController>(this);
     controller_ = c;
-    const QList<ObservableBase *> reads = c->numbers();
+    const QList<const ObservableBase *> reads = c->numbers();
     auto input = [](CalculatorField &f, const char *label) { return calculatorInput(f, QString::fromUtf8(label)); };
     auto resultRow = [&reads](const char *row, std::function<double()> calc, bool red = false) {
         const QString name = QString::fromUtf8(row);
@@ -36,15 +35,12 @@ SquatUkcCalcScreen::SquatUkcCalcScreen(QWidget *parent) : CalculatorPage(t("squa
     addToBody(resultRow("Cb", [c] { return c->blockCoefficient(); }));
     addToBody(resultRow("Squat (confined)", [c] { return c->squatConfined(); }));
     addToBody(resultRow("Squat (open)", [c] { return c->squatOpen(); }));
-    auto *toggle = new PanelToggleButton(QStringLiteral("UKC CALCULATION"), &c->showUkc, [c] { c->toggleUkcPanel(); });
-    toggle->setObjectName(QStringLiteral("ukcToggle"));
-    addToBody(toggle);
+    toggle_ = new PanelToggleButton(QStringLiteral("UKC CALCULATION"), &c->showUkc, [c] { c->toggleUkcPanel(); });
+    toggle_->setObjectName(QStringLiteral("ukcToggle"));
+    addToBody(toggle_);
 
-    panel_ = new QWidget;
-    panel_->setObjectName(QStringLiteral("ukcPanel"));
-    auto *panel = new QVBoxLayout(panel_);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->setSpacing(16);
+    auto *content = new QWidget;
+    QVBoxLayout *panel = calculatorColumn(content);
     AppInputField *maxDraft = input(c->maxDraft, "Max Draft, m");
     AppInputField *transit = calculatorInput(c->transitSpeed, QStringLiteral("Transit speed, kn"), {}, QString());
     panel->addWidget(sideBySide({maxDraft, transit}));
@@ -53,20 +49,15 @@ SquatUkcCalcScreen::SquatUkcCalcScreen(QWidget *parent) : CalculatorPage(t("squa
     panel->addWidget(resultRow("Squat, m", [c] { return c->ukcSquat(); }));
     panel->addWidget(resultRow("Deepest Nav. Draft, m", [c] { return c->deepestNavDraft(); }));
     panel->addWidget(resultRow("UKC, m", [c] { return c->underKeelClearance(); }, true));
+    panel_ = new TogglePanel(&c->showUkc, content, 10, body());
+    panel_->setObjectName(QStringLiteral("ukcPanel"));
     addToBody(panel_);
-    closedMark_ = orrin::closedPanelMark();
-    addToBody(closedMark_);
-    auto follow = [this, c] {
-        panel_->setVisible(c->showUkc());
-        closedMark_->setVisible(!c->showUkc());
-    };
-    connect(&c->showUkc, &ObservableBase::changed, this, follow);
-    follow();
 
     ColoredButton *reset = resetButton([c] { c->reset(); });
     setFooter(reset);
-    chainTabOrder({appBar()->backButton(), displ, length, breadth, draft, speed, toggle, maxDraft, transit, depth,
-                   reset});
 }
+
+QWidget *SquatUkcCalcScreen::ukcPanel() const { return panel_->content(); }
+QWidget *SquatUkcCalcScreen::closedPanelMark() const { return panel_->closedPart(); }
 
 }  // namespace orrin

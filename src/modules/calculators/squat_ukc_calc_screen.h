@@ -7,20 +7,24 @@
 
 namespace orrin {
 
+class PanelToggleButton;
 class SquatUkcCalcController;
+class TogglePanel;
 
 class SquatUkcCalcScreen : public CalculatorPage {
     Q_OBJECT
 public:
     explicit SquatUkcCalcScreen(QWidget *parent = nullptr);
     SquatUkcCalcController *controller() const { return controller_; }
-    QWidget *ukcPanel() const { return panel_; }
-    QWidget *closedPanelMark() const { return closedMark_; }
+    PanelToggleButton *ukcToggle() const { return toggle_; }
+    // The open panel's content and what stands in its place while closed.
+    QWidget *ukcPanel() const;
+    QWidget *closedPanelMark() const;
 
 private:
     SquatUkcCalcController *controller_;
-    QWidget *panel_;
-    QWidget *closedMark_;
+    PanelToggleButton *toggle_;
+    TogglePanel *panel_;
 };
 
 }  // namespace orrin

@@ -1,9 +1,6 @@
 #include "modules/calculators/unit_converter_calc_controller.h"
 
-#include "core/number_text.h"
 #include "modules/calculators/calculator_result_text.h"
-
-#include <cmath>
 
 namespace orrin {
 
@@ -12,9 +9,7 @@ std::optional<double> UnitConverterController::convertUnit() const {
 }
 
 QString UnitConverterController::conversionResultText() const {
-    const std::optional<double> v = convertUnit();
-    const QString number =
-        v && std::isfinite(*v) ? numberQText(*v) : QString::fromUtf8(kNoCalculatorResult);
+    const QString number = calculatorResultText(convertUnit());
     return toUnit().isEmpty() ? number : number + QLatin1Char(' ') + toUnit();
 }
 
@@ -26,7 +21,7 @@ void UnitConverterController::chooseCategory(const QString &category) {
     unitCategory.refresh();
 }
 
-QList<ObservableBase *> UnitConverterController::observables() {
+QList<const ObservableBase *> UnitConverterController::observables() const {
     return {&inputValue.number, &unitCategory, &fromUnit, &toUnit};
 }
 

@@ -33,7 +33,7 @@ public:
     void chooseFromUnit(const QString &unit) { fromUnit.set(unit); }
     void chooseToUnit(const QString &unit) { toUnit.set(unit); }
 
-    QList<ObservableBase *> observables();
+    QList<const ObservableBase *> observables() const;
     // Empties the value and the three choices.
     void reset();
 };

@@ -9,10 +9,8 @@
 #include "modules/calculators/choice_dropdown.h"
 #include "modules/calculators/unit_converter_calc_controller.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -68,15 +66,12 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent) : CalculatorPage(t("un
 
     ColoredButton *reset = resetButton([c] { c->reset(); });
     setFooter(reset);
-    chainTabOrder({appBar()->backButton(), category_->comboBox(), value, from_->comboBox(), to_->comboBox(), reset});
 
-    for (ObservableBase *o : c->observables()) connect(o, &ObservableBase::changed, this, [this] {
-            refreshUnits();
-            refreshResult();
-        });
+    followValues(this, c->observables(), [this] {
+        refreshUnits();
+        refreshResult();
+    });
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &UnitConverterScreen::refreshResult);
-    refreshUnits();
-    refreshResult();
 }
 
 void UnitConverterScreen::refreshUnits() {

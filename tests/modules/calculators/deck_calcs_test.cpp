@@ -74,6 +74,8 @@ TEST(DraftGmCalc, GmCorrectionHasTheDepartureDensityAsDivisorAndTheRightSign) {
         in.presentGm = c.gm0;
         EXPECT_DOUBLE_EQ(gmCorrection(in), c.correction) << c.name;
         EXPECT_DOUBLE_EQ(correctedGm(in), c.corrected) << c.name;
+        // A correction of 0 is shown as 0.0, never as -0.0.
+        if (c.correction == 0.0) EXPECT_FALSE(std::signbit(gmCorrection(in))) << c.name;
     }
 }
 

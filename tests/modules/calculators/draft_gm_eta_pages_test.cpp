@@ -73,6 +73,11 @@ TEST_F(CalculatorPagesTest, DraftGmTypedInputsShowTheResults) {
     click(s->gmToggle());
     EXPECT_EQ(field(s, QStringLiteral("Average Draft"))->text(), QStringLiteral("8.0"));
     EXPECT_EQ(boxText(s, QStringLiteral("GM Corrected")), QStringLiteral("1.24"));
+
+    // Equal densities: no correction, shown as 0.0 (not -0.0), and the present GM.
+    typeInto(field(s, QStringLiteral("Upon Arrive Density"), 1), QStringLiteral("1.000"));
+    EXPECT_EQ(boxText(s, QStringLiteral("GM Correction")), QStringLiteral("0.0"));
+    EXPECT_EQ(boxText(s, QStringLiteral("GM Corrected")), QStringLiteral("1.2"));
 }
 
 TEST_F(CalculatorPagesTest, DraftGmResetEmptiesEveryFieldAndKeepsTheOpenPanelOpen) {

@@ -2,6 +2,8 @@
 // pages driven through their real widgets: typing into the fields, reading
 // the result boxes, the panel button, the drop-downs, reset, the
 // accessibility tree and the tab chain.
+#include "calculator_pages_fixture.h"
+
 #include "app/calculator_pages.h"
 #include "app/controls/app_bar.h"
 #include "app/controls/app_input_field.h"
@@ -12,9 +14,9 @@
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/navigator.h"
-#include "modules/calculators/calculators_registration.h"
 #include "modules/calculators/choice_dropdown.h"
 #include "modules/calculators/me_power_calc_screen.h"
+#include "modules/calculators/panel_toggle.h"
 #include "modules/calculators/slip_calc_screen.h"
 #include "modules/calculators/squat_ukc_calc_controller.h"
 #include "modules/calculators/squat_ukc_calc_screen.h"
@@ -23,9 +25,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -33,36 +35,20 @@
 namespace orrin {
 namespace {
 
-class EngineCalculatorScreenTest : public ::testing::Test {
+class EngineCalculatorScreenTest : public test::CalculatorPagesTest {
 protected:
-    void SetUp() override {
-        Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
-        nav = new Navigator;
-        nav->resize(900, 1400);
-        nav->push(new Page);
-        nav->show();
-    }
-    void TearDown() override {
-        delete nav;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ControllerRegistry::instance().clear();
-        Translator::clear();
-    }
-
     template <class S>
     S *open() {
         auto *s = new S;
-        nav->push(s);
-        QCoreApplication::processEvents();
+        Navigator::instance()->push(s);
+        settle();
         return s;
     }
 
-    // The input whose accessible name is `name` (result boxes left out).
+    // The editor of the input labelled `name`.
     static QLineEdit *input(QWidget *screen, const QString &name) {
-        for (QLineEdit *e : screen->findChildren<QLineEdit *>())
-            if (!qobject_cast<ResultBox *>(e) && e->accessibleName() == name) return e;
-        ADD_FAILURE() << "no input " << name.toStdString();
-        return nullptr;
+        AppInputField *f = field(screen, name);
+        return f ? f->lineEdit() : nullptr;
     }
     static ResultBox *box(QWidget *screen, const QString &name) {
         for (ResultBox *b : screen->findChildren<ResultBox *>())
@@ -74,19 +60,7 @@ protected:
         ResultBox *b = box(screen, name);
         return b ? b->shownText() : QString();
     }
-    static void type(QWidget *screen, const QString &name, const QString &text) {
-        QLineEdit *e = input(screen, name);
-        if (!e) return;
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QCoreApplication::processEvents();
-    }
-    static void click(QAbstractButton *b) {
-        ASSERT_TRUE(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    static void type(QWidget *screen, const QString &name, const QString &text) { typeInto(field(screen, name), text); }
     // Chooses `item` in a drop-down with the keyboard, as a user would.
     static void choose(QComboBox *combo, const QString &item) {
         ASSERT_TRUE(combo);
@@ -94,7 +68,7 @@ protected:
         ASSERT_GE(target, 0) << item.toStdString();
         for (int guard = 0; guard < 20 && combo->currentIndex() != target; ++guard)
             QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-        QCoreApplication::processEvents();
+        settle();
     }
 
     // The names under which the inputs of the accessibility tree below
@@ -122,22 +96,22 @@ protected:
                                           << tree.join(" | ").toStdString();
     }
 
-    static QWidget *nextTabStop(QWidget *w) {
-        for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
-            if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(n->window()) && n->isEnabled()) return n;
-        return nullptr;
-    }
-    // Tab from each stop of `order` reaches the next one.
+    // Tab from each stop of `order` reaches the next one; the scrolling body
+    // of the page frame, a stop of its own, is passed over.
     static void expectTabOrder(const QList<QWidget *> &order) {
+        const auto next = [](QWidget *w) {
+            QWidget *n = nextTabStop(w);
+            auto *page = qobject_cast<CalculatorPage *>(currentPage());
+            if (n && page && n == page->scrollArea()) n = nextTabStop(n);
+            return n;
+        };
         for (int i = 0; i + 1 < order.size(); ++i) {
             ASSERT_TRUE(order[i] && order[i + 1]);
-            EXPECT_EQ(nextTabStop(order[i]), order[i + 1])
+            EXPECT_EQ(next(order[i]), order[i + 1])
                 << "after " << order[i]->accessibleName().toStdString() << " expected "
                 << order[i + 1]->accessibleName().toStdString();
         }
     }
-
-    Navigator *nav = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -198,7 +172,8 @@ TEST_F(EngineCalculatorScreenTest, MePowerAccessibleAndTabOrder) {
     expectReachable(s, kMeInputs + kMeResults);
     QList<QWidget *> order{s->appBar()->backButton()};
     for (const QString &n : kMeInputs) order << input(s, n);
-    order << s->findChild<ColoredButton *>("resetButton");
+    // In reading order, and from "reset" on to the app bar's back button.
+    order << s->findChild<ColoredButton *>("resetButton") << s->appBar()->backButton();
     expectTabOrder(order);
 }
 
@@ -287,7 +262,7 @@ TEST_F(EngineCalculatorScreenTest, SquatAccessibleAndTabOrder) {
     auto *reset = s->findChild<ColoredButton *>("resetButton");
     QList<QWidget *> closed{s->appBar()->backButton()};
     for (const char *n : {"Displ, m3", "Length, m", "Breadth, m", "Draft, m", "Speed, kn"}) closed << input(s, n);
-    closed << toggle << reset;
+    closed << toggle << reset << s->appBar()->backButton();
     expectTabOrder(closed);
     click(toggle);
     expectReachable(s, {"Displ, m3", "Length, m", "Breadth, m", "Draft, m", "Speed, kn", "Max Draft, m",
@@ -305,15 +280,21 @@ TEST_F(EngineCalculatorScreenTest, SquatAccessibleAndTabOrder) {
 const QStringList kSlipInputs = {"Propeller pitch, mm", "Daily distance, nm", "Steaming Time, hrs", "Actual",
                                  "Previous"};
 
+// The pitch, distance and time of the worked example with the two counter readings.
+void typeSlip(QWidget *s, const char *actual, const char *previous,
+              void (*type)(QWidget *, const QString &, const QString &)) {
+    type(s, "Propeller pitch, mm", "1852");
+    type(s, "Daily distance, nm", "0.8");
+    type(s, "Steaming Time, hrs", "0.25");
+    type(s, "Actual", actual);
+    type(s, "Previous", previous);
+}
+
 TEST_F(EngineCalculatorScreenTest, SlipTypingShowsEveryResult) {
     auto *s = open<SlipCalcScreen>();
     EXPECT_EQ(s->title(), "Slip Calculator");
     for (const char *r : {"RPM", "Engine Speed", "Dist by Engine", "SLIP"}) EXPECT_EQ(shown(s, r), "0.0") << r;
-    type(s, "Propeller pitch, mm", "1852");
-    type(s, "Daily distance, nm", "0.8");
-    type(s, "Steaming Time, hrs", "0.25");
-    type(s, "Actual", "1000");
-    type(s, "Previous", "100");
+    typeSlip(s, "1000", "100", &EngineCalculatorScreenTest::type);
     EXPECT_EQ(shown(s, "RPM"), "60.0");
     EXPECT_EQ(shown(s, "Engine Speed"), "3.6");
     EXPECT_EQ(shown(s, "Dist by Engine"), "0.9");
@@ -325,11 +306,7 @@ TEST_F(EngineCalculatorScreenTest, SlipTypingShowsEveryResult) {
 
 TEST_F(EngineCalculatorScreenTest, SlipWithoutEngineDistanceShowsThePlaceholder) {
     auto *s = open<SlipCalcScreen>();
-    type(s, "Propeller pitch, mm", "1852");
-    type(s, "Daily distance, nm", "0.8");
-    type(s, "Steaming Time, hrs", "0.25");
-    type(s, "Actual", "500");
-    type(s, "Previous", "500");
+    typeSlip(s, "500", "500", &EngineCalculatorScreenTest::type);
     EXPECT_EQ(shown(s, "Dist by Engine"), "0.0");
     EXPECT_EQ(shown(s, "SLIP"), "—");
     EXPECT_TRUE(box(s, "SLIP")->isWarning());
@@ -358,7 +335,8 @@ TEST_F(EngineCalculatorScreenTest, SlipAccessibleAndTabOrder) {
     expectReachable(s, kSlipInputs + QStringList{"RPM", "Engine Speed", "Dist by Engine", "SLIP"});
     QList<QWidget *> order{s->appBar()->backButton()};
     for (const QString &n : kSlipInputs) order << input(s, n);
-    order << s->findChild<ColoredButton *>("resetButton");
+    // In reading order, and from "reset" on to the app bar's back button.
+    order << s->findChild<ColoredButton *>("resetButton") << s->appBar()->backButton();
     expectTabOrder(order);
 }
 
@@ -434,16 +412,15 @@ TEST_F(EngineCalculatorScreenTest, UnitConverterAccessibleAndTabOrder) {
     auto *s = open<UnitConverterScreen>();
     choose(s->categoryDropdown()->comboBox(), "Volume");
     expectReachable(s, {"Make a choice", "Value", "From", "To"});
-    expectTabOrder({s->appBar()->backButton(), s->categoryDropdown()->comboBox(), input(s, "Value"),
-                    s->fromDropdown()->comboBox(), s->toDropdown()->comboBox(),
-                    s->findChild<ColoredButton *>("resetButton")});
+    expectTabOrder({s->appBar()->backButton(), s->categoryDropdown()->comboBox(), input(s, "Value"), s->fromDropdown()->comboBox(),
+                    s->toDropdown()->comboBox(), s->findChild<ColoredButton *>("resetButton"),
+                    s->appBar()->backButton()});
 }
 
 // ---------------------------------------------------------------------------
 // Home tiles, and the pictures of the pages.
 
 TEST_F(EngineCalculatorScreenTest, HomeTilesOpenThesePages) {
-    registerCalculatorPages();
     for (const char *name : {"MePowerCalcScreen", "SquatUkcCalcScreen", "SlipCalcScreen", "UnitConverterScreen"}) {
         ASSERT_TRUE(hasPageFactory(QString::fromLatin1(name))) << name;
         Page *p = pageFactory(QString::fromLatin1(name))();
@@ -457,85 +434,46 @@ TEST_F(EngineCalculatorScreenTest, HomeTilesOpenThesePages) {
 // A page closed with its back button and opened again starts empty: its
 // controller goes with the page.
 TEST_F(EngineCalculatorScreenTest, APageOpenedAgainStartsEmpty) {
-    registerCalculatorPages();
     ASSERT_TRUE(openPageByName("SquatUkcCalcScreen"));
-    auto *s = qobject_cast<SquatUkcCalcScreen *>(nav->currentPage());
+    auto *s = qobject_cast<SquatUkcCalcScreen *>(currentPage());
     ASSERT_TRUE(s);
     typeSquatShip(s, &EngineCalculatorScreenTest::type);
     click(s->findChild<ColoredButton *>("ukcToggle"));
     EXPECT_FALSE(openPageByName("SquatUkcCalcScreen"));  // already the current page
-    QTest::mouseClick(s->appBar()->backButton(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(s->appBar()->backButton());
     EXPECT_FALSE(ControllerRegistry::instance().isRegistered<SquatUkcCalcController>());
     ASSERT_TRUE(openPageByName("SquatUkcCalcScreen"));
-    s = qobject_cast<SquatUkcCalcScreen *>(nav->currentPage());
+    s = qobject_cast<SquatUkcCalcScreen *>(currentPage());
     ASSERT_TRUE(s);
     EXPECT_TRUE(input(s, "Displ, m3")->text().isEmpty());
     EXPECT_EQ(shown(s, "Cb"), "0.0");
     EXPECT_FALSE(s->ukcPanel()->isVisible());
 }
 
-// Written to the folder named by ORRIN_SCREENSHOT_DIR (skipped without it).
+// Light and dark, English and Russian, kept in the folder named by
+// ORRIN_SCREENSHOT_DIR (skipped without it).
 TEST_F(EngineCalculatorScreenTest, Screenshots) {
-    const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
-    QDir().mkpath(dir);
-    loadApplicationFonts();
-    for (const char *lang : {"en_EN", "ru_RU"}) {
-        Translator::install(QString::fromLatin1(lang), AppTranslations::keys());
-        for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
-            AppThemes::instance().setMode(mode);
-            AppThemes::instance().apply();
-            const QString suffix = QStringLiteral("%1_%2.png")
-                                       .arg(mode == ThemeMode::Dark ? "dark" : "light", QString::fromLatin1(lang).left(2));
-            auto shoot = [&](const char *name) {
-                QCoreApplication::processEvents();
-                QTest::qWait(30);
-                const QString path = QStringLiteral("%1/%2_%3").arg(dir, name, suffix);
-                EXPECT_TRUE(nav->grab().save(path)) << path.toStdString();
-                closeCurrentRoute();
-                QCoreApplication::processEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            };
-            auto *me = open<MePowerCalcScreen>();
-            typeMeExample(me, &EngineCalculatorScreenTest::type);
-            shoot("me_power");
-            auto *sq = open<SquatUkcCalcScreen>();
-            typeSquatShip(sq, &EngineCalculatorScreenTest::type);
-            shoot("squat_closed");
-            sq = open<SquatUkcCalcScreen>();
-            typeSquatShip(sq, &EngineCalculatorScreenTest::type);
-            click(sq->findChild<ColoredButton *>("ukcToggle"));
-            type(sq, "Max Draft, m", "12.5");
-            type(sq, "Transit speed, kn", "8");
-            type(sq, "Channel Depth, m", "15");
-            shoot("squat_open");
-            auto *sl = open<SlipCalcScreen>();
-            type(sl, "Propeller pitch, mm", "1852");
-            type(sl, "Daily distance, nm", "0.8");
-            type(sl, "Steaming Time, hrs", "0.25");
-            type(sl, "Actual", "500");
-            type(sl, "Previous", "500");
-            shoot("slip_no_distance");
-            sl = open<SlipCalcScreen>();
-            type(sl, "Propeller pitch, mm", "1852");
-            type(sl, "Daily distance, nm", "0.8");
-            type(sl, "Steaming Time, hrs", "0.25");
-            type(sl, "Actual", "1000");
-            type(sl, "Previous", "100");
-            shoot("slip");
-            auto *uc = open<UnitConverterScreen>();
-            shoot("unit_converter_empty");
-            uc = open<UnitConverterScreen>();
-            choose(uc->categoryDropdown()->comboBox(), "Stowage Factor");
-            type(uc, "Value", "45");
-            choose(uc->fromDropdown()->comboBox(), "FT³/LT");
-            choose(uc->toDropdown()->comboBox(), "M³/MT");
-            shoot("unit_converter");
-        }
-    }
-    AppThemes::instance().setMode(ThemeMode::Light);
+    if (qEnvironmentVariableIsEmpty("ORRIN_SCREENSHOT_DIR")) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
+    snapAllLooks("me-power", [&] { typeMeExample(open<MePowerCalcScreen>(), &EngineCalculatorScreenTest::type); });
+    snapAllLooks("squat-closed", [&] { typeSquatShip(open<SquatUkcCalcScreen>(), &EngineCalculatorScreenTest::type); });
+    snapAllLooks("squat-open", [&] {
+        auto *sq = open<SquatUkcCalcScreen>();
+        typeSquatShip(sq, &EngineCalculatorScreenTest::type);
+        click(sq->ukcToggle());
+        type(sq, "Max Draft, m", "12.5");
+        type(sq, "Transit speed, kn", "8");
+        type(sq, "Channel Depth, m", "15");
+    });
+    snapAllLooks("slip-no-distance", [&] { typeSlip(open<SlipCalcScreen>(), "500", "500", &EngineCalculatorScreenTest::type); });
+    snapAllLooks("slip", [&] { typeSlip(open<SlipCalcScreen>(), "1000", "100", &EngineCalculatorScreenTest::type); });
+    snapAllLooks("unit-converter-empty", [&] { open<UnitConverterScreen>(); });
+    snapAllLooks("unit-converter", [&] {
+        auto *uc = open<UnitConverterScreen>();
+        choose(uc->categoryDropdown()->comboBox(), "Stowage Factor");
+        type(uc, "Value", "45");
+        choose(uc->fromDropdown()->comboBox(), "FT³/LT");
+        choose(uc->toDropdown()->comboBox(), "M³/MT");
+    });
 }
 
 }  // namespace

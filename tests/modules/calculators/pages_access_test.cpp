@@ -129,5 +129,27 @@ TEST_F(PagesAccessTest, Interpolation) {
               (QStringList{"Open picture", "X1", "X", "X2", "Y1", "F1", "F2", "Y", "Y2", "F3", "F4", "Reset", "Back"}));
 }
 
+// The icon-font glyphs (drop-down arrows, the closed-panel mark, the date and
+// time buttons) are never read out as text: each is painted, named, or part
+// of a named button; and no text or control is met without a name (an empty
+// unit beside a box, a drop-down's caption before a choice).
+TEST_F(PagesAccessTest, NoIconGlyphOrNamelessTextIsMet) {
+    const auto isGlyph = [](const QString &s) {
+        for (QChar ch : s)
+            if (ch.unicode() >= 0xE000 && ch.unicode() <= 0xF8FF) return true;
+        return false;
+    };
+    for (const char *page : {"DraftGmCalcScreen", "EtaCalcScreen", "HumidityCalcScreen", "ListCalcScreen",
+                             "MePowerCalcScreen", "SquatUkcCalcScreen", "SlipCalcScreen", "UnitConverterScreen"}) {
+        ASSERT_TRUE(openTile<Page>(QString::fromLatin1(page))) << page;
+        for (const QString &e : accessibleEntries(currentPage())) {
+            EXPECT_FALSE(isGlyph(e)) << page << ": " << e.toStdString();
+            EXPECT_FALSE(e.isEmpty()) << page << ": a text or control without a name";
+        }
+        closeCurrentRoute();
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace orrin::test

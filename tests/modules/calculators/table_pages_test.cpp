@@ -160,14 +160,14 @@ TEST_F(CalculatorPagesTest, BilinearPageFromTheMenu) {
 
     // The linear group is not touched by the bilinear reset, and the other way round.
     InterpolationCalcController *c = s->controller();
-    c->fx1Text.setText(QStringLiteral("4"));
-    c->fx1.set(4.0);
+    c->fx1.text.setText(QStringLiteral("4"));
+    c->fx1.number.set(4.0);
     click(resetButton(s));
     for (AppInputField *f : s->findChildren<AppInputField *>()) EXPECT_EQ(f->text(), QString());
     EXPECT_EQ(s->resultLine()->text(), QStringLiteral("F = 0.0"));
     EXPECT_EQ(c->fx1(), 4.0);
-    EXPECT_EQ(c->fx1Text.text(), QStringLiteral("4"));
-    c->f1.set(3.0);
+    EXPECT_EQ(c->fx1.text.text(), QStringLiteral("4"));
+    c->f1.number.set(3.0);
     c->resetLinear();
     EXPECT_EQ(c->f1(), 3.0);
     EXPECT_EQ(c->fx1(), 0.0);

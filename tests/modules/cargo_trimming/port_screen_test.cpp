@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
+#include <QSet>
 #include <QTest>
 
 namespace orrin::test {
@@ -214,12 +215,24 @@ TEST_F(CargoTrimmingPortScreenTest, TabWalksTheFormInReadingOrder) {
 
 TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
     CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    // No two inputs or results share a name, before the holds are chosen too.
+    auto expectNamesUnique = [s](const char *when) {
+        QStringList names;
+        for (AppInputField *f : s->numberFields()) names << f->lineEdit()->accessibleName();
+        for (ResultBox *box : s->findChildren<ResultBox *>()) names << box->accessibleName();
+        names << s->firstHold()->comboBox()->accessibleName() << s->secondHold()->comboBox()->accessibleName();
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+            << when << ": " << names.join(" | ").toStdString();
+    };
+    expectNamesUnique("no hold chosen");
+    EXPECT_EQ(s->result("second hold")->accessibleName(), "second hold, MT");
     choose(s->firstHold(), "CH 1");
+    expectNamesUnique("one hold chosen");
     const QMap<QString, QString> names{
         {"remainedCargo", "Remained Cargo, mt"}, {"requestedTrim", "Requested Trim, m"}, {"lbp", "LBP, m"},
         {"fwdLeft", "FWD, L"},   {"fwdRight", "FWD, R"},   {"midLeft", "MID, L"},  {"midRight", "MID, R"},
         {"aftLeft", "AFT, L"},   {"aftRight", "AFT, R"},   {"lcgFirst", "LCG, m CH 1, m"},
-        {"lcgSecond", "LCG, m, m"}, {"lcf", "LCF, m, FM midel, m"}, {"tpc", "TPC, mt, For average MID"},
+        {"lcgSecond", "LCG, m second hold, m"}, {"lcf", "LCF, m, FM midel, m"}, {"tpc", "TPC, mt, For average MID"},
         {"mtc", "MTC, For average MID"}};
     for (auto it = names.begin(); it != names.end(); ++it)
         EXPECT_EQ(s->numberField(it.key())->lineEdit()->accessibleName(), it.value()) << it.key().toStdString();

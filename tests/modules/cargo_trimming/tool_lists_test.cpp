@@ -318,7 +318,14 @@ TEST_F(StowageToolListsTest, PortCardShowsTheTitleAndOpensThePortWithItsKey) {
     ASSERT_TRUE(ports->controller()->addPort(7));
     auto *controller = static_cast<StowagePlanController *>(ports->controller());
     const StowagePlanPort stored = controller->portsOfShip(7).front();
-    EXPECT_FALSE(stored.dateToPort || stored.timeToPort || stored.sfft3 || stored.ch1Weight || stored.ch9Weight);
+    // id, shipId, title and created; the dates, the factor and the nine weights without a value.
+    StowagePlanPort expected;
+    expected.id = stored.id;
+    expected.shipId = 7;
+    expected.title = "Rotterdam";
+    expected.created = "07-03-2025";
+    EXPECT_NE(stored.id, 0);
+    EXPECT_EQ(stored, expected) << stored.toString().toStdString();
     auto *card = qobject_cast<ListItemCard *>(ports->items().at(0));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->title(), "Rotterdam");

@@ -321,6 +321,12 @@ TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
     EXPECT_EQ(s->autoDataSwitch()->accessibleName(), "Auto data");
     EXPECT_EQ(s->result("Trim (present), m")->accessibleName(), "Trim (present), m");
     EXPECT_EQ(s->deleteButton()->accessibleName(), "Delete");
+    // Icons are named by what they show, never by their private-use glyph.
+    for (QLabel *label : s->findChildren<QLabel *>()) {
+        if (!label->isVisible()) continue;
+        const QString name = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        for (QChar ch : name) EXPECT_FALSE(ch.category() == QChar::Other_PrivateUse) << label->objectName().toStdString();
+    }
 }
 
 }  // namespace

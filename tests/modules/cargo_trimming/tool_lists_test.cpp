@@ -281,6 +281,15 @@ TEST_F(CargoToolListsTest, CardShowsTheResultsUnlessOneIsZero) {
             EXPECT_EQ(card.resultTexts(), (QStringList{"CH 7", "550.0", "CH 3", "450.0",
                                                        CargoTrimmingPortCard::numberText(c.fwd).value(), "8.944"}));
     }
+    // The icons carry a short description, not their private-use glyph.
+    CargoTrimmingPort p;
+    p.title = "Santos";
+    p.created = "07-03-2025";
+    CargoTrimmingPortCard card(p, {});
+    for (QLabel *label : card.findChildren<QLabel *>()) {
+        const QString name = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        for (QChar ch : name) EXPECT_FALSE(ch.category() == QChar::Other_PrivateUse) << "label " << name.toStdString();
+    }
     EXPECT_EQ(CargoTrimmingPortCard::numberText(-0.0), "-0.0");
     EXPECT_EQ(CargoTrimmingPortCard::numberText(12.0), "12.0");
 }

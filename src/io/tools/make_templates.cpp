@@ -195,14 +195,18 @@ bool writeHoldData(const fs::path &folder) {
     Book book(folder / "Data.xlsx");
     if (!book.ok()) return book.close();
     lxw_worksheet *ws = book.sheet("Data");
-    const char *headers[] = {"Draft (m)", "LCF (m)", "TPC (t/cm)", "MTC (t·m/cm)"};
+    // The headers say the sign: a table from the ship's book may give LCF
+    // and LCGs forward positive, or from the aft perpendicular.
+    const char *headers[] = {"Draft (m)", "LCF (m from midship, + aft)", "TPC (t/cm)", "MTC (t·m/cm)"};
     for (int c = 0; c < 4; ++c) worksheet_write_string(ws, 0, lxw_col_t(c), headers[c], book.bold());
     for (int h = 0; h < 9; ++h) {
         const std::string name = "CH " + std::to_string(h + 1);
         worksheet_write_string(ws, 0, lxw_col_t(4 + h), name.c_str(), book.bold());
         worksheet_write_number(ws, 1, lxw_col_t(4 + h), 26.0 * h - 112.0, nullptr);
     }
+    worksheet_write_string(ws, 0, 13, "Row 2, CH 1 to CH 9: LCG of the hold (m from midship, + aft)", nullptr);
     worksheet_set_column(ws, 0, 3, 14, nullptr);
+    worksheet_set_column(ws, 1, 1, 28, nullptr);
     worksheet_set_column(ws, 4, 12, 8, nullptr);
     worksheet_freeze_panes(ws, 1, 0);
     lxw_format *two = book.numberFormat("0.00");

@@ -47,6 +47,7 @@ CargoTrimmingHoldChoice::CargoTrimmingHoldChoice(const QString &accessibleName, 
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(combo_, 0, 0);
     QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, holder);
+    arrow->setAccessibleName(QStringLiteral("Open the list"));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow->setFixedSize(44, 28);
     stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);

@@ -15,12 +15,21 @@
 namespace orrin {
 
 namespace {
-QWidget *iconRow(QWidget *parent, const IconGlyph &lead, QLabel *text, QLabel *trailing = nullptr) {
+// An icon with a short description in place of its glyph, which is a
+// private-use character that a screen reader cannot say.
+QLabel *namedIcon(const IconGlyph &glyph, const QString &name, QWidget *parent) {
+    QLabel *icon = makeIconLabel(glyph, 22, QColor(), parent);
+    icon->setAccessibleName(name);
+    return icon;
+}
+
+QWidget *iconRow(QWidget *parent, QLabel *lead, QLabel *text, QLabel *trailing = nullptr) {
     auto *row = new QWidget(parent);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
-    h->addWidget(makeIconLabel(lead, 22, QColor(), row), 0, Qt::AlignTop);
+    lead->setParent(row);
+    h->addWidget(lead, 0, Qt::AlignTop);
     text->setParent(row);
     h->addWidget(text, 1);
     if (trailing) {
@@ -66,7 +75,8 @@ CargoTrimmingPortCard::CargoTrimmingPortCard(const CargoTrimmingPort &port, std:
     QLabel *title = makeTextLabel(port.title, 18, 800, this);
     title->setObjectName(QStringLiteral("cardTitle"));
     title->setWordWrap(true);
-    col->addWidget(iconRow(this, Glyphs::arrowheadRight, title, makeIconLabel(Glyphs::arrowRightOutline, 22, QColor(), this)));
+    col->addWidget(iconRow(this, namedIcon(Glyphs::arrowheadRight, QStringLiteral("Port"), this), title,
+                           namedIcon(Glyphs::arrowRightOutline, QStringLiteral("Open"), this)));
 
     const QString first = port.chChoiceFirst.value_or(QString());
     const QString second = port.chChoiceSecond.value_or(QString());
@@ -98,7 +108,7 @@ CargoTrimmingPortCard::CargoTrimmingPortCard(const CargoTrimmingPort &port, std:
 
     date_ = makeTextLabel(port.created, 13, 400, this);
     date_->setObjectName(QStringLiteral("cardDate"));
-    col->addWidget(iconRow(this, Glyphs::calendarOutline, date_));
+    col->addWidget(iconRow(this, namedIcon(Glyphs::calendarOutline, QStringLiteral("Date"), this), date_));
 }
 
 QStringList CargoTrimmingPortCard::resultTexts() const { return resultTexts_; }

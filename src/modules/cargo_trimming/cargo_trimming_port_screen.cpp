@@ -244,12 +244,17 @@ void CargoTrimmingPortScreen::refreshResults() {
     const QString first = c->chChoiceFirst(), second = c->chChoiceSecond();
     lcgFirstLabel_->setText(kLcgLabel + first);
     lcgSecondLabel_->setText(kLcgLabel + second);
-    numbers_.value(QStringLiteral("lcgFirst"))->lineEdit()->setAccessibleName((kLcgLabel + first).trimmed() + QStringLiteral(", m"));
-    numbers_.value(QStringLiteral("lcgSecond"))->lineEdit()->setAccessibleName((kLcgLabel + second).trimmed() + QStringLiteral(", m"));
     firstQuantityLabel_->setText(first + kQuantityLabel);
     secondQuantityLabel_->setText(second + kQuantityLabel);
-    results_.value(QStringLiteral("first hold"))->setAccessibleName(first + kQuantityLabel);
-    results_.value(QStringLiteral("second hold"))->setAccessibleName(second + kQuantityLabel);
+    // The names follow the labels; a hold not chosen yet is named by its
+    // place, so that the two LCG fields and the two quantities never share
+    // a name.
+    const QString firstName = first.isEmpty() ? QStringLiteral("first hold") : first;
+    const QString secondName = second.isEmpty() ? QStringLiteral("second hold") : second;
+    numbers_.value(QStringLiteral("lcgFirst"))->lineEdit()->setAccessibleName(kLcgLabel + firstName + QStringLiteral(", m"));
+    numbers_.value(QStringLiteral("lcgSecond"))->lineEdit()->setAccessibleName(kLcgLabel + secondName + QStringLiteral(", m"));
+    results_.value(QStringLiteral("first hold"))->setAccessibleName(firstName + kQuantityLabel);
+    results_.value(QStringLiteral("second hold"))->setAccessibleName(secondName + kQuantityLabel);
 }
 
 QList<QWidget *> CargoTrimmingPortScreen::focusOrder() const {

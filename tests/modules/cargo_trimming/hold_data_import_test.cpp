@@ -7,6 +7,8 @@
 #include "app/ui/overlays.h"
 #include "app/ui/picked_files.h"
 #include "core/paths.h"
+#include "io/cell_to_double.h"
+#include "io/xlsx_reader.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_data.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_data_panel.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 namespace orrin::test {
 namespace {
@@ -42,15 +46,16 @@ protected:
         ShipPortPagesTest::TearDown();
     }
 
-    // Drafts 8.0, 8.5, 9.0 with their LCF, TPC and MTC; LCGs in E2 to M2
-    // (CH 1 at 40 m aft, each next hold 10 m further forward; CH 5 "12,5").
+    // Drafts 8.0, 8.5, 9.0 with their LCF, TPC and MTC; LCGs in E2 to M2,
+    // metres from midship and aft positive (CH 1, the foremost, 40 m forward,
+    // each next hold 10 m further aft; CH 5 "12,5").
     QString writeTable(const std::function<void(FixtureSheet &)> &edit = {}) {
         FixtureSheet rows{{QStringLiteral("Draft"), QStringLiteral("LCF"), QStringLiteral("TPC"), QStringLiteral("MTC")},
                           {8.0, -1.234, 50.1, 200.0},
                           {8.5, -1.0, 50.5, 205.0},
                           {9.0, -0.8, 51.0, 210.0}};
         rows[1].resize(13);
-        for (int h = 0; h < 9; ++h) rows[1][std::size_t(4 + h)] = 40.0 - 10.0 * h;
+        for (int h = 0; h < 9; ++h) rows[1][std::size_t(4 + h)] = -40.0 + 10.0 * h;
         rows[1][8] = QStringLiteral("12,5");
         if (edit) edit(rows);
         const QString path = files_.filePath(QStringLiteral("table%1.xlsx").arg(++written_));
@@ -91,7 +96,7 @@ TEST_F(HoldDataImportTest, LooksUpTheTableAtTheMeanMidDraft) {
         EXPECT_EQ(c_.tpc.value(), k.tpc) << k.mid;
         EXPECT_EQ(c_.mtc.value(), k.mtc) << k.mid;
         EXPECT_EQ(c_.mtc.text.text(), QString::number(k.mtc, 'f', 1)) << k.mid;
-        EXPECT_EQ(c_.lcgFirst.value(), 30.0);
+        EXPECT_EQ(c_.lcgFirst.value(), -30.0);
         EXPECT_EQ(c_.lcgSecond.value(), 12.5) << "a decimal comma reads as a point";
         EXPECT_EQ(c_.lcgSecond.text.text(), "12.5");
     }
@@ -107,7 +112,7 @@ TEST_F(HoldDataImportTest, DraftOutsideTheTableIsAnErrorAfterTheLcgs) {
         ASSERT_TRUE(Snackbars::isShowing()) << mid;
         EXPECT_EQ(Snackbars::title(), "Error");
         EXPECT_TRUE(Snackbars::message().startsWith("Check your details - ")) << Snackbars::message().toStdString();
-        EXPECT_EQ(c_.lcgFirst.value(), 30.0) << "the hold LCGs are already set";
+        EXPECT_EQ(c_.lcgFirst.value(), -30.0) << "the hold LCGs are already set";
         EXPECT_EQ(c_.lcf.value(), 9.9);
         EXPECT_EQ(c_.tpc.value(), 9.9);
         EXPECT_EQ(c_.upperDraft(), mid < 8 ? 8.0 : 0.0) << "no stale upper draft";
@@ -175,6 +180,28 @@ TEST_F(HoldDataImportTest, UnreadableFilesAreErrors) {
         EXPECT_EQ(Snackbars::title(), "Error");
         EXPECT_EQ(c_.lcf.value(), 9.9);
     }
+}
+
+TEST_F(HoldDataImportTest, TemplateTakesLcgsAndLcfFromMidshipAftPositive) {
+    // The final drafts share the trim change as (LBP/2 - LCF) aft and the
+    // split puts the moment on the holds by LCG - LCF: both take LCF and the
+    // LCGs as metres from midship, positive aft. The template's example ship
+    // and its headers must say the same, or a user copies the wrong sign.
+    const QString path = files_.filePath("template.xlsx");
+    testing::writeFile(path, testing::readAll(QString::fromLatin1(kHoldDataTemplateResource)));
+    const XlsxOpenResult opened = XlsxWorkbook::open(path);
+    ASSERT_TRUE(opened) << opened.error.toStdString();
+    const XlsxSheet &sheet = opened.workbook->sheets().at(0);
+    EXPECT_TRUE(sheet.cell(0, 1).asText().contains("+ aft")) << sheet.cell(0, 1).asText().toStdString();
+    double previous = -1e9;
+    for (int hold = 0; hold < 9; ++hold) {
+        const double lcg = cellToDouble(sheet.cell(1, 4 + hold)).value_or(std::nan(""));
+        EXPECT_GT(lcg, previous) << "CH " << hold + 1 << " lies aft of the hold before it";
+        previous = lcg;
+    }
+    EXPECT_LT(cellToDouble(sheet.cell(1, 4)).value_or(0), 0.0) << "CH 1, the foremost hold, is forward of midship";
+    EXPECT_GT(cellToDouble(sheet.cell(1, 12)).value_or(0), 0.0) << "CH 9, the aftmost hold, is aft of midship";
+    EXPECT_TRUE(sheet.cell(0, 13).asText().contains("+ aft")) << "the header says how the LCGs are signed";
 }
 
 TEST_F(HoldDataImportTest, TemplateFromTheResourcesIsDownloadedPickedAndApplied) {

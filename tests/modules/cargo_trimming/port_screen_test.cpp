@@ -8,6 +8,8 @@
 #include "app/controls/empty_state.h"
 #include "app/controls/result_box.h"
 #include "app/ui/dialogs.h"
+#include "data/box/box_database.h"
+#include "app/ui/controller_registry.h"
 #include "app/ui/overlays.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_data_panel.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
+#include <QSet>
 #include <QTest>
 
 namespace orrin::test {
@@ -127,6 +130,84 @@ TEST_F(CargoTrimmingPortScreenTest, WorkedCaseSavedShowsOnItsCardAndReopensEqual
     EXPECT_TRUE(list->emptyState()->isVisible());
 }
 
+// Every field of the stored case, as the box holds it and as it reads back
+// after the record database is opened again.
+TEST_F(CargoTrimmingPortScreenTest, CaseIsStoredFieldByFieldUnderItsKeyAndReadsBackAfterARestart) {
+    CargoTrimmingPortListScreen *list = listWithOneCase();
+    TypedBox<CargoTrimmingPort> box = recordBox<CargoTrimmingPort>();
+    ASSERT_EQ(box.values().size(), 1u);
+    const CargoTrimmingPort added = box.values().front();
+    ASSERT_TRUE(added.storedKey);
+    const BoxKey key = *added.storedKey;
+    // The new case: hold names empty, the four results 0.0, nothing else.
+    EXPECT_EQ(added.shipId, 42);
+    EXPECT_EQ(added.chChoiceFirst, QString());
+    EXPECT_EQ(added.chChoiceSecond, QString());
+    for (auto field : {&CargoTrimmingPort::chFirst, &CargoTrimmingPort::chSecond, &CargoTrimmingPort::fwdDraft,
+                       &CargoTrimmingPort::aftDraft})
+        EXPECT_EQ(added.*field, 0.0);
+    for (auto field : {&CargoTrimmingPort::remainedCargo, &CargoTrimmingPort::requestedTrim, &CargoTrimmingPort::lbp,
+                       &CargoTrimmingPort::fwdLeft, &CargoTrimmingPort::fwdRight, &CargoTrimmingPort::midLeft,
+                       &CargoTrimmingPort::midRight, &CargoTrimmingPort::aftLeft, &CargoTrimmingPort::aftRight,
+                       &CargoTrimmingPort::lcgFirst, &CargoTrimmingPort::lcgSecond, &CargoTrimmingPort::lcf,
+                       &CargoTrimmingPort::tpc, &CargoTrimmingPort::mtc})
+        EXPECT_FALSE(added.*field);
+    EXPECT_FALSE(added.autoData || added.fileUrlData || added.fileUploadedData);
+
+    CargoTrimmingPortScreen *s = openCase(list);
+    ASSERT_TRUE(s);
+    typeWorkedCase(s);
+    QTest::mouseClick(s->autoDataSwitch(), Qt::LeftButton);
+    (**clock_).setNow(QDateTime(QDate(2025, 3, 9), QTime(8, 0)));
+    QTest::mouseClick(s->saveButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(nav()->currentPage(), list);
+
+    ASSERT_EQ(box.values().size(), 1u) << "the save replaces the case under its key";
+    CargoTrimmingPort expected;
+    expected.id = added.id;
+    expected.shipId = 42;
+    expected.title = "Santos";
+    expected.chChoiceFirst = "CH 7";
+    expected.chChoiceSecond = "CH 3";
+    expected.remainedCargo = 1000;
+    expected.requestedTrim = 1;
+    expected.lbp = 180;
+    expected.fwdLeft = 7.98;
+    expected.fwdRight = 8.02;
+    expected.midLeft = 8.2;
+    expected.midRight = 8.2;
+    expected.aftLeft = 8.48;
+    expected.aftRight = 8.52;
+    expected.lcgFirst = 30;
+    expected.lcgSecond = -10;
+    expected.lcf = 2;
+    expected.tpc = 50;
+    expected.mtc = 200;
+    expected.chFirst = 550.0;
+    expected.chSecond = 450.0;
+    expected.fwdDraft = 7.944;
+    expected.aftDraft = 8.944;
+    expected.created = "09-03-2025";
+    expected.autoData = true;
+    expected.fileUrlData = "NONE";
+    expected.fileUploadedData = false;
+    const std::optional<CargoTrimmingPort> saved = box.get(key);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, expected) << saved->toString().toStdString();
+
+    DialogHost::closeAll();
+    window_.reset();
+    settle();
+    ControllerRegistry::instance().clear();
+    closeAllRecordBoxes();
+    ASSERT_EQ(initRecordDatabase(), QString());
+    ASSERT_EQ(registerStorage(), QString());
+    const std::optional<CargoTrimmingPort> reread = recordBox<CargoTrimmingPort>().get(key);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(*reread, expected) << reread->toString().toStdString();
+}
+
 TEST_F(CargoTrimmingPortScreenTest, SaveRefusesAnEmptyOrUnreadableField) {
     CargoTrimmingPortListScreen *list = listWithOneCase();
     CargoTrimmingPortScreen *s = openCase(list);
@@ -214,12 +295,24 @@ TEST_F(CargoTrimmingPortScreenTest, TabWalksTheFormInReadingOrder) {
 
 TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
     CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    // No two inputs or results share a name, before the holds are chosen too.
+    auto expectNamesUnique = [s](const char *when) {
+        QStringList names;
+        for (AppInputField *f : s->numberFields()) names << f->lineEdit()->accessibleName();
+        for (ResultBox *box : s->findChildren<ResultBox *>()) names << box->accessibleName();
+        names << s->firstHold()->comboBox()->accessibleName() << s->secondHold()->comboBox()->accessibleName();
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+            << when << ": " << names.join(" | ").toStdString();
+    };
+    expectNamesUnique("no hold chosen");
+    EXPECT_EQ(s->result("second hold")->accessibleName(), "second hold, MT");
     choose(s->firstHold(), "CH 1");
+    expectNamesUnique("one hold chosen");
     const QMap<QString, QString> names{
         {"remainedCargo", "Remained Cargo, mt"}, {"requestedTrim", "Requested Trim, m"}, {"lbp", "LBP, m"},
         {"fwdLeft", "FWD, L"},   {"fwdRight", "FWD, R"},   {"midLeft", "MID, L"},  {"midRight", "MID, R"},
         {"aftLeft", "AFT, L"},   {"aftRight", "AFT, R"},   {"lcgFirst", "LCG, m CH 1, m"},
-        {"lcgSecond", "LCG, m, m"}, {"lcf", "LCF, m, FM midel, m"}, {"tpc", "TPC, mt, For average MID"},
+        {"lcgSecond", "LCG, m second hold, m"}, {"lcf", "LCF, m, FM midel, m"}, {"tpc", "TPC, mt, For average MID"},
         {"mtc", "MTC, For average MID"}};
     for (auto it = names.begin(); it != names.end(); ++it)
         EXPECT_EQ(s->numberField(it.key())->lineEdit()->accessibleName(), it.value()) << it.key().toStdString();
@@ -228,6 +321,12 @@ TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
     EXPECT_EQ(s->autoDataSwitch()->accessibleName(), "Auto data");
     EXPECT_EQ(s->result("Trim (present), m")->accessibleName(), "Trim (present), m");
     EXPECT_EQ(s->deleteButton()->accessibleName(), "Delete");
+    // Icons are named by what they show, never by their private-use glyph.
+    for (QLabel *label : s->findChildren<QLabel *>()) {
+        if (!label->isVisible()) continue;
+        const QString name = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        for (QChar ch : name) EXPECT_FALSE(ch.category() == QChar::Other_PrivateUse) << label->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -281,6 +281,15 @@ TEST_F(CargoToolListsTest, CardShowsTheResultsUnlessOneIsZero) {
             EXPECT_EQ(card.resultTexts(), (QStringList{"CH 7", "550.0", "CH 3", "450.0",
                                                        CargoTrimmingPortCard::numberText(c.fwd).value(), "8.944"}));
     }
+    // The icons carry a short description, not their private-use glyph.
+    CargoTrimmingPort p;
+    p.title = "Santos";
+    p.created = "07-03-2025";
+    CargoTrimmingPortCard card(p, {});
+    for (QLabel *label : card.findChildren<QLabel *>()) {
+        const QString name = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        for (QChar ch : name) EXPECT_FALSE(ch.category() == QChar::Other_PrivateUse) << "label " << name.toStdString();
+    }
     EXPECT_EQ(CargoTrimmingPortCard::numberText(-0.0), "-0.0");
     EXPECT_EQ(CargoTrimmingPortCard::numberText(12.0), "12.0");
 }
@@ -318,7 +327,14 @@ TEST_F(StowageToolListsTest, PortCardShowsTheTitleAndOpensThePortWithItsKey) {
     ASSERT_TRUE(ports->controller()->addPort(7));
     auto *controller = static_cast<StowagePlanController *>(ports->controller());
     const StowagePlanPort stored = controller->portsOfShip(7).front();
-    EXPECT_FALSE(stored.dateToPort || stored.timeToPort || stored.sfft3 || stored.ch1Weight || stored.ch9Weight);
+    // id, shipId, title and created; the dates, the factor and the nine weights without a value.
+    StowagePlanPort expected;
+    expected.id = stored.id;
+    expected.shipId = 7;
+    expected.title = "Rotterdam";
+    expected.created = "07-03-2025";
+    EXPECT_NE(stored.id, 0);
+    EXPECT_EQ(stored, expected) << stored.toString().toStdString();
     auto *card = qobject_cast<ListItemCard *>(ports->items().at(0));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->title(), "Rotterdam");

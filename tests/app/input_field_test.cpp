@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -112,6 +113,31 @@ TEST_F(InputFieldTest, ClearingGivesZeroAndCodeNeverTouchesTheBoundNumber) {
     text.clear();
     EXPECT_EQ(f->text(), "");
     EXPECT_EQ(number.get(), 7.0);
+}
+
+TEST_F(InputFieldTest, TextSetByAssistiveTechnologyReachesTheControllerAndTheNumber) {
+    // Dictation and screen readers set the editor's text through the
+    // accessibility interface; no key is pressed, and no textEdited comes.
+    auto f = numericField();
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f->lineEdit());
+    ASSERT_NE(a, nullptr);
+    a->setText(QAccessible::Value, QStringLiteral("2000"));
+    EXPECT_EQ(f->text(), "2000");
+    EXPECT_EQ(text.text(), "2000");
+    EXPECT_EQ(number.get(), 2000.0);
+    a->setText(QAccessible::Value, QStringLiteral("1-2"));
+    EXPECT_TRUE(f->isInvalid());
+    EXPECT_FALSE(f->validate());
+
+    // A plain text field: the controller holds what was dictated.
+    TextFieldController name;
+    AppInputFieldOptions o;
+    o.label = "Name ship";
+    o.textController = &name;
+    o.maxLines = 1;
+    AppInputField plain(o);
+    QAccessible::queryAccessibleInterface(plain.lineEdit())->setText(QAccessible::Value, QStringLiteral("Orrin Star"));
+    EXPECT_EQ(name.text(), "Orrin Star");
 }
 
 TEST_F(InputFieldTest, IntegerFieldsReadWholeNumbers) {

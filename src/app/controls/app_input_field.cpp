@@ -171,7 +171,12 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         const bool numericKeys = options_.isNumeric || options_.keyboardKind == KeyboardKind::Number ||
                                  options_.keyboardKind == KeyboardKind::Phone;
         if (numericKeys) line_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        connect(line_, &QLineEdit::textEdited, this, &AppInputField::onUserEdit);
+        // Every change that is not ours is the user's: typed, pasted, undone,
+        // or set by assistive technology (dictation, a screen reader's edit),
+        // which never emits textEdited and would leave the bound number behind.
+        connect(line_, &QLineEdit::textChanged, this, [this](const QString &t) {
+            if (!settingText_) onUserEdit(t);
+        });
         connect(line_, &QLineEdit::textChanged, this, [this] { rememberValue(); frame_->update(); });
         connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { rememberValue(); });
         connect(line_, &QLineEdit::selectionChanged, this, [this] { rememberValue(); });

@@ -2,6 +2,7 @@
 
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
+#include "app/ui/template_download_notice.h"
 #include "core/number_text.h"
 #include "io/cell_to_double.h"
 #include "io/numeric_columns.h"
@@ -47,22 +48,7 @@ QString lookupErrorText(HoldDataLookupError error, double draft) {
 }  // namespace
 
 void downloadTrimmingTemplate(CargoTrimmingPortController &) {
-    const QString fileName = QString::fromLatin1(kHoldDataFileName);
-    const TemplateDownload d = downloadTemplateFile(QString::fromLatin1(kHoldDataTemplateResource), fileName);
-    switch (d.status) {
-    case TemplateDownload::Status::NoDownloadsFolder:
-        return;
-    case TemplateDownload::Status::Failed:
-        Snackbars::show(t("apply_error"), fileName + QStringLiteral(" - ") + d.error, MessageKind::Error);
-        return;
-    case TemplateDownload::Status::Written:
-        // The white download arrow of Material Icons (file_download).
-        Snackbars::show(t("download_snack_bar_title"),
-                        t("download_snack_bar_desc_other_one") + QFileInfo(d.path).fileName() +
-                            t("download_snack_bar_desc_other_two"),
-                        MessageKind::Info, QString(QChar(0xE2C4)));
-        return;
-    }
+    downloadTemplateWithNotice(QString::fromLatin1(kHoldDataTemplateResource), QString::fromLatin1(kHoldDataFileName));
 }
 
 void pickTrimmingDataFile(CargoTrimmingPortController &controller, QWidget *parent) {

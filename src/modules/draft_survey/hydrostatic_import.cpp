@@ -2,6 +2,7 @@
 
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
+#include "app/ui/template_download_notice.h"
 #include "core/number_text.h"
 #include "io/picked_file_copy.h"
 #include "io/template_download.h"
@@ -35,24 +36,8 @@ void fillBlock(const DraftBracket &b, double HydrostaticRow::*value, const Hydro
 // Template
 
 void downloadHydrostaticTemplate() {
-    const QString fileName = QString::fromLatin1(kHydrostaticFileName);
-    const TemplateDownload d = downloadTemplateFile(QString::fromLatin1(kHydrostaticTemplateResource), fileName);
-    switch (d.status) {
-    case TemplateDownload::Status::NoDownloadsFolder:
-        return;
-    case TemplateDownload::Status::Failed:
-        Snackbars::show(t("apply_error"), fileName + QStringLiteral(" - ") + d.error, MessageKind::Error);
-        return;
-    case TemplateDownload::Status::Written: {
-        const QString written = QFileInfo(d.path).fileName();
-        const QString message = written == fileName ? t("download_snack_bar_desc")
-                                                    : t("download_snack_bar_desc_other_one") + written +
-                                                          t("download_snack_bar_desc_other_two");
-        // The white download arrow of Material Icons (file_download).
-        Snackbars::show(t("download_snack_bar_title"), message, MessageKind::Info, QString(QChar(0xE2C4)));
-        return;
-    }
-    }
+    downloadTemplateWithNotice(QString::fromLatin1(kHydrostaticTemplateResource),
+                               QString::fromLatin1(kHydrostaticFileName), t("download_snack_bar_desc"));
 }
 
 // ---------------------------------------------------------------------------

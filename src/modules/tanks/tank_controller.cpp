@@ -4,6 +4,7 @@
 #include "app/controls/form_validator.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
+#include "app/ui/template_download_notice.h"
 #include "app/ui/picked_files.h"
 #include "core/number_text.h"
 #include "io/picked_file_copy.h"
@@ -167,22 +168,7 @@ QString TankControllerBase::templateResource(const QString &tableKind) const {
 }
 
 void TankControllerBase::downloadTableTemplate(const QString &tableKind) {
-    const QString fileName = tableKind + QStringLiteral(".xlsx");
-    const TemplateDownload d = downloadTemplateFile(templateResource(tableKind), fileName);
-    switch (d.status) {
-    case TemplateDownload::Status::NoDownloadsFolder:
-        return;
-    case TemplateDownload::Status::Failed:
-        Snackbars::show(t("apply_error"), fileName + QStringLiteral(" - ") + d.error, MessageKind::Error);
-        return;
-    case TemplateDownload::Status::Written:
-        // The white download arrow of Material Icons (file_download).
-        Snackbars::show(t("download_snack_bar_title"),
-                        t("download_snack_bar_desc_other_one") + QFileInfo(d.path).fileName() +
-                            t("download_snack_bar_desc_other_two"),
-                        MessageKind::Info, QString(QChar(0xE2C4)));
-        return;
-    }
+    downloadTemplateWithNotice(templateResource(tableKind), tableKind + QStringLiteral(".xlsx"));
 }
 
 void TankControllerBase::pickTableFile(const QString &tableKind, QWidget *parent) {

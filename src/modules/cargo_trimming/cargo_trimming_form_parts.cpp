@@ -60,17 +60,4 @@ void CargoTrimmingSwitch::paintEvent(QPaintEvent *) {
     p.drawEllipse(QRectF(x, track.top() + 2, d, d));
 }
 
-QPushButton *cargoTrimmingTextButton(const QString &text, const QColor &color, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAccessibleName(text);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 16px;"
-                                    " font-weight: 700; padding: 4px 6px; border-radius: 6px; }"
-                                    "QPushButton:hover { text-decoration: underline; }"
-                                    "QPushButton:focus { border: 2px solid %1; }")
-                         .arg(cssColor(color)));
-    return b;
-}
-
 }  // namespace orrin

@@ -37,7 +37,4 @@ protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
-// A flat button whose bold text is its only mark, in `color`.
-QPushButton *cargoTrimmingTextButton(const QString &text, const QColor &color, QWidget *parent);
-
 }  // namespace orrin

@@ -2,6 +2,7 @@
 
 #include "app/controls/colored_button.h"
 #include "app/controls/icon_font.h"
+#include "app/controls/link_button.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/translations/app_translations.h"
@@ -42,7 +43,7 @@ CargoTrimmingHoldDataPanel::CargoTrimmingHoldDataPanel(CargoTrimmingPortControll
     auto *downloadRow = new QHBoxLayout;
     downloadRow->addStretch(1);
     downloadRow->addWidget(makeTextLabel(t("download"), 16, 800, box));
-    download_ = cargoTrimmingTextButton(fileName, AppColors::errorRed, box);
+    download_ = makeLinkButton(fileName, AppColors::errorRed, box);
     download_->setObjectName(QStringLiteral("downloadHoldData"));
     download_->setAccessibleDescription(t("download"));
     connect(download_, &QPushButton::clicked, this, [this] { downloadTrimmingTemplate(*controller_); });
@@ -55,7 +56,7 @@ CargoTrimmingHoldDataPanel::CargoTrimmingHoldDataPanel(CargoTrimmingPortControll
     auto *uploadRow = new QHBoxLayout;
     uploadRow->addStretch(1);
     uploadRow->addWidget(makeTextLabel(t("upload"), 16, 800, this));
-    upload_ = cargoTrimmingTextButton(fileName, AppColors::primaryBlue, this);
+    upload_ = makeLinkButton(fileName, AppColors::primaryBlue, this);
     upload_->setObjectName(QStringLiteral("uploadHoldData"));
     upload_->setAccessibleDescription(t("upload"));
     connect(upload_, &QPushButton::clicked, this, [this] { pickTrimmingDataFile(*controller_, window()); });

@@ -1,6 +1,7 @@
 #include "modules/draft_survey/ship_form.h"
 
 #include "app/controls/app_input_field.h"
+#include "app/controls/link_button.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/icon_font.h"
@@ -59,19 +60,6 @@ QWidget *headerStrip(const QString &text, QWidget *parent) {
     label->setWordWrap(true);
     lay->addWidget(label);
     return strip;
-}
-
-QPushButton *textButton(const QString &text, const QColor &color, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAccessibleName(text);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 16px;"
-                                    " font-weight: 700; padding: 4px 6px; border-radius: 6px; }"
-                                    "QPushButton:hover { text-decoration: underline; }"
-                                    "QPushButton:focus { border: 2px solid %1; }")
-                         .arg(cssColor(color)));
-    return b;
 }
 
 // A form field whose label is also its hint, required.
@@ -193,7 +181,7 @@ QWidget *ShipForm::buildHydrostaticSetup() {
     panelCol->addWidget(explain);
     QHBoxLayout *downloadRow = centredRow();
     downloadRow->addWidget(makeTextLabel(t("download"), 16, 800, panel));
-    download_ = textButton(QStringLiteral("Hydrostatic.xlsx"), AppColors::errorRed, panel);
+    download_ = makeLinkButton(QStringLiteral("Hydrostatic.xlsx"), AppColors::errorRed, panel);
     download_->setObjectName(QStringLiteral("downloadHydrostatic"));
     download_->setAccessibleDescription(t("download"));
     connect(download_, &QPushButton::clicked, this, [this] { controller_->downloadHydrostaticTemplate(); });
@@ -204,7 +192,7 @@ QWidget *ShipForm::buildHydrostaticSetup() {
 
     QHBoxLayout *uploadRow = centredRow();
     uploadRow->addWidget(makeTextLabel(t("upload"), 16, 800, box));
-    upload_ = textButton(QStringLiteral("Hydrostatic.xlsx"), AppColors::primaryBlue, box);
+    upload_ = makeLinkButton(QStringLiteral("Hydrostatic.xlsx"), AppColors::primaryBlue, box);
     upload_->setObjectName(QStringLiteral("uploadHydrostatic"));
     upload_->setAccessibleDescription(t("upload"));
     connect(upload_, &QPushButton::clicked, this, [this] { controller_->pickHydrostaticFile(); });

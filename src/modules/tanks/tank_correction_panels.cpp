@@ -1,6 +1,7 @@
 #include "modules/tanks/tank_correction_panels.h"
 
 #include "app/controls/app_input_field.h"
+#include "app/controls/link_button.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/result_box.h"
@@ -34,19 +35,6 @@ QString baseOf(const QString &label) { return label.section(QStringLiteral(", ")
 QString lowerFirst(QString s) {
     if (!s.isEmpty()) s[0] = s[0].toLower();
     return s;
-}
-
-QPushButton *linkButton(const QString &text, const QColor &color, QWidget *parent) {
-    auto *b = new QPushButton(text, parent);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAccessibleName(text);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 16px;"
-                                    " font-weight: 700; padding: 4px 6px; border-radius: 6px; }"
-                                    "QPushButton:hover { text-decoration: underline; }"
-                                    "QPushButton:focus { border: 2px solid %1; }")
-                         .arg(cssColor(color)));
-    return b;
 }
 
 QWidget *makeDivider() {
@@ -189,7 +177,7 @@ TankFileBlock::TankFileBlock(TankControllerBase *controller, TankTableKind kind,
     auto *downloadRow = new QHBoxLayout;
     downloadRow->addStretch(1);
     downloadRow->addWidget(makeTextLabel(t("download"), 16, 800, box));
-    download_ = linkButton(linkText, AppColors::errorRed, box);
+    download_ = makeLinkButton(linkText, AppColors::errorRed, box);
     download_->setObjectName(QStringLiteral("download") + kindText);
     download_->setAccessibleDescription(t("download"));
     connect(download_, &QPushButton::clicked, this, [this, kindText] { controller_->downloadTableTemplate(kindText); });
@@ -202,7 +190,7 @@ TankFileBlock::TankFileBlock(TankControllerBase *controller, TankTableKind kind,
     auto *uploadRow = new QHBoxLayout;
     uploadRow->addStretch(1);
     uploadRow->addWidget(makeTextLabel(t("upload"), 16, 800, this));
-    upload_ = linkButton(linkText, AppColors::primaryBlue, this);
+    upload_ = makeLinkButton(linkText, AppColors::primaryBlue, this);
     upload_->setObjectName(QStringLiteral("upload") + kindText);
     upload_->setAccessibleDescription(t("upload"));
     connect(upload_, &QPushButton::clicked, this, [this, kindText] { controller_->pickTableFile(kindText, window()); });

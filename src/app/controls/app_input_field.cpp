@@ -3,6 +3,7 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
 #include "core/number_text.h"
 
 #include <QEvent>
@@ -27,7 +28,7 @@ constexpr int kRestLabelPx = 14;
 constexpr int kFloatLabelPx = 11;
 constexpr int kLabelGap = 4;
 constexpr int kFloatLabelX = 12;  // from the outline's left edge
-const QString kUnparsableMessage = QStringLiteral("Enter a valid number");
+
 
 QFont labelFont(int px) {
     QFont f(QStringLiteral("Mulish"));
@@ -138,7 +139,9 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     }
 
     const bool multiLine = options_.maxLines && *options_.maxLines > 1 && !options_.isNumeric;
-    const QString accessible = options_.label.isEmpty() ? options_.hint : options_.label;
+    const QString accessible = !options_.accessibleName.isEmpty() ? options_.accessibleName
+                               : options_.label.isEmpty()         ? options_.hint
+                                                                  : options_.label;
     if (multiLine) {
         multi_ = new QPlainTextEdit(frame_);
         multi_->setStyleSheet(kEditorSheet);
@@ -189,6 +192,10 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     outer->addWidget(error_);
 
     setFocusProxy(editor());
+    // The field takes the focus as its editor does, so that the Tab order can
+    // be set on the field as a whole (see chainTabOrder); the focus itself
+    // always goes on to the editor.
+    setFocusPolicy(editor()->focusPolicy());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     if (controller_) {
@@ -344,11 +351,11 @@ void AppInputField::updateInvalidProperty(bool before) {
 
 bool AppInputField::validate() {
     const bool before = isInvalid();
-    const QString t = text();
+    const QString shown = text();
     QString message;
-    if (unparsable_ && !t.isEmpty())
-        message = kUnparsableMessage;
-    else if (options_.requiredMessage && t.isEmpty())
+    if (unparsable_ && !shown.isEmpty())
+        message = t("valid_number");
+    else if (options_.requiredMessage && shown.isEmpty())
         message = *options_.requiredMessage;
     setErrorText(message);
     updateInvalidProperty(before);

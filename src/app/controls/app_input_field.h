@@ -54,6 +54,10 @@ struct AppInputFieldOptions {
     // Draws the label in the theme's text colour (black, or white in the dark
     // theme) instead of grey.
     bool labelInTextColor = false;
+    // What assistive technology calls the field when its label alone does
+    // not say it (a grid cell: "DISPL, mt upper"); absent: the label, or the
+    // hint when there is no label.
+    QString accessibleName;
 };
 
 class AppInputField : public QWidget {

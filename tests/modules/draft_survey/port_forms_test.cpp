@@ -1,6 +1,7 @@
 // The add-port and edit-port sheets opened from the port list: the saved
 // record, the refused empty name, the rename that keeps key, id and ship,
 // and the one name field the two sheets share.
+#include "tab_walk.h"
 #include "ship_port_pages_fixture.h"
 
 #include "app/controls/colored_button.h"
@@ -42,6 +43,14 @@ protected:
     static std::vector<Port> ports() { return recordBox<Port>().values(); }
     static constexpr qint64 kShip = 1503202508000000LL;
 };
+
+TEST_F(PortFormsTest, TabWalksTheSheetInReadingOrderAlsoWithItsMessage) {
+    PortFormSheet *sheet = openAddSheet(openPorts());
+    EXPECT_EQ(testing::tabWalk(sheet), QStringList({"Name port", "Save port"}));
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);  // "Obligatory field" shows
+    EXPECT_EQ(testing::tabWalk(sheet), QStringList({"Name port", "Save port"}));
+    EXPECT_EQ(testing::tabWalk(sheet, sheet->saveButton(), true), QStringList({"Save port", "Name port"}));
+}
 
 TEST_F(PortFormsTest, AddSheetStoresThePortOfTheShip) {
     DraftSurveyPortListScreen *list = openPorts();

@@ -101,7 +101,9 @@ TEST_F(StepperTest, HorizontalBarJoinsThreeHeadersWithTwoLinesAndBuildsOneContro
     owner.setCurrent(1);
     EXPECT_EQ(owner.controlsBuilt, before + 1);
     ASSERT_NE(owner.stepper.controls(), nullptr);
-    EXPECT_EQ(owner.stepper.header(1)->accessibleName(), "2 Step");
+    // Headers are read out with their state in words.
+    EXPECT_EQ(owner.stepper.header(1)->accessibleName(), "Step 2, not done, current");
+    EXPECT_EQ(owner.stepper.header(0)->accessibleName(), "Step 1, editing");
     // A current step outside the steps shows no panel but keeps the controls.
     owner.setCurrent(5);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(owner.stepper.isPanelShown(i));

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTest>
 
 namespace orrin {
@@ -185,6 +188,26 @@ TEST_F(StepperTest, InTheDarkThemeAnActiveStepsNumberIsDark) {
 TEST_F(StepperTest, TypeTextForms) {
     EXPECT_EQ(toString(CustomStepperType::vertical), "CustomStepperType.vertical");
     EXPECT_EQ(toString(CustomStepperType::horizontal), "CustomStepperType.horizontal");
+}
+
+// A step opens at its top, not at the place the step before it was
+// scrolled to; a rebuild that keeps the step keeps the place.
+TEST_F(StepperTest, AStepOpensScrolledToItsTop) {
+    StepperOwner owner(CustomStepperType::horizontal);
+    for (QWidget *panel : owner.panels) (new QVBoxLayout(panel))->addSpacing(2000);  // a long step
+    owner.stepper.resize(600, 400);
+    QCoreApplication::processEvents();
+    auto *scroll = owner.stepper.findChild<QScrollArea *>(QStringLiteral("stepperScroll"));
+    ASSERT_TRUE(scroll);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 1000);
+    bar->setValue(bar->maximum());
+    owner.setState(0, StepState::error);  // the same step again: the place stays
+    EXPECT_EQ(bar->value(), bar->maximum());
+    owner.stepper.header(1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner.stepper.currentStep(), 1);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 }  // namespace

@@ -134,9 +134,9 @@ DraftSurveyReportDialog::DraftSurveyReportDialog(DraftSurveyReportController *co
     const bool dark = AppThemes::isDark();
     const QString text = dark ? QStringLiteral("white") : QStringLiteral("black");
     const QString background = dark ? AppColors::cardDark.name() : QStringLiteral("white");
-    setStyleSheet(QStringLiteral("QDialog#draftSurveyReportDialog { background: %1; border-radius: 10px; }"
-                                 " QLabel#reportDialogTitle { color: %2; font-size: 18px; }")
-                      .arg(background, text));
+    // DialogHost draws the panel in this colour.
+    setProperty("surfaceColor", QColor(background));
+    setStyleSheet(QStringLiteral("QLabel#reportDialogTitle { color: %1; font-size: 18px; }").arg(text));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 32, 16, 16);

@@ -50,10 +50,9 @@ PortFormSheet::PortFormSheet(const QString &title, QWidget *parent) : QDialog(pa
 PortFormSheet::~PortFormSheet() { ControllerRegistry::instance().releaseOwner(this); }
 
 void PortFormSheet::restyle() {
-    // A line along the top edge sets the white sheet off from a white page.
-    setStyleSheet(QStringLiteral("QDialog#portFormSheet { background: %1; border-top: 1px solid %2; }")
-                      .arg(cssColor(AppThemes::isDark() ? AppColors::cardDark : AppColors::white),
-                           cssColor(AppThemes::isDark() ? AppColors::grey : AppColors::greyLight)));
+    // DialogHost draws the sheet's panel, its edge and the scrim in this colour.
+    setProperty("surfaceColor", AppThemes::isDark() ? AppColors::cardDark : AppColors::white);
+    update();
 }
 
 void PortFormSheet::save() {

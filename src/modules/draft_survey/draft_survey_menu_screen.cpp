@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -180,17 +181,22 @@ void DraftSurveyReportDialog::showLabels() {
     timeText_.setText(controller_->reportTimeLabelText());
 }
 
-void DraftSurveyReportDialog::pickDate() { pickReportDate(controller_->reportDate, this); }
+void DraftSurveyReportDialog::pickDate() { pickReportDate(controller_->reportDate, this, dateField_); }
 
-void DraftSurveyReportDialog::pickTime() { pickReportTime(controller_->reportTime, this); }
+void DraftSurveyReportDialog::pickTime() { pickReportTime(controller_->reportTime, this, timeField_); }
 
 void DraftSurveyReportDialog::download() {
     controller_->requestDraftSurveyReport([this] { accept(); });
 }
 
 bool DraftSurveyReportDialog::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    // A click, or Enter or Space on the focused field, opens its picker.
+    const bool keyOpens = event->type() == QEvent::KeyPress &&
+                          (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return ||
+                           static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter ||
+                           static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space);
+    if (keyOpens || (event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)) {
         if (watched == dateField_->lineEdit()) {
             pickDate();
             return true;

@@ -146,7 +146,13 @@ void updateScrims(bool mayCreate = false) {
     prune();
     QList<QWidget *> windows;
     for (const QPointer<QDialog> &d : stack())
-        if (d && d->parentWidget()) windows.append(d->parentWidget()->window());
+        if (d && d->parentWidget()) {
+            // A dialog opened from a dialog (a picker) dims the page below
+            // both, not the first dialog's see-through corners.
+            QWidget *w = d->parentWidget()->window();
+            while (w->property("orrinSurface").toBool() && w->parentWidget()) w = w->parentWidget()->window();
+            if (!windows.contains(w)) windows.append(w);
+        }
     for (QWidget *w : windows) {
         if (!mayCreate && !scrims().value(w)) continue;
         QPointer<QWidget> &s = scrims()[w];

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
 #include <QTest>
 
 namespace orrin {
@@ -175,6 +176,42 @@ TEST_F(InputFieldTest, FormValidationAsksEveryFieldAlsoOnHiddenPanels) {
     EXPECT_FALSE(b->errorLabel()->isHidden());
     b->setText("Port");
     EXPECT_TRUE(validateFields({a, b}));
+}
+
+// A field that shows its message keeps its outline's height, and its
+// neighbour in the row stays level with it; in a window too small for both
+// the outline still keeps its height.
+TEST_F(InputFieldTest, AMessageKeepsTheOutlineHeightAndTheRowLevel) {
+    QWidget form;
+    auto *row = new QHBoxLayout(&form);
+    AppInputFieldOptions o;
+    o.label = "Lightship";
+    o.hint = "Lightship";
+    o.requiredMessage = QStringLiteral("Obligatory field");
+    auto *a = new AppInputField(o, &form);
+    o.label = "LBP";
+    auto *b = new AppInputField(o, &form);
+    row->addWidget(a);
+    row->addWidget(b);
+    form.resize(600, 200);
+    form.show();
+    QCoreApplication::processEvents();
+    const int outline = a->outline()->height();
+    const int top = a->outline()->mapTo(&form, QPoint(0, 0)).y();
+    b->setText("120");
+    EXPECT_FALSE(a->validate());
+    EXPECT_TRUE(b->validate());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->outline()->height(), outline);
+    EXPECT_EQ(b->outline()->height(), outline);
+    EXPECT_EQ(a->outline()->mapTo(&form, QPoint(0, 0)).y(), top);
+    EXPECT_EQ(b->outline()->mapTo(&form, QPoint(0, 0)).y(), top);
+    EXPECT_TRUE(a->errorLabel()->isVisible());
+    // Squeezed from below: the outline keeps its height.
+    form.setMinimumSize(0, 0);
+    form.resize(600, outline / 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->outline()->height(), outline);
 }
 
 TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {

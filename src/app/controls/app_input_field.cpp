@@ -190,13 +190,23 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     error_->setStyleSheet(textStyleSheet(12, 400, kErrorRed) + QStringLiteral(" padding-left: 12px;"));
     error_->hide();
     outer->addWidget(error_);
+    // In a row taller than this field (a neighbour shows its message), the
+    // outline stays at the top, level with the neighbour's.
+    outer->addStretch(1);
+
+    // The outline never gives up height to the message below it (a layout
+    // short of room used to squeeze it and clip the text).
+    frame_->setMinimumHeight(frame_->sizeHint().height());
+    frame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     setFocusProxy(editor());
     // The field takes the focus as its editor does, so that the Tab order can
     // be set on the field as a whole (see chainTabOrder); the focus itself
     // always goes on to the editor.
     setFocusPolicy(editor()->focusPolicy());
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its height is what it needs (outline, and the message when shown); in
+    // a taller row it takes the row's height with its content at the top.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
 
     if (controller_) {
         setEditorText(controller_->text());

@@ -94,6 +94,8 @@ public:
     QLineEdit *lineEdit() const { return line_; }
     QPlainTextEdit *plainTextEdit() const { return multi_; }
     QLabel *errorLabel() const { return error_; }
+    // The outlined box (editor and label) above the message.
+    QWidget *outline() const { return frame_; }
 
     // Whether the label floats on the outline (focus or text).
     bool labelFloats() const;

@@ -69,8 +69,29 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
         if (e->type() == QEvent::Paint) paint(static_cast<QWidget *>(watched));
+        // A sheet whose content grows (a field shows its message) grows
+        // upwards and stays on the bottom edge, instead of squeezing it.
+        if (e->type() == QEvent::LayoutRequest && isSheet(static_cast<QWidget *>(watched)))
+            QMetaObject::invokeMethod(this, [w = QPointer<QWidget>(static_cast<QWidget *>(watched))] {
+                if (w) placeSheet(w);
+            }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, e);
     }
+
+public:
+    static void placeSheet(QWidget *sheet) {
+        QWidget *parent = sheet->parentWidget();
+        QWidget *w = parent ? parent->window() : nullptr;
+        if (!w) return;
+        const int width = std::min(w->width(), 1170);
+        const int want = sheet->layout() ? sheet->layout()->totalSizeHint().height() : sheet->sizeHint().height();
+        const int height = std::min(std::max(want, sheet->minimumHeight()), int(w->height() * 0.9));
+        const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+        const QRect to(origin.x() + (w->width() - width) / 2, origin.y() + w->height() - height, width, height);
+        if (sheet->geometry() != to) sheet->setGeometry(to);
+    }
+
+private:
 
 private:
     static void paint(QWidget *d) {
@@ -237,10 +258,7 @@ void DialogHost::openSheet(QDialog *sheet) {
         if (!sheet->parentWidget()) sheet->setParent(w, sheet->windowFlags() | Qt::Dialog);
         applySurface(sheet);
         sheet->adjustSize();
-        const int width = std::min(w->width(), 1170);
-        const int height = std::min(sheet->sizeHint().height(), int(w->height() * 0.9));
-        const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-        sheet->setGeometry(origin.x() + (w->width() - width) / 2, origin.y() + w->height() - height, width, height);
+        Surface::placeSheet(sheet);
     }
     open(sheet);
 }

@@ -52,6 +52,25 @@ TEST_F(PortFormsTest, TabWalksTheSheetInReadingOrderAlsoWithItsMessage) {
     EXPECT_EQ(testing::tabWalk(sheet, sheet->saveButton(), true), QStringList({"Save port", "Name port"}));
 }
 
+// "Obligatory field" under the name: the field keeps its height, the sheet
+// grows upwards and stays on the bottom edge, Save stays inside it.
+TEST_F(PortFormsTest, TheMessageKeepsTheFieldAndSaveInTheSheet) {
+    PortFormSheet *sheet = openAddSheet(openPorts());
+    settle();
+    const int outline = sheet->nameField()->outline()->height();
+    const int bottom = sheet->geometry().bottom();
+    const int before = sheet->height();
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(sheet->nameField()->errorText(), "Obligatory field");
+    EXPECT_EQ(sheet->nameField()->outline()->height(), outline);
+    EXPECT_GT(sheet->height(), before);
+    EXPECT_EQ(sheet->geometry().bottom(), bottom);
+    const QRect save(sheet->saveButton()->mapTo(sheet, QPoint(0, 0)), sheet->saveButton()->size());
+    EXPECT_LE(save.bottom() + 16, sheet->height());  // its margin below it is kept
+    EXPECT_EQ(save.height(), 50);
+}
+
 TEST_F(PortFormsTest, AddSheetStoresThePortOfTheShip) {
     DraftSurveyPortListScreen *list = openPorts();
     PortFormSheet *sheet = openAddSheet(list);

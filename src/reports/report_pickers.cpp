@@ -43,7 +43,11 @@ QDialogButtonBox *addButtons(QDialog *dialog, QVBoxLayout *layout) {
     ok->setText(QStringLiteral("OK"));
     cancel->setText(QStringLiteral("Cancel"));
     ok->setProperty("filled", true);
-    cancel->setProperty("secondary", true);
+    // An outlined text button: legible in both themes beside the filled OK.
+    cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                                         " border-radius: 16px; padding: 8px 18px; font-weight: 700; }"
+                                         "QPushButton:focus { border: 2px solid %1; }")
+                              .arg(css(AppThemes::isDark() ? AppColors::white : AppColors::primaryBlue)));
     for (QPushButton *b : {ok, cancel}) {
         b->setMinimumSize(96, 40);
         b->setCursor(Qt::PointingHandCursor);

@@ -147,7 +147,7 @@ TEST_F(InputFieldTest, RequiredFieldsFailOnlyWhenEmptyAndShowTheirMessage) {
     EXPECT_FALSE(f.errorLabel()->isHidden());
     EXPECT_TRUE(f.property("invalid").toBool());
 
-    QTest::keyClicks(f.lineEdit(), "   ");
+    QTest::keyClicks(f.editor(), "   ");
     EXPECT_TRUE(f.validate());
     EXPECT_EQ(f.errorText(), "");
     EXPECT_TRUE(f.errorLabel()->isHidden());
@@ -169,7 +169,7 @@ TEST_F(InputFieldTest, FormValidationAsksEveryFieldAlsoOnHiddenPanels) {
     auto *b = new AppInputField(o, hidden);
     form.show();
     hidden->hide();
-    QTest::keyClicks(a->lineEdit(), "Vessel");
+    QTest::keyClicks(a->editor(), "Vessel");
     EXPECT_FALSE(validateForm(&form));
     EXPECT_EQ(a->errorText(), "");
     EXPECT_EQ(b->errorText(), "Obligatory field");
@@ -221,6 +221,45 @@ TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {
     f->lineEdit()->setFocus();
     QTest::keyClicks(f->lineEdit(), "1");
     EXPECT_TRUE(f->labelFloats());
+}
+
+// Free text without a line count grows with its text (typed lines and long
+// ones that wrap) and shrinks back; a line count of 1 gives one line; numbers
+// are always one line.
+TEST_F(InputFieldTest, FreeTextGrowsWithItsTextUnlessALineCountIsGiven) {
+    AppInputFieldOptions o;
+    o.label = "Name ship";
+    o.hint = "Name ship";
+    AppInputField grows(o);
+    grows.resize(300, grows.sizeHint().height());
+    grows.show();
+    ASSERT_NE(grows.plainTextEdit(), nullptr);
+    EXPECT_EQ(grows.lineEdit(), nullptr);
+    QCoreApplication::processEvents();
+    const int one = grows.outline()->height();
+    QTest::keyClicks(grows.editor(), "Orrin");
+    QTest::keyClick(grows.editor(), Qt::Key_Return);
+    QTest::keyClicks(grows.editor(), "Star");
+    QCoreApplication::processEvents();
+    const int two = grows.outline()->height();
+    EXPECT_GT(two, one);
+    EXPECT_EQ(grows.text(), "Orrin\nStar");
+    grows.setText(QString(80, QLatin1Char('w')));  // one long line wraps
+    QCoreApplication::processEvents();
+    EXPECT_GT(grows.outline()->height(), one);
+    grows.setText("Orrin");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grows.outline()->height(), one);
+    // A click on the text area gives the editor the focus.
+    QTest::mouseClick(grows.plainTextEdit()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(grows.window()->focusWidget(), grows.editor());
+
+    o.maxLines = 1;
+    AppInputField single(o);
+    EXPECT_NE(single.lineEdit(), nullptr);
+    EXPECT_EQ(single.plainTextEdit(), nullptr);
+    auto number = numericField();
+    EXPECT_NE(number->lineEdit(), nullptr);
 }
 
 TEST_F(InputFieldTest, MultiLineFieldsKeepTheirLengthLimit) {

@@ -80,7 +80,7 @@ TEST_F(StepperTest, TextOfAHiddenStepIsKeptAndValidatedInBothLayouts) {
     for (CustomStepperType type : {CustomStepperType::horizontal, CustomStepperType::vertical}) {
         SCOPED_TRACE(toString(type).toStdString());
         StepperOwner owner(type);
-        QTest::keyClicks(owner.fields[0]->lineEdit(), "Loading port");
+        QTest::keyClicks(owner.fields[0]->editor(), "Loading port");
         owner.setCurrent(2);
         EXPECT_FALSE(owner.stepper.isPanelShown(0));
         EXPECT_TRUE(owner.stepper.isPanelShown(2));

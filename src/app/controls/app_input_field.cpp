@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -138,7 +139,12 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         row->addWidget(icon_, 0, Qt::AlignTop);
     }
 
-    const bool multiLine = options_.maxLines && *options_.maxLines > 1 && !options_.isNumeric;
+    // Free text asks for the multi-line kind: without a line count the field
+    // grows with its text, with more than one line it shows that many lines,
+    // with one it is a single line. Numbers (the numeric kinds) are one line.
+    const bool numericKind = isNumberField() || options_.keyboardKind == KeyboardKind::Number ||
+                             options_.keyboardKind == KeyboardKind::Phone;
+    const bool multiLine = !numericKind && (!options_.maxLines || *options_.maxLines > 1);
     const QString accessible = !options_.accessibleName.isEmpty() ? options_.accessibleName
                                : options_.label.isEmpty()         ? options_.hint
                                                                   : options_.label;
@@ -149,11 +155,24 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         multi_->setTabChangesFocus(true);
         multi_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         multi_->setAccessibleName(accessible);
+        // The viewport forwards the focus to the editor by a focus proxy; left
+        // behind when the field's Tab order is set, it would catch Shift+Tab
+        // from far away. A click on it reaches the editor without it.
+        multi_->viewport()->setFocusProxy(nullptr);
         QFont f(QStringLiteral("Mulish"));
         f.setPixelSize(14);
         const QFontMetrics fm(f);
         const int m = int(multi_->document()->documentMargin());
-        multi_->setFixedHeight(*options_.maxLines * fm.lineSpacing() + 2 * m + 2);
+        lineHeight_ = fm.lineSpacing();
+        if (options_.maxLines) {
+            multi_->setFixedHeight(*options_.maxLines * lineHeight_ + 2 * m + 2);
+        } else {
+            multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            multi_->setFixedHeight(lineHeight_ + 2 * m + 2);
+            // Wrapped lines count too: the height follows the laid-out text.
+            connect(multi_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                    &AppInputField::fitToText);
+        }
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
             if (settingText_) return;
             enforceMultiLineRules();
@@ -196,7 +215,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
 
     // The outline never gives up height to the message below it (a layout
     // short of room used to squeeze it and clip the text).
-    frame_->setMinimumHeight(frame_->sizeHint().height());
+    frame_->setMinimumHeight(frame_->layout()->minimumSize().height());
     frame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     setFocusProxy(editor());
@@ -285,6 +304,19 @@ void AppInputField::rememberValue() {
     } else {
         lastValue_.selectionStart = lastValue_.selectionEnd = line_->cursorPosition();
     }
+}
+
+void AppInputField::fitToText() {
+    if (!multi_ || options_.maxLines) return;
+    // QPlainTextEdit's layout counts lines (visual ones included) as its size.
+    const int lines = std::max(1, int(multi_->document()->documentLayout()->documentSize().height()));
+    const int m = int(multi_->document()->documentMargin());
+    const int h = lines * lineHeight_ + 2 * m + 2;
+    if (multi_->height() == h && multi_->minimumHeight() == h) return;
+    multi_->setFixedHeight(h);
+    frame_->setMinimumHeight(frame_->layout()->minimumSize().height());
+    frame_->updateGeometry();
+    updateGeometry();
 }
 
 void AppInputField::enforceMultiLineRules() {

@@ -155,6 +155,7 @@ DraftSurveyReportDialog::DraftSurveyReportDialog(DraftSurveyReportController *co
         o.textController = text;
         o.cornerRadii = CornerRadii::all(16);
         o.labelInTextColor = true;  // black on white, white on the dark theme
+        o.maxLines = 1;             // a picked date or time, one line
         auto *field = new AppInputField(o, this);
         field->lineEdit()->setReadOnly(true);
         field->lineEdit()->setCursor(Qt::PointingHandCursor);

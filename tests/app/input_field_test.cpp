@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
 #include <QTest>
 
 namespace orrin {
@@ -146,7 +147,7 @@ TEST_F(InputFieldTest, RequiredFieldsFailOnlyWhenEmptyAndShowTheirMessage) {
     EXPECT_FALSE(f.errorLabel()->isHidden());
     EXPECT_TRUE(f.property("invalid").toBool());
 
-    QTest::keyClicks(f.lineEdit(), "   ");
+    QTest::keyClicks(f.editor(), "   ");
     EXPECT_TRUE(f.validate());
     EXPECT_EQ(f.errorText(), "");
     EXPECT_TRUE(f.errorLabel()->isHidden());
@@ -168,13 +169,49 @@ TEST_F(InputFieldTest, FormValidationAsksEveryFieldAlsoOnHiddenPanels) {
     auto *b = new AppInputField(o, hidden);
     form.show();
     hidden->hide();
-    QTest::keyClicks(a->lineEdit(), "Vessel");
+    QTest::keyClicks(a->editor(), "Vessel");
     EXPECT_FALSE(validateForm(&form));
     EXPECT_EQ(a->errorText(), "");
     EXPECT_EQ(b->errorText(), "Obligatory field");
     EXPECT_FALSE(b->errorLabel()->isHidden());
     b->setText("Port");
     EXPECT_TRUE(validateFields({a, b}));
+}
+
+// A field that shows its message keeps its outline's height, and its
+// neighbour in the row stays level with it; in a window too small for both
+// the outline still keeps its height.
+TEST_F(InputFieldTest, AMessageKeepsTheOutlineHeightAndTheRowLevel) {
+    QWidget form;
+    auto *row = new QHBoxLayout(&form);
+    AppInputFieldOptions o;
+    o.label = "Lightship";
+    o.hint = "Lightship";
+    o.requiredMessage = QStringLiteral("Obligatory field");
+    auto *a = new AppInputField(o, &form);
+    o.label = "LBP";
+    auto *b = new AppInputField(o, &form);
+    row->addWidget(a);
+    row->addWidget(b);
+    form.resize(600, 200);
+    form.show();
+    QCoreApplication::processEvents();
+    const int outline = a->outline()->height();
+    const int top = a->outline()->mapTo(&form, QPoint(0, 0)).y();
+    b->setText("120");
+    EXPECT_FALSE(a->validate());
+    EXPECT_TRUE(b->validate());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->outline()->height(), outline);
+    EXPECT_EQ(b->outline()->height(), outline);
+    EXPECT_EQ(a->outline()->mapTo(&form, QPoint(0, 0)).y(), top);
+    EXPECT_EQ(b->outline()->mapTo(&form, QPoint(0, 0)).y(), top);
+    EXPECT_TRUE(a->errorLabel()->isVisible());
+    // Squeezed from below: the outline keeps its height.
+    form.setMinimumSize(0, 0);
+    form.resize(600, outline / 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->outline()->height(), outline);
 }
 
 TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {
@@ -184,6 +221,45 @@ TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {
     f->lineEdit()->setFocus();
     QTest::keyClicks(f->lineEdit(), "1");
     EXPECT_TRUE(f->labelFloats());
+}
+
+// Free text without a line count grows with its text (typed lines and long
+// ones that wrap) and shrinks back; a line count of 1 gives one line; numbers
+// are always one line.
+TEST_F(InputFieldTest, FreeTextGrowsWithItsTextUnlessALineCountIsGiven) {
+    AppInputFieldOptions o;
+    o.label = "Name ship";
+    o.hint = "Name ship";
+    AppInputField grows(o);
+    grows.resize(300, grows.sizeHint().height());
+    grows.show();
+    ASSERT_NE(grows.plainTextEdit(), nullptr);
+    EXPECT_EQ(grows.lineEdit(), nullptr);
+    QCoreApplication::processEvents();
+    const int one = grows.outline()->height();
+    QTest::keyClicks(grows.editor(), "Orrin");
+    QTest::keyClick(grows.editor(), Qt::Key_Return);
+    QTest::keyClicks(grows.editor(), "Star");
+    QCoreApplication::processEvents();
+    const int two = grows.outline()->height();
+    EXPECT_GT(two, one);
+    EXPECT_EQ(grows.text(), "Orrin\nStar");
+    grows.setText(QString(80, QLatin1Char('w')));  // one long line wraps
+    QCoreApplication::processEvents();
+    EXPECT_GT(grows.outline()->height(), one);
+    grows.setText("Orrin");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grows.outline()->height(), one);
+    // A click on the text area gives the editor the focus.
+    QTest::mouseClick(grows.plainTextEdit()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(grows.window()->focusWidget(), grows.editor());
+
+    o.maxLines = 1;
+    AppInputField single(o);
+    EXPECT_NE(single.lineEdit(), nullptr);
+    EXPECT_EQ(single.plainTextEdit(), nullptr);
+    auto number = numericField();
+    EXPECT_NE(number->lineEdit(), nullptr);
 }
 
 TEST_F(InputFieldTest, MultiLineFieldsKeepTheirLengthLimit) {

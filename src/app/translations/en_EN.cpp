@@ -122,6 +122,19 @@ TranslationMap englishTranslations() {
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("The stored list of this port cannot be read. It is kept as it is.")},
         // Tank calculators.
         {QStringLiteral("tank_results_not_computed"), QStringLiteral("Some results have no value: two bounds of a table are equal. Check the tables.")},
+        // Messages and accessible texts of the forms and the stepper.
+        {QStringLiteral("valid_number"), QStringLiteral("Enter a valid number")},
+        {QStringLiteral("ship_no_longer_stored"), QStringLiteral("This ship is no longer stored.")},
+        {QStringLiteral("port_no_longer_stored"), QStringLiteral("This port is no longer stored.")},
+        {QStringLiteral("survey_uncomputable"), QStringLiteral("Check your details: a result cannot be computed from these marks and table rows.")},
+        {QStringLiteral("survey_no_initial"), QStringLiteral("Save the initial survey of this port first: without it there is no cargo.")},
+        {QStringLiteral("survey_key_out_of_range"), QStringLiteral("The survey's key is out of range.")},
+        {QStringLiteral("step_state_indexed"), QStringLiteral("not done")},
+        {QStringLiteral("step_state_editing"), QStringLiteral("editing")},
+        {QStringLiteral("step_state_complete"), QStringLiteral("done")},
+        {QStringLiteral("step_state_disabled"), QStringLiteral("unavailable")},
+        {QStringLiteral("step_state_error"), QStringLiteral("has errors")},
+        {QStringLiteral("step_current"), QStringLiteral("current")},
     };
 }
 

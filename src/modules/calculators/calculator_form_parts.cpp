@@ -118,15 +118,6 @@ ColoredButton *resetButton(std::function<void()> onPressed, QWidget *parent) {
     return b;
 }
 
-void chainTabOrder(const QList<QWidget *> &widgets) {
-    QWidget *previous = nullptr;
-    for (QWidget *w : widgets) {
-        QWidget *target = w->focusProxy() ? w->focusProxy() : w;
-        if (previous) QWidget::setTabOrder(previous, target);
-        previous = target;
-    }
-}
-
 ResultLinePanel::ResultLinePanel(QWidget *parent) : QWidget(parent) {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 16, 16, 16);

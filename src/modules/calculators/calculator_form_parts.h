@@ -3,10 +3,11 @@
 // controller's fields, result boxes 54 high that show kNoCalculatorResult
 // while they have no value (and follow the numbers they read), rows of two
 // equal halves 16 apart (a bold label and its field or box), rules and
-// headings, the rounded panel of a result line, the "reset" button and the
-// tab chain of a page.
+// headings, the rounded panel of a result line and the "reset" button (a
+// page sets its Tab chain with chainTabOrder).
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/result_box.h"
 #include "app/ui/observable.h"
 #include "modules/calculators/calculator_field.h"
@@ -66,9 +67,6 @@ QWidget *rule();
 QLabel *sectionHeading(const QString &text);
 // The "reset" button: primary blue, white text.
 ColoredButton *resetButton(std::function<void()> onPressed, QWidget *parent = nullptr);
-
-// Chains the focus of `widgets` (their focus proxies) in this order.
-void chainTabOrder(const QList<QWidget *> &widgets);
 
 // A rounded panel (radius 16, inner space 16, the card colour of the theme)
 // holding one centred line in bold (800) 18: "RH = 59 %".

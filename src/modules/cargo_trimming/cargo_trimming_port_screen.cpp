@@ -208,7 +208,7 @@ AppInputField *CargoTrimmingPortScreen::makeNumber(const char *name, const QStri
     o.textController = &n->text;
     auto *field = new AppInputField(o, body());
     field->setObjectName(QString::fromLatin1(name));
-    field->lineEdit()->setAccessibleName(accessibleName);
+    field->editor()->setAccessibleName(accessibleName);
     numbers_.insert(QString::fromLatin1(name), field);
     numberOrder_.append(field);
     return field;
@@ -244,8 +244,8 @@ void CargoTrimmingPortScreen::refreshResults() {
     const QString first = c->chChoiceFirst(), second = c->chChoiceSecond();
     lcgFirstLabel_->setText(kLcgLabel + first);
     lcgSecondLabel_->setText(kLcgLabel + second);
-    numbers_.value(QStringLiteral("lcgFirst"))->lineEdit()->setAccessibleName((kLcgLabel + first).trimmed() + QStringLiteral(", m"));
-    numbers_.value(QStringLiteral("lcgSecond"))->lineEdit()->setAccessibleName((kLcgLabel + second).trimmed() + QStringLiteral(", m"));
+    numbers_.value(QStringLiteral("lcgFirst"))->editor()->setAccessibleName((kLcgLabel + first).trimmed() + QStringLiteral(", m"));
+    numbers_.value(QStringLiteral("lcgSecond"))->editor()->setAccessibleName((kLcgLabel + second).trimmed() + QStringLiteral(", m"));
     firstQuantityLabel_->setText(first + kQuantityLabel);
     secondQuantityLabel_->setText(second + kQuantityLabel);
     results_.value(QStringLiteral("first hold"))->setAccessibleName(first + kQuantityLabel);

@@ -154,7 +154,7 @@ void LogBookItemDialog::build(TextFieldController *manual, TextFieldController *
     value.textController = desc;
     value_ = new AppInputField(value, this);
     value_->setObjectName(QStringLiteral("logBookValue"));
-    value_->lineEdit()->setAccessibleName(kValueName);
+    value_->editor()->setAccessibleName(kValueName);
     column->addWidget(value_);
 
     confirm_ = new ColoredButton(t("+"), AppColors::primaryBlue, AppColors::white, [this] { confirm(); }, this);

@@ -143,7 +143,7 @@ StowagePlanCalcTab::StowagePlanCalcTab(StowagePlanPortController *controller, St
         weights_[i] = new AppInputField(w, content);
         weights_[i]->setObjectName(QStringLiteral("holdWeight%1").arg(i + 1));
         // A grid input is named by its row and its column.
-        weights_[i]->lineEdit()->setAccessibleName(hold + QStringLiteral(", ") + kWeightColumn);
+        weights_[i]->editor()->setAccessibleName(hold + QStringLiteral(", ") + kWeightColumn);
         holds->addWidget(weights_[i], i, 1);
         capacities_[i] = resultBox(hold + QStringLiteral(", ") + kCapacityColumn, content);
         capacities_[i]->setObjectName(QStringLiteral("holdCapacity%1").arg(i + 1));

@@ -268,8 +268,8 @@ AppInputField *TankPanelBase::cellInput(const char *name, const QString &label, 
     o.textController = &in->text;
     auto *field = new AppInputField(o, this);
     field->setObjectName(QString::fromLatin1(name));
-    field->lineEdit()->setAccessibleName(accessibleName);
-    if (accessibleName != label) field->lineEdit()->setAccessibleDescription(label);
+    field->editor()->setAccessibleName(accessibleName);
+    if (accessibleName != label) field->editor()->setAccessibleDescription(label);
     cells_.append(field);
     return field;
 }

@@ -56,10 +56,8 @@ void TankScreenBase::attach(TankControllerBase *controller, std::function<void()
         DeleteConfirmDialog::open(onDelete);
     });
     delete_->setObjectName(QStringLiteral("deleteTank"));
-    // Reading order: the bar's back and delete, then the form. The scroll
-    // area itself is no stop of its own (it still follows the focus).
+    // Reading order: the bar's back and delete, then the form.
     QWidget::setTabOrder(appBar()->backButton(), delete_);
-    if (scrollArea()) scrollArea()->setFocusPolicy(Qt::NoFocus);
     connect(controller, &TankControllerBase::calcInputsChanged, this, &TankScreenBase::refreshResults);
 }
 

@@ -60,16 +60,9 @@ QString TankPagesTest::accessibleName(QWidget *w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-QStringList TankPagesTest::tabWalk(QWidget *first, int count) {
-    QApplication::setActiveWindow(first->window());
-    first->setFocus(Qt::TabFocusReason);
+QStringList TankPagesTest::tabWalk(QWidget *root, QWidget *first) {
     QStringList names;
-    for (int i = 0; i < count; ++i) {
-        QWidget *w = QApplication::focusWidget();
-        names << accessibleName(w) + (qEnvironmentVariableIsSet("ORRIN_TAB_DEBUG") && w ? QStringLiteral(" <%1 %2>").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName()) : QString());
-        if (!w) break;
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
+    for (QWidget *w : testing::tabStops(root, first)) names << accessibleName(w);
     return names;
 }
 

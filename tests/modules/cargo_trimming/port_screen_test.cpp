@@ -223,7 +223,7 @@ TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
         {"mtc", "MTC, For average MID"}};
     for (auto it = names.begin(); it != names.end(); ++it)
         EXPECT_EQ(s->numberField(it.key())->lineEdit()->accessibleName(), it.value()) << it.key().toStdString();
-    EXPECT_EQ(s->nameField()->lineEdit()->accessibleName(), "Name port");
+    EXPECT_EQ(s->nameField()->editor()->accessibleName(), "Name port");
     EXPECT_EQ(s->firstHold()->comboBox()->accessibleName(), "First hold");
     EXPECT_EQ(s->autoDataSwitch()->accessibleName(), "Auto data");
     EXPECT_EQ(s->result("Trim (present), m")->accessibleName(), "Trim (present), m");

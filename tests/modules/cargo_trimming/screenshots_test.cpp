@@ -14,6 +14,7 @@
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
 #include "modules/stowage_plan/stowage_plan_lists.h"
+#include "tab_walk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,10 +35,9 @@ TEST_F(CargoToolsPicturesTest, NameSheetTabGoesFromTheNameToSave) {
     ASSERT_TRUE(sheet);
     QTest::qWaitForWindowExposed(sheet);
     sheet->activateWindow();
-    sheet->nameField()->editor()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), sheet->saveButton());
-    EXPECT_EQ(sheet->nameField()->lineEdit()->accessibleName(), "Name ship");
+    EXPECT_EQ(testing::tabStops(sheet, sheet->nameField()->editor()),
+              QList<QWidget *>({sheet->nameField()->editor(), sheet->saveButton()}));
+    EXPECT_EQ(sheet->nameField()->editor()->accessibleName(), "Name ship");
     EXPECT_EQ(sheet->saveButton()->accessibleName().isEmpty() ? sheet->saveButton()->text() : sheet->saveButton()->accessibleName(),
               "Save ship");
 }

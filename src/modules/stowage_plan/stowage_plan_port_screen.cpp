@@ -3,6 +3,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
@@ -101,7 +102,7 @@ StowagePlanPortScreen::StowagePlanPortScreen(const QString &portKey, const Stowa
     QList<QWidget *> stops{appBar()->backButton(), delete_};
     stops.append(calc_->tabStops());
     stops.append({add_, calcItem_, listItem_});
-    for (int i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    chainTabOrder(stops);
 
     selectTab(0);
 }

@@ -148,10 +148,10 @@ ToolNameSheet::ToolNameSheet(const ShipPortToolPages &pages, ToolNameSheetSpec s
 ToolNameSheet::~ToolNameSheet() { ControllerRegistry::instance().releaseOwner(this); }
 
 void ToolNameSheet::restyle() {
-    // A line along the top edge sets the white sheet off from a white page.
-    setStyleSheet(QStringLiteral("QDialog#toolNameSheet { background: %1; border-top: 1px solid %2; }")
-                      .arg(cssColor(AppThemes::isDark() ? AppColors::cardDark : AppColors::white),
-                           cssColor(AppThemes::isDark() ? AppColors::grey : AppColors::greyLight)));
+    // DialogHost draws the sheet's panel, its edge and the scrim; the panel
+    // takes this colour.
+    setProperty("surfaceColor", AppThemes::isDark() ? AppColors::cardDark : AppColors::white);
+    update();
 }
 
 void ToolNameSheet::save() {

@@ -120,8 +120,9 @@ void LogBookItemDialog::build(TextFieldController *manual, TextFieldController *
     choiceValue_ = choice;
     typedOnly_ = typedOnly;
     const bool dark = AppThemes::isDark();
-    setStyleSheet(QStringLiteral("QDialog#logBookItemDialog { background: %1; border-radius: 14px; }")
-                      .arg(dark ? AppColors::cardDark.name() : QStringLiteral("white")));
+    // DialogHost draws the dialog's rounded panel, its edge and the scrim;
+    // the panel takes this colour.
+    setProperty("surfaceColor", dark ? AppColors::cardDark : AppColors::white);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);

@@ -1,9 +1,10 @@
 // Pictures of every cargo tool screen and sheet in both themes and both
 // languages, written to the folder named by ORRIN_SCREENSHOT_DIR (skipped
-// without it); and the Tab order of the name sheets.
+// without it); and the Tab order and surface of the name sheets.
 #include "ship_port_pages_fixture.h"
 
 #include "app/controls/colored_button.h"
+#include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
@@ -40,6 +41,35 @@ TEST_F(CargoToolsPicturesTest, NameSheetTabGoesFromTheNameToSave) {
     EXPECT_EQ(sheet->nameField()->editor()->accessibleName(), "Name ship");
     EXPECT_EQ(sheet->saveButton()->accessibleName().isEmpty() ? sheet->saveButton()->text() : sheet->saveButton()->accessibleName(),
               "Save ship");
+}
+
+// The sheet is drawn by DialogHost as a panel with rounded top corners in
+// the sheet's own colour; switching the theme while it is open keeps that
+// surface (its own style sheet never paints over the see-through corners).
+TEST_F(CargoToolsPicturesTest, NameSheetKeepsItsSurfaceAcrossAThemeChange) {
+    auto *ships = nav()->open<CargoTrimmingShipListScreen>();
+    ASSERT_TRUE(ships);
+    for (ThemeMode from : {ThemeMode::Light, ThemeMode::Dark}) {
+        const ThemeMode to = from == ThemeMode::Light ? ThemeMode::Dark : ThemeMode::Light;
+        SCOPED_TRACE(to == ThemeMode::Dark ? "to dark" : "to light");
+        AppThemes::instance().setMode(from);
+        ships->addButton()->click();
+        auto *sheet = qobject_cast<ToolNameSheet *>(DialogHost::top());
+        ASSERT_TRUE(sheet);
+        settle();
+        AppThemes::instance().setMode(to);
+        settle();
+        const QImage img = sheet->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int m = DialogHost::kShadow;
+        EXPECT_LT(qAlpha(img.pixel(1, 1)), 40);          // the shadow's room above the panel
+        EXPECT_LT(qAlpha(img.pixel(1, m + 1)), 200);     // the top-left corner rounded off
+        const QColor own = to == ThemeMode::Dark ? AppColors::cardDark : AppColors::white;
+        const QColor inside = img.pixelColor(3, img.height() - 3);
+        EXPECT_LE(std::abs(inside.lightness() - own.lightness()), 8) << inside.name().toStdString();
+        DialogHost::closeAll();
+        settle();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
 }
 
 TEST_F(CargoToolsPicturesTest, Screenshots) {

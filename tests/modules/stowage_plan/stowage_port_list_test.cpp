@@ -6,6 +6,7 @@
 
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
@@ -17,6 +18,7 @@
 #include "modules/stowage_plan/log_book_items_controller.h"
 #include "modules/stowage_plan/log_book_list_tab.h"
 #include "modules/stowage_plan/stowage_plan_calc_tab.h"
+#include "tab_walk.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -344,15 +346,10 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Make a choice");
     EXPECT_EQ(d->valueField()->editor()->accessibleName(), "Value");
     EXPECT_EQ(d->confirmButton()->accessibleName(), "+");
+    // Round the dialog and back to the choice, never out of it.
     const QList<QWidget *> expected{d->choiceField()->comboBox(), d->valueField()->editor(), d->confirmButton()};
-    expected.first()->setFocus(Qt::TabFocusReason);
-    QList<QWidget *> seen{QApplication::focusWidget()};
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        seen.append(QApplication::focusWidget());
-    }
-    EXPECT_EQ(seen.mid(0, 3), expected);
-    EXPECT_EQ(seen.last(), expected.first());
+    EXPECT_EQ(testing::tabStops(d, expected.first()), expected);
+    EXPECT_EQ(QApplication::focusWidget(), expected.first());
     choose(d, "MANUAL INPUT");
     EXPECT_EQ(d->typedNameField()->editor()->accessibleName(), "Text");
     EXPECT_EQ(QApplication::focusWidget(), d->typedNameField()->editor());
@@ -370,6 +367,31 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     s->listTab()->entryCard(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(s->listTab()->entryCard(0), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), s->listTab()->entryCard(1));
+}
+
+// DialogHost draws the entry dialog as a rounded, edged panel in the
+// dialog's own colour (the card colour in the dark theme), in both themes.
+TEST_F(StowageListTabTest, TheEntryDialogIsARoundedPanelInItsOwnColour) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        StowagePlanPortScreen *s = openList();
+        click(s->addButton());
+        LogBookItemDialog *d = topDialog();
+        ASSERT_TRUE(d);
+        settle();
+        const QImage img = d->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int m = DialogHost::kShadow;
+        EXPECT_LT(qAlpha(img.pixel(0, 0)), 40);
+        EXPECT_LT(qAlpha(img.pixel(m + 1, m + 1)), 200);  // a rounded corner
+        const QColor own = mode == ThemeMode::Dark ? AppColors::cardDark : AppColors::white;
+        const QColor inside = img.pixelColor(m + 4, img.height() / 2);
+        EXPECT_LE(std::abs(inside.lightness() - own.lightness()), 8) << inside.name().toStdString();
+        DialogHost::closeAll();
+        closeCurrentRoute();
+        settle();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
 }
 
 // Screenshots of both tabs and the entry dialog in both themes and both

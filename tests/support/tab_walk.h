@@ -9,6 +9,7 @@ class QWidget;
 
 // Texts in gtest's failure messages as text, not as bytes.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
 
 namespace orrin::testing {
 

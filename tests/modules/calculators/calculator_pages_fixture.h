@@ -13,12 +13,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-// Readable failure messages for lists of Qt strings (tab_walk.h has the one for a string).
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
-QT_END_NAMESPACE
 
 namespace orrin::test {
 

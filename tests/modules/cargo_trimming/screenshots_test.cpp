@@ -16,9 +16,11 @@
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
 #include "modules/stowage_plan/stowage_plan_lists.h"
 #include "tab_walk.h"
+#include "window_shot.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -89,7 +91,10 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             auto shot = [&](const QString &name, QWidget *w) {
                 settle();
                 QTest::qWait(30);
-                EXPECT_TRUE(w->grab().save(QStringLiteral("%1/%2_%3").arg(dir, name, suffix)));
+                // A sheet is pictured over its page, as the user meets it.
+                const QImage picture = qobject_cast<QDialog *>(w) ? testing::windowWithDialogs(window_.get())
+                                                                  : w->grab().toImage();
+                EXPECT_TRUE(picture.save(QStringLiteral("%1/%2_%3").arg(dir, name, suffix)));
             };
             // Empty lists, a sheet, filled lists.
             ToolShipListScreen *ships = nav()->open<CargoTrimmingShipListScreen>();

@@ -21,42 +21,18 @@
 #include "modules/draft_survey/port_add_form.h"
 #include "reports/report_pickers.h"
 #include "survey_test_support.h"
+#include "window_shot.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace orrin {
 namespace {
 
-// The window with every dialog of it drawn where it stands on screen.
-QImage composite(QWidget *window) {
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
-    QPixmap shot = window->grab();
-    QPainter p(&shot);
-    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-    // Dialogs opened from dialogs stand above them.
-    auto depth = [](QWidget *w) {
-        int n = 0;
-        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) n += p->isWindow() ? 1 : 0;
-        return n;
-    };
-    QList<QDialog *> dialogs;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) dialogs.append(d);
-    for (QWidget *w : window->findChildren<QDialog *>())
-        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->isWindow() && !dialogs.contains(d))
-            dialogs.append(d);
-    std::stable_sort(dialogs.begin(), dialogs.end(), [&](QWidget *a, QWidget *b) { return depth(a) < depth(b); });
-    for (QDialog *d : dialogs) p.drawPixmap(d->geometry().topLeft() - origin, d->grab());
-    p.end();
-    return shot.toImage();
-}
+using testing::windowWithDialogs;
 
 TEST(UiScreenshots, DialogsPickersPortSheetAndHydrostatics) {
     const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
@@ -90,28 +66,28 @@ TEST(UiScreenshots, DialogsPickersPortSheetAndHydrostatics) {
             screen->controller()->goToStep(1);
             screen->stepper()->finishAnimations();
             if (auto *f = screen->findChild<AppInputField *>(QStringLiteral("displ3"))) f->setFocus();
-            EXPECT_TRUE(composite(&window).save(dir + "/hydrostatics_" + suffix));
+            EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/hydrostatics_" + suffix));
 
             DeleteConfirmDialog::open([] {});
-            EXPECT_TRUE(composite(&window).save(dir + "/delete_dialog_" + suffix));
+            EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/delete_dialog_" + suffix));
             DialogHost::closeAll();
 
             DraftSurveyReportController report;
             auto *dialog = new DraftSurveyReportDialog(&report, &window);
             DialogHost::open(dialog);
-            EXPECT_TRUE(composite(&window).save(dir + "/report_dialog_" + suffix));
+            EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/report_dialog_" + suffix));
             pickReportDate(report.reportDate, dialog, dialog->dateField());
-            EXPECT_TRUE(composite(&window).save(dir + "/date_picker_" + suffix));
+            EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/date_picker_" + suffix));
             DialogHost::closeTop();
             pickReportTime(report.reportTime, dialog, dialog->timeField());
-            EXPECT_TRUE(composite(&window).save(dir + "/time_picker_" + suffix));
+            EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/time_picker_" + suffix));
             DialogHost::closeAll();
             QCoreApplication::processEvents();
 
             auto *sheet = new DraftSurveyPortAddForm(1, &window);
             DialogHost::openSheet(sheet);
             QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);  // "Obligatory field"
-            EXPECT_TRUE(composite(&window).save(dir + "/port_sheet_message_" + suffix));
+            EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/port_sheet_message_" + suffix));
             DialogHost::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             delete nav;

@@ -19,6 +19,7 @@
 #include "modules/stowage_plan/log_book_list_tab.h"
 #include "modules/stowage_plan/stowage_plan_calc_tab.h"
 #include "tab_walk.h"
+#include "window_shot.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -436,7 +437,7 @@ TEST_F(StowageListTabTest, Screenshots) {
             typeInto(d->valueField(), "12.5");
             settle();
             QTest::qWait(30);
-            EXPECT_TRUE(d->grab().save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
+            EXPECT_TRUE(testing::windowWithDialogs(window_.get()).save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
             d->choiceField()->comboBox()->showPopup();
             QTest::qWait(50);
             if (QWidget *popup = d->choiceField()->comboBox()->view()->window())
@@ -447,7 +448,7 @@ TEST_F(StowageListTabTest, Screenshots) {
             s->listTab()->cards()[1]->editButton()->click();
             settle();
             if (LogBookItemDialog *e = topDialog())
-                EXPECT_TRUE(e->grab().save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
+                EXPECT_TRUE(testing::windowWithDialogs(window_.get()).save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
             DialogHost::closeAll();
             closeCurrentRoute();
             settle();

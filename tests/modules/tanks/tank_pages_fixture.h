@@ -29,7 +29,8 @@ protected:
     // trapped (testing::tabStops).
     static QStringList tabWalk(QWidget *root, QWidget *first);
     static QString accessibleName(QWidget *w);
-    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` under `name`.
+    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` under `name` (a
+    // dialog over its window).
     static void snap(QWidget *w, const QString &name);
 };
 

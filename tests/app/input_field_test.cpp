@@ -1,6 +1,9 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/numeric_input.h"
+#include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
+#include "app/ui/dialogs.h"
 #include "app_test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
+#include <cmath>
 
 namespace orrin {
 namespace {
@@ -221,6 +226,54 @@ TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {
     f->lineEdit()->setFocus();
     QTest::keyClicks(f->lineEdit(), "1");
     EXPECT_TRUE(f->labelFloats());
+}
+
+// The relative luminance of a colour, as contrast ratios are counted.
+double luminance(const QColor &c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor &a, const QColor &b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focused outline is what shows the keyboard focus on a field: it stands
+// out at least 3:1 from every surface a field is laid on, in both themes
+// (the page, a dialog, a sheet in the card colour).
+TEST_F(InputFieldTest, TheFocusedOutlineStandsOutOnEverySurface) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        AppThemes::instance().setMode(mode);
+        const bool dark = mode == ThemeMode::Dark;
+        for (const QColor &surface : {AppThemes::current().background, DialogHost::surfaceColor(),
+                                      dark ? AppColors::cardDark : AppColors::white}) {
+            SCOPED_TRACE((dark ? "dark on " : "light on ") + surface.name().toStdString());
+            QWidget holder;
+            holder.setAutoFillBackground(true);
+            QPalette pal = holder.palette();
+            pal.setColor(QPalette::Window, surface);
+            holder.setPalette(pal);
+            auto *lay = new QVBoxLayout(&holder);
+            lay->setContentsMargins(20, 20, 20, 20);
+            AppInputFieldOptions o;
+            o.label = "Name port";
+            o.hint = "Name port";
+            auto *field = new AppInputField(o, &holder);
+            lay->addWidget(field);
+            holder.resize(400, 140);
+            holder.show();
+            QApplication::setActiveWindow(&holder);
+            field->editor()->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(field->editor()->hasFocus());
+            const QImage img = holder.grab().toImage();
+            const QWidget *outline = field->outline();
+            const QPoint bottom = outline->mapTo(&holder, QPoint(outline->width() / 2, outline->height() - 1));
+            const QColor edge = img.pixelColor(bottom);
+            EXPECT_GE(contrast(edge, surface), 3.0) << edge.name().toStdString();
+        }
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
 }
 
 // Free text without a line count grows with its text (typed lines and long

@@ -77,7 +77,9 @@ protected:
         if (field_->isInvalid())
             border = kErrorRed;
         else if (field_->hasFocusInside())
-            border = AppThemes::current().primary;
+            // The focus must show on the dark page and on a dark dialog or
+            // sheet too: there a light blue.
+            border = AppThemes::isDark() ? AppColors::focusBlueDark : AppThemes::current().primary;
 
         p.save();
         if (!gap.isNull()) {

@@ -368,6 +368,9 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     s->listTab()->entryCard(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(s->listTab()->entryCard(0), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), s->listTab()->entryCard(1));
+    // The whole page in reading order: the bar, the cards, the add button, the bottom bar.
+    EXPECT_EQ(testing::tabWalk(s, s->appBar()->backButton()),
+              QStringList({"Back", "Delete", "0.4, Trim, m", "77, BM %", "Add item", "Calc", "List"}));
 }
 
 // DialogHost draws the entry dialog as a rounded, edged panel in the

@@ -440,7 +440,8 @@ TEST_F(StowageListTabTest, Screenshots) {
             typeInto(d->valueField(), "12.5");
             settle();
             QTest::qWait(30);
-            EXPECT_TRUE(testing::windowWithDialogs(window_.get()).save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
+            EXPECT_TRUE(testing::windowWithDialogs(window_.get())
+                            .save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
             d->choiceField()->comboBox()->showPopup();
             QTest::qWait(50);
             if (QWidget *popup = d->choiceField()->comboBox()->view()->window())
@@ -450,8 +451,9 @@ TEST_F(StowageListTabTest, Screenshots) {
             settle();
             s->listTab()->cards()[1]->editButton()->click();
             settle();
-            if (LogBookItemDialog *e = topDialog())
-                EXPECT_TRUE(testing::windowWithDialogs(window_.get()).save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
+            if (topDialog())
+                EXPECT_TRUE(testing::windowWithDialogs(window_.get())
+                                .save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
             DialogHost::closeAll();
             closeCurrentRoute();
             settle();

@@ -2,6 +2,7 @@
 
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
@@ -129,10 +130,7 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
             [this] { send_->setEnabled(!controller_->isSending.get()); });
     send_->setEnabled(!controller_->isSending.get());
 
-    setTabOrder(name_->editor(), email_->editor());
-    setTabOrder(email_->editor(), topic_);
-    setTabOrder(topic_, message_->editor());
-    setTabOrder(message_->editor(), send_);
+    chainTabOrder({name_, email_, topic_, message_, send_});
 
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &FeedbackScreen::restyle);
     restyle();

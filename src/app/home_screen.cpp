@@ -198,6 +198,7 @@ QWidget *HomeScreen::buildAppBar() {
 
     auto *logo = new QLabel(bar);
     logo->setObjectName(QStringLiteral("appBarLogo"));
+    logo->setAccessibleName(QStringLiteral("Keelbook Orrin logo"));
     const QPixmap pix(kLogo);
     if (!pix.isNull()) {
         const qreal dpr = devicePixelRatioF();

@@ -8,6 +8,14 @@ namespace orrin {
 
 class Navigator;
 
+// The window's first size: 1280 x 800, or less where the free area of the
+// screen (without task bars, in the screen's own logical pixels, so at any
+// scale factor) is smaller; the window never starts larger than that area.
+QSize firstWindowSize(const QSize &available);
+// The smallest size the window may be made: 360 x 560, or the free area
+// where that is smaller.
+QSize smallestWindowSize(const QSize &available);
+
 class AppWindow : public QWidget {
     Q_OBJECT
 public:

@@ -29,6 +29,7 @@ SplashScreen::SplashScreen(QWidget *parent) : Page(parent) {
     auto *lay = new QVBoxLayout(this);
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("splashLogo"));
+    logo->setAccessibleName(QStringLiteral("Keelbook Orrin logo"));
     const QPixmap pix(QStringLiteral(":/assets/images/icons/logo-black-icon.png"));
     if (!pix.isNull()) logo->setPixmap(pix.scaledToHeight(180, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignCenter);

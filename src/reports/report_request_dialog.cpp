@@ -29,10 +29,10 @@ ReportRequestDialog::ReportRequestDialog(const ReportRequestOptions &options, QW
     const bool dark = AppThemes::isDark();
     const QString text = dark ? QStringLiteral("white") : QStringLiteral("black");
     const QString background = dark ? AppColors::cardDark.name() : QStringLiteral("white");
-    setStyleSheet(QStringLiteral("QDialog#%1 { background: %2; border-radius: 10px; }"
-                                 " QLabel#reportDialogTitle { color: %3; font-size: 18px; font-weight: %4; }")
-                      .arg(objectName(), background, text, options.boldTitle ? QStringLiteral("700")
-                                                                             : QStringLiteral("400")));
+    // DialogHost draws the panel in this colour.
+    setProperty("surfaceColor", QColor(background));
+    setStyleSheet(QStringLiteral("QLabel#reportDialogTitle { color: %1; font-size: 18px; font-weight: %2; }")
+                      .arg(text, options.boldTitle ? QStringLiteral("700") : QStringLiteral("400")));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 32, 16, 16);
@@ -50,6 +50,7 @@ ReportRequestDialog::ReportRequestDialog(const ReportRequestOptions &options, QW
         o.textController = text;
         o.cornerRadii = CornerRadii::all(16);
         o.labelInTextColor = true;  // black on white, white on the dark theme
+        o.maxLines = 1;             // a picked date or time, one line
         auto *field = new AppInputField(o, this);
         field->lineEdit()->setReadOnly(true);
         field->lineEdit()->setCursor(Qt::PointingHandCursor);
@@ -72,6 +73,7 @@ ReportRequestDialog::ReportRequestDialog(const ReportRequestOptions &options, QW
         o.requiredMessage = t("validator");
         o.textController = options_.port;
         o.labelInTextColor = true;
+        o.maxLines = 1;
         portField_ = new AppInputField(o, this);
         portField_->setObjectName(QStringLiteral("reportPortField"));
         column->addSpacing(16);
@@ -96,11 +98,11 @@ void ReportRequestDialog::showLabels() {
 }
 
 void ReportRequestDialog::pickDate() {
-    if (options_.reportDate) pickReportDate(*options_.reportDate, this);
+    if (options_.reportDate) pickReportDate(*options_.reportDate, this, dateField_);
 }
 
 void ReportRequestDialog::pickTime() {
-    if (options_.reportTime) pickReportTime(*options_.reportTime, this);
+    if (options_.reportTime) pickReportTime(*options_.reportTime, this, timeField_);
 }
 
 void ReportRequestDialog::download() {

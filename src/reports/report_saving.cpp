@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "app/ui/overlays.h"
+#include "app/ui/picked_files.h"
 #include "core/paths.h"
 
 namespace orrin {
@@ -18,7 +19,13 @@ FolderChooser &installedChooser() {
 }  // namespace
 
 FolderChooser systemFolderChooser() {
-    return [] { return QFileDialog::getExistingDirectory(QApplication::activeWindow()); };
+    // Opens in the folder of the last file dialog, else the documents folder.
+    return [] {
+        const QString folder =
+            QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), fileDialogFolder(documentsDir()));
+        rememberFileDialogFolder(folder);
+        return folder;
+    };
 }
 
 FolderChooser reportFolderChooser() {

@@ -9,7 +9,8 @@ namespace orrin {
 // Asks the user for a folder; an empty text means the user cancelled.
 using FolderChooser = std::function<QString()>;
 
-// The system's folder chooser: no initial folder, its own title and buttons.
+// The system's folder chooser, opening in the folder of the last file dialog
+// (else the documents folder), with its own title and buttons.
 FolderChooser systemFolderChooser();
 
 // The chooser saveReportPdf asks when it is given none: the system's one,

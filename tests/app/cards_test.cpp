@@ -137,6 +137,9 @@ TEST_F(CardsTest, TappingAnImageCardTwiceOpensOnePreview) {
     auto *preview = qobject_cast<ImagePreviewPage *>(nav->currentPage());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->appBar()->backButton()->accessibleName(), "Close");
+    // The picture carries a short description, on the card and in the preview.
+    EXPECT_EQ(card.tapTarget()->accessibleName(), "Picture: list calc");
+    EXPECT_EQ(preview->view()->accessibleName(), "Picture: list calc");
     preview->view()->setZoom(100);
     EXPECT_EQ(preview->view()->zoom(), ZoomableImageView::kMaxZoom);
     QTest::mouseClick(preview->appBar()->backButton(), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "app/ui/overlays.h"
 #include "app_test_support.h"
 #include "test_files.h"
+#include "tab_walk.h"
 #include "test_peers.h"
 
 #include <QAccessible>
@@ -166,6 +167,9 @@ TEST_F(FeedbackScreenTest, TabFollowsTheFormAndEveryControlIsNamed) {
         names << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
     }
     EXPECT_EQ(names, (QStringList{"Name", "Email", "Subject", "Message", "Send message"}));
+    // The whole round through the page, the app bar included, with no stop without a name.
+    EXPECT_EQ(testing::tabWalk(screen, screen->nameInput()->editor()),
+              (QStringList{"Name", "Email", "Subject", "Message", "Send message", "Back"}));
 }
 
 TEST_F(FeedbackScreenTest, TheMessageStopsAtItsLimit) {

@@ -1,6 +1,9 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/numeric_input.h"
+#include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
+#include "app/ui/dialogs.h"
 #include "app_test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
+#include <cmath>
 
 namespace orrin {
 namespace {
@@ -172,7 +178,7 @@ TEST_F(InputFieldTest, RequiredFieldsFailOnlyWhenEmptyAndShowTheirMessage) {
     EXPECT_FALSE(f.errorLabel()->isHidden());
     EXPECT_TRUE(f.property("invalid").toBool());
 
-    QTest::keyClicks(f.lineEdit(), "   ");
+    QTest::keyClicks(f.editor(), "   ");
     EXPECT_TRUE(f.validate());
     EXPECT_EQ(f.errorText(), "");
     EXPECT_TRUE(f.errorLabel()->isHidden());
@@ -194,13 +200,49 @@ TEST_F(InputFieldTest, FormValidationAsksEveryFieldAlsoOnHiddenPanels) {
     auto *b = new AppInputField(o, hidden);
     form.show();
     hidden->hide();
-    QTest::keyClicks(a->lineEdit(), "Vessel");
+    QTest::keyClicks(a->editor(), "Vessel");
     EXPECT_FALSE(validateForm(&form));
     EXPECT_EQ(a->errorText(), "");
     EXPECT_EQ(b->errorText(), "Obligatory field");
     EXPECT_FALSE(b->errorLabel()->isHidden());
     b->setText("Port");
     EXPECT_TRUE(validateFields({a, b}));
+}
+
+// A field that shows its message keeps its outline's height, and its
+// neighbour in the row stays level with it; in a window too small for both
+// the outline still keeps its height.
+TEST_F(InputFieldTest, AMessageKeepsTheOutlineHeightAndTheRowLevel) {
+    QWidget form;
+    auto *row = new QHBoxLayout(&form);
+    AppInputFieldOptions o;
+    o.label = "Lightship";
+    o.hint = "Lightship";
+    o.requiredMessage = QStringLiteral("Obligatory field");
+    auto *a = new AppInputField(o, &form);
+    o.label = "LBP";
+    auto *b = new AppInputField(o, &form);
+    row->addWidget(a);
+    row->addWidget(b);
+    form.resize(600, 200);
+    form.show();
+    QCoreApplication::processEvents();
+    const int outline = a->outline()->height();
+    const int top = a->outline()->mapTo(&form, QPoint(0, 0)).y();
+    b->setText("120");
+    EXPECT_FALSE(a->validate());
+    EXPECT_TRUE(b->validate());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->outline()->height(), outline);
+    EXPECT_EQ(b->outline()->height(), outline);
+    EXPECT_EQ(a->outline()->mapTo(&form, QPoint(0, 0)).y(), top);
+    EXPECT_EQ(b->outline()->mapTo(&form, QPoint(0, 0)).y(), top);
+    EXPECT_TRUE(a->errorLabel()->isVisible());
+    // Squeezed from below: the outline keeps its height.
+    form.setMinimumSize(0, 0);
+    form.resize(600, outline / 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->outline()->height(), outline);
 }
 
 TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {
@@ -210,6 +252,93 @@ TEST_F(InputFieldTest, TheEditorCarriesTheLabelAsItsAccessibleName) {
     f->lineEdit()->setFocus();
     QTest::keyClicks(f->lineEdit(), "1");
     EXPECT_TRUE(f->labelFloats());
+}
+
+// The relative luminance of a colour, as contrast ratios are counted.
+double luminance(const QColor &c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor &a, const QColor &b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focused outline is what shows the keyboard focus on a field: it stands
+// out at least 3:1 from every surface a field is laid on, in both themes
+// (the page, a dialog, a sheet in the card colour).
+TEST_F(InputFieldTest, TheFocusedOutlineStandsOutOnEverySurface) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        AppThemes::instance().setMode(mode);
+        const bool dark = mode == ThemeMode::Dark;
+        for (const QColor &surface : {AppThemes::current().background, DialogHost::surfaceColor(),
+                                      dark ? AppColors::cardDark : AppColors::white}) {
+            SCOPED_TRACE((dark ? "dark on " : "light on ") + surface.name().toStdString());
+            QWidget holder;
+            holder.setAutoFillBackground(true);
+            QPalette pal = holder.palette();
+            pal.setColor(QPalette::Window, surface);
+            holder.setPalette(pal);
+            auto *lay = new QVBoxLayout(&holder);
+            lay->setContentsMargins(20, 20, 20, 20);
+            AppInputFieldOptions o;
+            o.label = "Name port";
+            o.hint = "Name port";
+            auto *field = new AppInputField(o, &holder);
+            lay->addWidget(field);
+            holder.resize(400, 140);
+            holder.show();
+            QApplication::setActiveWindow(&holder);
+            field->editor()->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(field->editor()->hasFocus());
+            const QImage img = holder.grab().toImage();
+            const QWidget *outline = field->outline();
+            const QPoint bottom = outline->mapTo(&holder, QPoint(outline->width() / 2, outline->height() - 1));
+            const QColor edge = img.pixelColor(bottom);
+            EXPECT_GE(contrast(edge, surface), 3.0) << edge.name().toStdString();
+        }
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+}
+
+// Free text without a line count grows with its text (typed lines and long
+// ones that wrap) and shrinks back; a line count of 1 gives one line; numbers
+// are always one line.
+TEST_F(InputFieldTest, FreeTextGrowsWithItsTextUnlessALineCountIsGiven) {
+    AppInputFieldOptions o;
+    o.label = "Name ship";
+    o.hint = "Name ship";
+    AppInputField grows(o);
+    grows.resize(300, grows.sizeHint().height());
+    grows.show();
+    ASSERT_NE(grows.plainTextEdit(), nullptr);
+    EXPECT_EQ(grows.lineEdit(), nullptr);
+    QCoreApplication::processEvents();
+    const int one = grows.outline()->height();
+    QTest::keyClicks(grows.editor(), "Orrin");
+    QTest::keyClick(grows.editor(), Qt::Key_Return);
+    QTest::keyClicks(grows.editor(), "Star");
+    QCoreApplication::processEvents();
+    const int two = grows.outline()->height();
+    EXPECT_GT(two, one);
+    EXPECT_EQ(grows.text(), "Orrin\nStar");
+    grows.setText(QString(80, QLatin1Char('w')));  // one long line wraps
+    QCoreApplication::processEvents();
+    EXPECT_GT(grows.outline()->height(), one);
+    grows.setText("Orrin");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grows.outline()->height(), one);
+    // A click on the text area gives the editor the focus.
+    QTest::mouseClick(grows.plainTextEdit()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(grows.window()->focusWidget(), grows.editor());
+
+    o.maxLines = 1;
+    AppInputField single(o);
+    EXPECT_NE(single.lineEdit(), nullptr);
+    EXPECT_EQ(single.plainTextEdit(), nullptr);
+    auto number = numericField();
+    EXPECT_NE(number->lineEdit(), nullptr);
 }
 
 TEST_F(InputFieldTest, MultiLineFieldsKeepTheirLengthLimit) {

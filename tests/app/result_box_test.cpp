@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -80,6 +81,33 @@ TEST_F(ResultBoxTest, ColoredButtonFillsTheContentBoxAndShowsAmpersands) {
     EXPECT_EQ(b->accessibleName(), "Squat & UKC");
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(pressed, 1);
+}
+
+// A shown result cannot be changed from outside the screen: assistive
+// technology sees read-only text named by its row, with no editing
+// interface, and a value it sets is ignored.
+TEST_F(ResultBoxTest, IsReadOnlyToAssistiveTechnology) {
+    ResultBoxOptions o;
+    o.accessibleName = QStringLiteral("FP, m");
+    ResultBox box(o);
+    box.setValue(4.989);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(QAccessible::Name), "FP, m");
+    EXPECT_EQ(a->text(QAccessible::Value), "4.989");
+    EXPECT_TRUE(a->state().readOnly);
+    EXPECT_FALSE(a->state().editable);
+    EXPECT_EQ(a->editableTextInterface(), nullptr);
+    a->setText(QAccessible::Value, QStringLiteral("999.0"));
+    EXPECT_EQ(box.shownText(), "4.989");
+    EXPECT_EQ(a->text(QAccessible::Value), "4.989");
+    QAccessibleTextInterface *text = a->textInterface();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(0, text->characterCount()), "4.989");
+    // The warning look reads its text too.
+    box.clearValue();
+    box.setPlaceholder(QStringLiteral("7"));
+    EXPECT_EQ(a->text(QAccessible::Value), "7");
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTest>
 
 namespace orrin {
@@ -77,7 +80,7 @@ TEST_F(StepperTest, TextOfAHiddenStepIsKeptAndValidatedInBothLayouts) {
     for (CustomStepperType type : {CustomStepperType::horizontal, CustomStepperType::vertical}) {
         SCOPED_TRACE(toString(type).toStdString());
         StepperOwner owner(type);
-        QTest::keyClicks(owner.fields[0]->lineEdit(), "Loading port");
+        QTest::keyClicks(owner.fields[0]->editor(), "Loading port");
         owner.setCurrent(2);
         EXPECT_FALSE(owner.stepper.isPanelShown(0));
         EXPECT_TRUE(owner.stepper.isPanelShown(2));
@@ -101,7 +104,9 @@ TEST_F(StepperTest, HorizontalBarJoinsThreeHeadersWithTwoLinesAndBuildsOneContro
     owner.setCurrent(1);
     EXPECT_EQ(owner.controlsBuilt, before + 1);
     ASSERT_NE(owner.stepper.controls(), nullptr);
-    EXPECT_EQ(owner.stepper.header(1)->accessibleName(), "2 Step");
+    // Headers are read out with their state in words.
+    EXPECT_EQ(owner.stepper.header(1)->accessibleName(), "Step 2, not done, current");
+    EXPECT_EQ(owner.stepper.header(0)->accessibleName(), "Step 1, editing");
     // A current step outside the steps shows no panel but keeps the controls.
     owner.setCurrent(5);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(owner.stepper.isPanelShown(i));
@@ -183,6 +188,26 @@ TEST_F(StepperTest, InTheDarkThemeAnActiveStepsNumberIsDark) {
 TEST_F(StepperTest, TypeTextForms) {
     EXPECT_EQ(toString(CustomStepperType::vertical), "CustomStepperType.vertical");
     EXPECT_EQ(toString(CustomStepperType::horizontal), "CustomStepperType.horizontal");
+}
+
+// A step opens at its top, not at the place the step before it was
+// scrolled to; a rebuild that keeps the step keeps the place.
+TEST_F(StepperTest, AStepOpensScrolledToItsTop) {
+    StepperOwner owner(CustomStepperType::horizontal);
+    for (QWidget *panel : owner.panels) (new QVBoxLayout(panel))->addSpacing(2000);  // a long step
+    owner.stepper.resize(600, 400);
+    QCoreApplication::processEvents();
+    auto *scroll = owner.stepper.findChild<QScrollArea *>(QStringLiteral("stepperScroll"));
+    ASSERT_TRUE(scroll);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 1000);
+    bar->setValue(bar->maximum());
+    owner.setState(0, StepState::error);  // the same step again: the place stays
+    EXPECT_EQ(bar->value(), bar->maximum());
+    owner.stepper.header(1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner.stepper.currentStep(), 1);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 }  // namespace

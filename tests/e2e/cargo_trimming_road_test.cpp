@@ -70,7 +70,7 @@ W *find(QWidget *root, const QString &name, bool byObjectName = false) {
 AppInputField *fieldLabelled(QWidget *root, const QString &label) {
     if (root)
         for (AppInputField *f : root->findChildren<AppInputField *>())
-            if (f->isVisible() && f->lineEdit() && f->lineEdit()->accessibleName() == label) return f;
+            if (f->isVisible() && f->editor()->accessibleName() == label) return f;
     ADD_FAILURE() << "no field labelled " << label.toStdString();
     return nullptr;
 }
@@ -84,9 +84,9 @@ void click(QWidget *w) {
 
 void type(AppInputField *field, const QString &text) {
     ASSERT_NE(field, nullptr);
-    QLineEdit *edit = field->lineEdit();
+    QWidget *edit = field->editor();
     edit->setFocus();
-    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // select all
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
     settle();

@@ -92,7 +92,7 @@ W *labelled(QWidget *root, const QString &name) {
 // The input field whose editor carries this accessible name (its label).
 inline AppInputField *fieldLabelled(QWidget *root, const QString &label) {
     const QList<AppInputField *> found = visibleChildren<AppInputField>(
-        root, [&](AppInputField *f) { return f->lineEdit() && f->lineEdit()->accessibleName() == label; });
+        root, [&](AppInputField *f) { return f->editor()->accessibleName() == label; });
     if (found.size() != 1) {
         ADD_FAILURE() << found.size() << " visible fields labelled " << label.toStdString();
         return nullptr;
@@ -198,9 +198,9 @@ protected:
     // Replaces the field's text by typing it; characters beyond ASCII go one by one.
     static void type(AppInputField *field, const QString &text) {
         ASSERT_NE(field, nullptr);
-        QLineEdit *edit = field->lineEdit();
+        QWidget *edit = field->editor();
         edit->setFocus();
-        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // select all
         QTest::keyClick(edit, Qt::Key_Backspace);
         for (const QChar ch : text) {
             if (ch.unicode() < 0x80)

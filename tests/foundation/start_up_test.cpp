@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -124,6 +125,34 @@ TEST_F(RootTest, StartsInTheSystemModeWhateverIsStored) {
     SettingsStore::instance().close();
     start(R"({"isDarkMode":false})", true);
     EXPECT_TRUE(AppThemes::isDark());
+}
+
+TEST(FirstWindowSize, FitsTheFreeAreaOfTheScreen) {
+    const struct {
+        QSize available, first, smallest;
+    } cases[] = {
+        {{1920, 1040}, {1280, 800}, {360, 560}},
+        {{700, 450}, {684, 402}, {360, 402}},  // a 1400 x 900 screen at a scale factor of 2
+        {{1280, 800}, {1264, 752}, {360, 560}},
+        {{300, 200}, {284, 152}, {284, 152}},
+        {{}, {1280, 800}, {360, 560}},  // no screen known
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(firstWindowSize(c.available), c.first) << c.available.width() << "x" << c.available.height();
+        EXPECT_EQ(smallestWindowSize(c.available), c.smallest) << c.available.width() << "x" << c.available.height();
+    }
+}
+
+// Also run with QT_SCALE_FACTOR=2 (see the CMakeLists), where the off-screen
+// screen of 800 x 600 pixels has 400 x 300 logical ones.
+TEST_F(RootTest, FirstWindowFitsTheScreenAtAnyScale) {
+    start({});
+    const QRect free = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), free.width());
+    EXPECT_LE(window->height(), free.height());
+    EXPECT_LE(window->minimumWidth(), free.width());
+    EXPECT_LE(window->minimumHeight(), free.height());
+    EXPECT_GT(window->width(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 #include "app/ui/overlays.h"
 #include "core/clock.h"
 #include "reports/report_saving.h"
+#include "app/ui/picked_files.h"
+#include "core/paths.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 
 namespace orrin {
 namespace {
@@ -138,6 +144,82 @@ TEST_F(SaveReportPdfTest, AsksTheInstalledChooserWhenGivenNone) {
     ScopedReportFolderChooser cancel(answer(QString()));
     EXPECT_TRUE(saveReportPdf(QStringLiteral("r2"), pdf_).isEmpty());
     EXPECT_EQ(asked_, 2);
+}
+
+// The system's file dialogs, answered by the test as a user would: where
+// they open, what they offer, and that the next one opens where the last one
+// ended.
+class FileDialogStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("Documents")));
+        ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("Downloads")));
+        ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("elsewhere")));
+        setDocumentsDir(QDir(home_.path()).filePath(QStringLiteral("Documents")));
+        setDownloadsDir(QDir(home_.path()).filePath(QStringLiteral("Downloads")));
+        forgetFileDialogFolder();
+    }
+    void TearDown() override {
+        setDocumentsDir(QString());
+        setDownloadsDir(QString());
+        forgetFileDialogFolder();
+    }
+    QString path(const QString &name) const { return QDir(home_.path()).filePath(name); }
+
+    // Answers the next file dialog: notes where it opened and what it filters,
+    // then picks `answer` (empty: cancels).
+    void answerNextDialog(const QString &answer) {
+        QTimer::singleShot(0, [this, answer] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            openedIn_ = QDir(dialog->directory()).absolutePath();
+            filters_ = dialog->nameFilters();
+            if (answer.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            if (dialog->fileMode() == QFileDialog::Directory)
+                dialog->setDirectory(answer);
+            else
+                dialog->selectFile(answer);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+    QTemporaryDir home_;
+    QString openedIn_;
+    QStringList filters_;
+};
+
+TEST_F(FileDialogStartTest, WorkbookPickOpensInDownloadsFiltersXlsxThenFollowsTheLastFolder) {
+    const QString workbook = path(QStringLiteral("elsewhere/Hydrostatic.xlsx"));
+    testing::writeFile(workbook, "x");
+    answerNextDialog(workbook);
+    EXPECT_EQ(QFileInfo(pickXlsxFile()).absoluteFilePath(), QFileInfo(workbook).absoluteFilePath());
+    EXPECT_EQ(openedIn_, QDir(downloadsDir()).absolutePath());
+    ASSERT_EQ(filters_.size(), 1);
+    EXPECT_TRUE(filters_[0].contains(QStringLiteral("*.xlsx")));
+    // The next one opens where the file was found; a cancel keeps that folder.
+    answerNextDialog(QString());
+    EXPECT_EQ(pickXlsxFile(), QString());
+    EXPECT_EQ(openedIn_, QDir(path(QStringLiteral("elsewhere"))).absolutePath());
+    answerNextDialog(QString());
+    pickXlsxFile();
+    EXPECT_EQ(openedIn_, QDir(path(QStringLiteral("elsewhere"))).absolutePath());
+}
+
+TEST_F(FileDialogStartTest, ReportFolderChooserOpensInDocumentsThenInTheLastFolder) {
+    answerNextDialog(path(QStringLiteral("elsewhere")));
+    EXPECT_EQ(QDir(systemFolderChooser()()).absolutePath(), QDir(path(QStringLiteral("elsewhere"))).absolutePath());
+    EXPECT_EQ(openedIn_, QDir(documentsDir()).absolutePath());
+    answerNextDialog(QString());
+    EXPECT_EQ(systemFolderChooser()(), QString());
+    EXPECT_EQ(openedIn_, QDir(path(QStringLiteral("elsewhere"))).absolutePath());
+}
+
+TEST_F(FileDialogStartTest, ARemovedLastFolderFallsBack) {
+    rememberFileDialogFolder(path(QStringLiteral("gone/file.xlsx")));
+    EXPECT_EQ(fileDialogFolder(downloadsDir()), downloadsDir());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/controls/app_bar.h"
 
+#include "app/translations/app_translations.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -20,7 +21,7 @@ AppBar::AppBar(const QString &title, AppBarStyle style, QWidget *parent)
     row_ = new QHBoxLayout(this);
     row_->setContentsMargins(4, 0, 8, 0);
     row_->setSpacing(4);
-    back_ = makeIconButton(backGlyph_, QStringLiteral("Back"));
+    back_ = makeIconButton(backGlyph_, t("back"));
     back_->setObjectName(QStringLiteral("backButton"));
     backAction_ = [] { closeCurrentRoute(); };
     connect(back_, &QToolButton::clicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
 #include "core/number_text.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,7 +29,7 @@ constexpr int kRestLabelPx = 14;
 constexpr int kFloatLabelPx = 11;
 constexpr int kLabelGap = 4;
 constexpr int kFloatLabelX = 12;  // from the outline's left edge
-const QString kUnparsableMessage = QStringLiteral("Enter a valid number");
+
 
 QFont labelFont(int px) {
     QFont f(QStringLiteral("Mulish"));
@@ -75,7 +77,9 @@ protected:
         if (field_->isInvalid())
             border = kErrorRed;
         else if (field_->hasFocusInside())
-            border = AppThemes::current().primary;
+            // The focus must show on the dark page and on a dark dialog or
+            // sheet too: there a light blue.
+            border = AppThemes::isDark() ? AppColors::focusBlueDark : AppThemes::current().primary;
 
         p.save();
         if (!gap.isNull()) {
@@ -137,8 +141,15 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         row->addWidget(icon_, 0, Qt::AlignTop);
     }
 
-    const bool multiLine = options_.maxLines && *options_.maxLines > 1 && !options_.isNumeric;
-    const QString accessible = options_.label.isEmpty() ? options_.hint : options_.label;
+    // Free text asks for the multi-line kind: without a line count the field
+    // grows with its text, with more than one line it shows that many lines,
+    // with one it is a single line. Numbers (the numeric kinds) are one line.
+    const bool numericKind = isNumberField() || options_.keyboardKind == KeyboardKind::Number ||
+                             options_.keyboardKind == KeyboardKind::Phone;
+    const bool multiLine = !numericKind && (!options_.maxLines || *options_.maxLines > 1);
+    const QString accessible = !options_.accessibleName.isEmpty() ? options_.accessibleName
+                               : options_.label.isEmpty()         ? options_.hint
+                                                                  : options_.label;
     if (multiLine) {
         multi_ = new QPlainTextEdit(frame_);
         multi_->setStyleSheet(kEditorSheet);
@@ -146,11 +157,24 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         multi_->setTabChangesFocus(true);
         multi_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         multi_->setAccessibleName(accessible);
+        // The viewport forwards the focus to the editor by a focus proxy; left
+        // behind when the field's Tab order is set, it would catch Shift+Tab
+        // from far away. A click on it reaches the editor without it.
+        multi_->viewport()->setFocusProxy(nullptr);
         QFont f(QStringLiteral("Mulish"));
         f.setPixelSize(14);
         const QFontMetrics fm(f);
         const int m = int(multi_->document()->documentMargin());
-        multi_->setFixedHeight(*options_.maxLines * fm.lineSpacing() + 2 * m + 2);
+        lineHeight_ = fm.lineSpacing();
+        if (options_.maxLines) {
+            multi_->setFixedHeight(*options_.maxLines * lineHeight_ + 2 * m + 2);
+        } else {
+            multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            multi_->setFixedHeight(lineHeight_ + 2 * m + 2);
+            // Wrapped lines count too: the height follows the laid-out text.
+            connect(multi_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                    &AppInputField::fitToText);
+        }
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
             if (settingText_) return;
             enforceMultiLineRules();
@@ -192,9 +216,23 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     error_->setStyleSheet(textStyleSheet(12, 400, kErrorRed) + QStringLiteral(" padding-left: 12px;"));
     error_->hide();
     outer->addWidget(error_);
+    // In a row taller than this field (a neighbour shows its message), the
+    // outline stays at the top, level with the neighbour's.
+    outer->addStretch(1);
+
+    // The outline never gives up height to the message below it (a layout
+    // short of room used to squeeze it and clip the text).
+    frame_->setMinimumHeight(frame_->layout()->minimumSize().height());
+    frame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     setFocusProxy(editor());
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The field takes the focus as its editor does, so that the Tab order can
+    // be set on the field as a whole (see chainTabOrder); the focus itself
+    // always goes on to the editor.
+    setFocusPolicy(editor()->focusPolicy());
+    // Its height is what it needs (outline, and the message when shown); in
+    // a taller row it takes the row's height with its content at the top.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
 
     if (controller_) {
         setEditorText(controller_->text());
@@ -275,6 +313,19 @@ void AppInputField::rememberValue() {
     }
 }
 
+void AppInputField::fitToText() {
+    if (!multi_ || options_.maxLines) return;
+    // QPlainTextEdit's layout counts lines (visual ones included) as its size.
+    const int lines = std::max(1, int(multi_->document()->documentLayout()->documentSize().height()));
+    const int m = int(multi_->document()->documentMargin());
+    const int h = lines * lineHeight_ + 2 * m + 2;
+    if (multi_->height() == h && multi_->minimumHeight() == h) return;
+    multi_->setFixedHeight(h);
+    frame_->setMinimumHeight(frame_->layout()->minimumSize().height());
+    frame_->updateGeometry();
+    updateGeometry();
+}
+
 void AppInputField::enforceMultiLineRules() {
     if (!options_.maxLength) return;
     const QString now = multi_->toPlainText();
@@ -349,11 +400,11 @@ void AppInputField::updateInvalidProperty(bool before) {
 
 bool AppInputField::validate() {
     const bool before = isInvalid();
-    const QString t = text();
+    const QString shown = text();
     QString message;
-    if (unparsable_ && !t.isEmpty())
-        message = options_.unparsableMessage.value_or(kUnparsableMessage);
-    else if (options_.requiredMessage && t.isEmpty())
+    if (unparsable_ && !shown.isEmpty())
+        message = options_.unparsableMessage.value_or(t("valid_number"));
+    else if (options_.requiredMessage && shown.isEmpty())
         message = *options_.requiredMessage;
     setErrorText(message);
     updateInvalidProperty(before);

@@ -44,7 +44,9 @@ struct AppInputFieldOptions {
     TextFieldController *textController = nullptr;
     std::optional<int> numericMaxLength;
     std::optional<int> maxLength;
-    // More than one: a multi-line field showing that many lines.
+    // Free text (no numeric input): absent, the field grows with its text
+    // (Enter starts a new line); more than one, it shows that many lines and
+    // longer text scrolls; 1, a single-line field. Numeric fields are one line.
     std::optional<int> maxLines;
     std::optional<IconGlyph> prefixIcon;
     std::optional<KeyboardKind> keyboardKind;
@@ -57,6 +59,10 @@ struct AppInputFieldOptions {
     // The message of a numeric text that does not read as a number ("Enter
     // a valid number" when absent).
     std::optional<QString> unparsableMessage;
+    // What assistive technology calls the field when its label alone does
+    // not say it (a grid cell: "DISPL, mt upper"); absent: the label, or the
+    // hint when there is no label.
+    QString accessibleName;
 };
 
 class AppInputField : public QWidget {
@@ -88,11 +94,14 @@ public:
     // The text does not read as a number (only for fields with a bound number).
     bool hasUnparsableNumber() const { return unparsable_; }
 
-    // The editor inside (a QLineEdit, or a QPlainTextEdit for several lines).
+    // The editor inside: a QLineEdit for numbers and single-line fields, else
+    // a QPlainTextEdit (lineEdit() is then null).
     QWidget *editor() const;
     QLineEdit *lineEdit() const { return line_; }
     QPlainTextEdit *plainTextEdit() const { return multi_; }
     QLabel *errorLabel() const { return error_; }
+    // The outlined box (editor and label) above the message.
+    QWidget *outline() const { return frame_; }
 
     // Whether the label floats on the outline (focus or text).
     bool labelFloats() const;
@@ -115,6 +124,8 @@ private:
     void updatePlaceholder();
     void rememberValue();
     void enforceMultiLineRules();
+    // A growing field's editor takes the height of its laid-out text.
+    void fitToText();
     InputRules inputRules() const;
     void updateInvalidProperty(bool before);
     bool isNumberField() const;
@@ -131,6 +142,7 @@ private:
     EditingValue lastValue_;  // the editor's text and selection before the next edit
     bool unparsable_ = false;
     bool settingText_ = false;
+    int lineHeight_ = 0;
 };
 
 }  // namespace orrin

@@ -39,6 +39,9 @@ CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &opt
         scroll_->setWidgetResizable(true);
         scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll_->setWidget(holder);
+        // No Tab stop of its own (a nameless one after the last field): it
+        // still scrolls to the field that takes the focus.
+        scroll_->setFocusPolicy(Qt::NoFocus);
         page->addWidget(scroll_, 1);
     } else {
         holder->setParent(this);

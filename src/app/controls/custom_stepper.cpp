@@ -3,6 +3,7 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -154,7 +155,7 @@ public:
         setSizePolicy(vertical ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
-    void apply(const StepperStep &step, StepState previous) {
+    void apply(const StepperStep &step, StepState previous, bool current) {
         state_ = step.state;
         title_->setText(step.title);
         title_->setStyleSheet(titleSheet(step.state));
@@ -162,8 +163,12 @@ public:
         const bool tappable = step.state != StepState::disabled;
         setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
         setCursor(tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setAccessibleName(QString::number(index_ + 1) + QLatin1Char(' ') + step.title);
-        setAccessibleDescription(toString(step.state));
+        // Read out as "Step 2, done" (", current" on the shown step).
+        const QString words = stepStateWords(step.state);
+        QString name = step.title + QLatin1Char(' ') + QString::number(index_ + 1) + QStringLiteral(", ") + words;
+        if (current) name += QStringLiteral(", ") + t("step_current");
+        setAccessibleName(name);
+        setAccessibleDescription(words);
     }
     void restyle() { title_->setStyleSheet(titleSheet(state_)); }
 
@@ -205,6 +210,17 @@ private:
     LineWidget *below_ = nullptr;
 };
 
+QString stepStateWords(StepState state) {
+    switch (state) {
+    case StepState::indexed: return t("step_state_indexed");
+    case StepState::editing: return t("step_state_editing");
+    case StepState::complete: return t("step_state_complete");
+    case StepState::disabled: return t("step_state_disabled");
+    case StepState::error: break;
+    }
+    return t("step_state_error");
+}
+
 QString toString(CustomStepperType type) {
     return type == CustomStepperType::vertical ? QStringLiteral("CustomStepperType.vertical")
                                                : QStringLiteral("CustomStepperType.horizontal");
@@ -244,6 +260,7 @@ void CustomStepper::setDescription(const StepperDescription &d) {
     if (!first)
         for (int i = 0; i < previous.size(); ++i) oldStates_[i] = previous[i].state;
     const bool rebuild = first || d.steps.size() != previous.size() || d.type != builtType_;
+    const bool stepChanged = !first && d.currentStep != desc_.currentStep;
     desc_ = d;
     if (first || d.steps.size() != previous.size()) {
         oldStates_.clear();
@@ -253,6 +270,8 @@ void CustomStepper::setDescription(const StepperDescription &d) {
     refreshHeaders(previous);
     refreshPanels();
     rebuildControls();
+    // A step opens at its top, whatever the previous step was scrolled to.
+    if (stepChanged && scroll_ && builtType_ == CustomStepperType::horizontal) scroll_->verticalScrollBar()->setValue(0);
 }
 
 void CustomStepper::teardown() {
@@ -351,6 +370,8 @@ void CustomStepper::makeScrollArea() {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a Tab stop of its own: it follows the focused field into view.
+    scroll_->setFocusPolicy(Qt::NoFocus);
 }
 
 void CustomStepper::buildVertical() {
@@ -390,7 +411,7 @@ void CustomStepper::buildVertical() {
 
 void CustomStepper::refreshHeaders(const QList<StepperStep> &) {
     for (int i = 0; i < headers_.size() && i < desc_.steps.size(); ++i)
-        headers_[i]->apply(desc_.steps[i], oldStates_.value(i, desc_.steps[i].state));
+        headers_[i]->apply(desc_.steps[i], oldStates_.value(i, desc_.steps[i].state), i == desc_.currentStep);
 }
 
 void CustomStepper::refreshPanels() {

@@ -32,6 +32,9 @@ enum class CustomStepperType { vertical, horizontal };
 // "CustomStepperType.vertical", "CustomStepperType.horizontal".
 QString toString(CustomStepperType type);
 QString toString(StepState state);
+// The state in words of the catalogue ("done", "has errors"), as the step
+// headers tell it to assistive technology.
+QString stepStateWords(StepState state);
 
 struct StepperStep {
     QString title;

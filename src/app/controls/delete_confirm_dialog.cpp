@@ -32,8 +32,8 @@ DeleteConfirmDialog::DeleteConfirmDialog(std::function<void()> onDelete, QWidget
     setObjectName(QStringLiteral("deleteConfirmDialog"));
     setWindowTitle(QStringLiteral("Delete data"));
     setModal(true);
-    // White in both themes, black texts.
-    setStyleSheet(QStringLiteral("QDialog#deleteConfirmDialog { background: #FFFFFF; border-radius: 10px; }"));
+    // White in both themes, black texts; DialogHost draws the panel.
+    setProperty("surfaceColor", QColor(AppColors::white));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(24, 24, 24, 24);
     col->setSpacing(0);

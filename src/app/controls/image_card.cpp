@@ -7,6 +7,7 @@
 #include "app/ui/navigator.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,7 +23,8 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(200);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setAccessibleName(QStringLiteral("Open picture"));
+        setAccessibleName(pictureDescription(imagePath));
+        setAccessibleDescription(QStringLiteral("Opens the picture larger"));
         const QPixmap pix(assetResourcePath(imagePath));
         if (!pix.isNull()) pixmap_ = pix.scaledToHeight(200 * 2, Qt::SmoothTransformation);
     }
@@ -47,6 +49,12 @@ private:
     QPixmap pixmap_;
 };
 }  // namespace
+
+QString pictureDescription(const QString &imagePath) {
+    QString name = QFileInfo(imagePath).completeBaseName();
+    name.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
+    return name.isEmpty() ? QStringLiteral("Picture") : QStringLiteral("Picture: ") + name;
+}
 
 ImageCard::ImageCard(const QString &imagePath, QWidget *parent) : QWidget(parent), imagePath_(imagePath) {
     setObjectName(QStringLiteral("imageCard"));

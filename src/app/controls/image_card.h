@@ -8,9 +8,15 @@ class QLabel;
 
 namespace orrin {
 
+// A short description of the picture at `imagePath` for assistive
+// technology, from its file name: "assets/images/calc/list-calc.png" gives
+// "Picture: list calc".
+QString pictureDescription(const QString &imagePath);
+
 class ImageCard : public QWidget {
     Q_OBJECT
 public:
+    // The tap target is named by pictureDescription(imagePath).
     explicit ImageCard(const QString &imagePath, QWidget *parent = nullptr);
     QString imagePath() const { return imagePath_; }
     // Opens the preview page; what a tap does.

@@ -1,5 +1,7 @@
 #include "app/controls/image_preview_page.h"
 
+#include "app/controls/image_card.h"
+
 #include "app/controls/app_bar.h"
 #include "app/controls/menu_tile.h"
 
@@ -74,6 +76,7 @@ ImagePreviewPage::ImagePreviewPage(const QString &imagePath, QWidget *parent) : 
     bar_->setBackIcon(Glyphs::close, QStringLiteral("Close"));
     lay->addWidget(bar_);
     view_ = new ZoomableImageView(QPixmap(assetResourcePath(imagePath)), this);
+    view_->setAccessibleName(pictureDescription(imagePath));
     lay->addWidget(view_, 1);
 }
 

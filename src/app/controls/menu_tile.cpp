@@ -25,6 +25,7 @@ MenuTile::MenuTile(const QString &title, const QString &imagePath, std::function
     col->setSpacing(0);
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("tilePicture"));
+    picture->setAccessibleName(title + QStringLiteral(" icon"));
     picture->setFixedSize(64, 64);
     picture->setAlignment(Qt::AlignCenter);
     const QPixmap pix(assetResourcePath(imagePath));

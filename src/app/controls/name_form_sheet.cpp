@@ -44,10 +44,9 @@ NameFormSheet::NameFormSheet(const NameFormSheetOptions &options, QWidget *paren
 }
 
 void NameFormSheet::restyle() {
-    // A line along the top edge sets the white sheet off from a white page.
-    setStyleSheet(QStringLiteral("QDialog#%1 { background: %2; border-top: 1px solid %3; }")
-                      .arg(objectName(), cssColor(AppThemes::isDark() ? AppColors::cardDark : AppColors::white),
-                           cssColor(AppThemes::isDark() ? AppColors::grey : AppColors::greyLight)));
+    // DialogHost draws the sheet's panel, its edge and the scrim in this colour.
+    setProperty("surfaceColor", AppThemes::isDark() ? AppColors::cardDark : AppColors::white);
+    update();
 }
 
 void NameFormSheet::save() {

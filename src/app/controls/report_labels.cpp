@@ -15,8 +15,11 @@ QString reportTimeLabel(const std::optional<QTime> &time) { return reportTimeLab
 
 QString reportTimeLabel(const std::optional<QTime> &time, bool use24HourClock) {
     if (!time || !time->isValid()) return QStringLiteral("Pick a time");
-    if (use24HourClock) return time->toString(QStringLiteral("HH:mm"));
-    return shortTimeText(*time);
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(*time, reportTimePattern(use24HourClock));
+}
+
+QString reportTimePattern(bool use24HourClock) {
+    return use24HourClock ? QStringLiteral("HH:mm") : QStringLiteral("h:mm AP");
 }
 
 bool systemUses24HourClock() {

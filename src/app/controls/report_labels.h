@@ -23,6 +23,10 @@ QString reportTimeLabel(const std::optional<QTime> &time, bool use24HourClock);
 
 // Whether the system's short time format is on the 24-hour clock.
 bool systemUses24HourClock();
+// The pattern of the time text in the field and in the time picker, so both
+// show one form: "HH:mm" on the 24-hour clock, else "h:mm AP" (en_US).
+QString reportTimePattern(bool use24HourClock);
+inline QString reportTimePattern() { return reportTimePattern(systemUses24HourClock()); }
 
 // `controller` is a report-dialog controller or a pointer to one.
 template <class Controller>

@@ -4,11 +4,85 @@
 #include "app/theme/app_themes.h"
 #include "core/number_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace orrin {
 
+namespace {
+
+// What assistive technology sees of a result box: a read-only text named by
+// its row, whose value is the shown text. It has no editing interface and
+// ignores a new value, so nothing outside the screen can change a shown
+// result (the toolkit's own line-edit interface would set the text).
+class ResultBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ResultBoxAccessible(ResultBox *box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+
+    ResultBox *box() const { return static_cast<ResultBox *>(widget()); }
+    QString shown() const { return box()->shownText(); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return shown();
+        if (t == QAccessible::Name) {
+            const QString name = QAccessibleWidget::text(QAccessible::Name);
+            return name.isEmpty() ? shown() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override {
+        if (t == QAccessible::Value) return;  // a result is computed, never typed
+        QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.readOnly = true;
+        st.editable = false;
+        st.focusable = false;
+        st.selectableText = false;
+        return st;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface) return nullptr;
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // QAccessibleTextInterface: the shown text, without selection or cursor.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *start, int *end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+};
+
+QAccessibleInterface *resultBoxAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("orrin::ResultBox") && object && object->isWidgetType())
+        return new ResultBoxAccessible(static_cast<ResultBox *>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 ResultBox::ResultBox(const ResultBoxOptions &options, QWidget *parent) : QLineEdit(parent), options_(options) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(resultBoxAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     setReadOnly(true);
     setFrame(false);
     setFocusPolicy(Qt::NoFocus);

@@ -2,7 +2,9 @@
 // A read-only box that shows a computed value, or, without a value, a
 // placeholder text in red with a red outline. 60 high unless given (the
 // calculators pass 54). Its accessible name is the name of its row; its
-// accessible value is the text it shows.
+// accessible value is the text it shows. To assistive technology it is
+// read-only text: no editing interface, and a value set through the
+// accessibility interface is ignored.
 #include "app/controls/corner_radii.h"
 
 #include <QColor>

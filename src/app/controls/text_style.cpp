@@ -27,11 +27,13 @@ QString escapeMnemonic(QString text) { return text.replace(QLatin1Char('&'), QSt
 
 QString radioButtonStyleSheet() {
     return QStringLiteral(
-               "QRadioButton { font-size: 16px; font-weight: 700; spacing: 10px; background: transparent; }"
+               "QRadioButton { font-size: 16px; font-weight: 700; spacing: 10px; background: transparent;"
+               " border: 2px solid transparent; border-radius: 8px; padding: 0px 6px; }"
                "QRadioButton::indicator { width: 18px; height: 18px; border-radius: 10px; border: 2px solid %1; }"
                "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,"
                " fx:0.5, fy:0.5, stop:0 %1, stop:0.55 %1, stop:0.6 transparent, stop:1 transparent); }"
-               "QRadioButton:focus { outline: none; text-decoration: underline; }")
+               // A ring around the focused choice, like the outline of a focused field.
+               "QRadioButton:focus { outline: none; border-color: %1; }")
         .arg(AppColors::primaryBlue.name());
 }
 

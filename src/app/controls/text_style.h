@@ -24,7 +24,7 @@ QString escapeMnemonic(QString text);
 
 // The radio buttons of the forms: bold 16 labels and a primaryBlue indicator,
 // drawn by the sheet (the Fusion indicator does not show under the
-// application's style sheet).
+// application's style sheet), and a primaryBlue ring around the focused one.
 QString radioButtonStyleSheet();
 
 }  // namespace orrin

@@ -16,6 +16,9 @@ struct AppColors {
     static inline const QColor grey{0x9E, 0x9E, 0x9E};
     static inline const QColor greyLight{0xE0, 0xE0, 0xE0};
     static inline const QColor greyDark{0x61, 0x61, 0x61};
+    // A field's focused outline in the dark theme: at least 3:1 against the
+    // dark page, dialog and card colours.
+    static inline const QColor focusBlueDark{0x8A, 0xB4, 0xF8};
 };
 
 }  // namespace orrin

@@ -124,6 +124,19 @@ TranslationMap englishTranslations() {
         {QStringLiteral("tank_results_not_computed"), QStringLiteral("Some results have no value: two bounds of a table are equal, or its figures are too large. Check the tables.")},
         // Stowage plan entry list.
         {QStringLiteral("stowage_plan_list_not_saved"), QStringLiteral("The list could not be saved: the settings file in Documents cannot be written. Check the folder and try again.")},
+        // Messages and accessible texts of the forms and the stepper.
+        {QStringLiteral("valid_number"), QStringLiteral("Enter a valid number")},
+        {QStringLiteral("ship_no_longer_stored"), QStringLiteral("This ship is no longer stored.")},
+        {QStringLiteral("port_no_longer_stored"), QStringLiteral("This port is no longer stored.")},
+        {QStringLiteral("survey_uncomputable"), QStringLiteral("Check your details: a result cannot be computed from these marks and table rows.")},
+        {QStringLiteral("survey_no_initial"), QStringLiteral("Save the initial survey of this port first: without it there is no cargo.")},
+        {QStringLiteral("survey_key_out_of_range"), QStringLiteral("The survey's key is out of range.")},
+        {QStringLiteral("step_state_indexed"), QStringLiteral("not done")},
+        {QStringLiteral("step_state_editing"), QStringLiteral("editing")},
+        {QStringLiteral("step_state_complete"), QStringLiteral("done")},
+        {QStringLiteral("step_state_disabled"), QStringLiteral("unavailable")},
+        {QStringLiteral("step_state_error"), QStringLiteral("has errors")},
+        {QStringLiteral("step_current"), QStringLiteral("current")},
     };
 }
 

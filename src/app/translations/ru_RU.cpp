@@ -124,6 +124,19 @@ TranslationMap russianTranslations() {
         {QStringLiteral("tank_results_not_computed"), QStringLiteral("Некоторые результаты не вычисляются: две границы таблицы равны или её числа слишком велики. Проверьте таблицы.")},
         // Stowage plan entry list.
         {QStringLiteral("stowage_plan_list_not_saved"), QStringLiteral("Список не сохранён: файл настроек в папке «Документы» недоступен для записи. Проверьте папку и повторите.")},
+        // Messages and accessible texts of the forms and the stepper.
+        {QStringLiteral("valid_number"), QStringLiteral("Введите правильное число")},
+        {QStringLiteral("ship_no_longer_stored"), QStringLiteral("Это судно больше не хранится.")},
+        {QStringLiteral("port_no_longer_stored"), QStringLiteral("Этот порт больше не хранится.")},
+        {QStringLiteral("survey_uncomputable"), QStringLiteral("Проверьте данные: по этим маркам и строкам таблицы результат не вычисляется.")},
+        {QStringLiteral("survey_no_initial"), QStringLiteral("Сначала сохраните начальный сюрвей этого порта: без него нет груза.")},
+        {QStringLiteral("survey_key_out_of_range"), QStringLiteral("Ключ сюрвея вне допустимого диапазона.")},
+        {QStringLiteral("step_state_indexed"), QStringLiteral("не выполнен")},
+        {QStringLiteral("step_state_editing"), QStringLiteral("редактируется")},
+        {QStringLiteral("step_state_complete"), QStringLiteral("выполнен")},
+        {QStringLiteral("step_state_disabled"), QStringLiteral("недоступен")},
+        {QStringLiteral("step_state_error"), QStringLiteral("есть ошибки")},
+        {QStringLiteral("step_current"), QStringLiteral("текущий")},
     };
 }
 

@@ -1,7 +1,11 @@
 #include "app/ui/picked_files.h"
 
+#include "core/paths.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace orrin {
 
@@ -11,11 +15,34 @@ XlsxFilePicker &installedPicker() {
     return picker;
 }
 
+QString &lastFolder() {
+    static QString folder;
+    return folder;
+}
+
 QString systemPick(QWidget *parent) {
     if (!parent) parent = QApplication::activeWindow();
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("Excel (*.xlsx)"));
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), fileDialogFolder(downloadsDir()),
+                                                      QStringLiteral("Excel workbook (*.xlsx)"));
+    rememberFileDialogFolder(path);
+    return path;
 }
 }  // namespace
+
+QString fileDialogFolder(const QString &fallback) {
+    const QString &last = lastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    if (!fallback.isEmpty() && QFileInfo(fallback).isDir()) return fallback;
+    return QDir::homePath();
+}
+
+void rememberFileDialogFolder(const QString &path) {
+    if (path.isEmpty()) return;
+    const QFileInfo info(path);
+    lastFolder() = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+void forgetFileDialogFolder() { lastFolder().clear(); }
 
 QString pickXlsxFile(QWidget *parent) {
     const XlsxFilePicker &picker = installedPicker();

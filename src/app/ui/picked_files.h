@@ -12,8 +12,20 @@ namespace orrin {
 using XlsxFilePicker = std::function<QString(QWidget *parent)>;
 
 // Asks the installed picker, or the system's open-file dialog filtered to
-// "*.xlsx" when none is installed.
+// "*.xlsx" when none is installed. The dialog opens in the folder of the
+// last file dialog (fileDialogFolder), else in the downloads folder, where
+// the templates are copied.
 QString pickXlsxFile(QWidget *parent = nullptr);
+
+// The folder a file dialog opens in: the last folder a file was picked from
+// or saved to in this session, else `fallback` (the user's downloads or
+// documents folder), never the folder the program was started from.
+QString fileDialogFolder(const QString &fallback);
+// Remembers the folder of `path` (a folder, or a file in it) for the next
+// file dialog; an empty path changes nothing.
+void rememberFileDialogFolder(const QString &path);
+// Forgets the remembered folder (tests).
+void forgetFileDialogFolder();
 
 // Installs `picker`; an empty function restores the system's dialog.
 void setXlsxFilePicker(XlsxFilePicker picker);

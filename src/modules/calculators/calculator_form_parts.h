@@ -3,9 +3,11 @@
 // controller's fields, result boxes 54 high that show kNoCalculatorResult
 // while they have no value (and follow the numbers they read), rows of two
 // equal halves 16 apart (a bold label and its field or box), rules and
-// headings, the rounded panel of a result line and the "reset" button.
+// headings, the rounded panel of a result line and the "reset" button (a
+// page sets its Tab chain with chainTabOrder).
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/result_box.h"
 #include "app/ui/observable.h"
 #include "modules/calculators/calculator_field.h"

@@ -3,6 +3,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/result_box.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -208,7 +209,7 @@ AppInputField *CargoTrimmingPortScreen::makeNumber(const char *name, const QStri
     o.textController = &n->text;
     auto *field = new AppInputField(o, body());
     field->setObjectName(QString::fromLatin1(name));
-    field->lineEdit()->setAccessibleName(accessibleName);
+    field->editor()->setAccessibleName(accessibleName);
     numbers_.insert(QString::fromLatin1(name), field);
     numberOrder_.append(field);
     return field;
@@ -251,31 +252,39 @@ void CargoTrimmingPortScreen::refreshResults() {
     // a name.
     const QString firstName = first.isEmpty() ? QStringLiteral("first hold") : first;
     const QString secondName = second.isEmpty() ? QStringLiteral("second hold") : second;
-    numbers_.value(QStringLiteral("lcgFirst"))->lineEdit()->setAccessibleName(kLcgLabel + firstName + QStringLiteral(", m"));
-    numbers_.value(QStringLiteral("lcgSecond"))->lineEdit()->setAccessibleName(kLcgLabel + secondName + QStringLiteral(", m"));
+    numbers_.value(QStringLiteral("lcgFirst"))->editor()->setAccessibleName(kLcgLabel + firstName + QStringLiteral(", m"));
+    numbers_.value(QStringLiteral("lcgSecond"))->editor()->setAccessibleName(kLcgLabel + secondName + QStringLiteral(", m"));
     results_.value(QStringLiteral("first hold"))->setAccessibleName(firstName + kQuantityLabel);
     results_.value(QStringLiteral("second hold"))->setAccessibleName(secondName + kQuantityLabel);
 }
 
-QList<QWidget *> CargoTrimmingPortScreen::focusOrder() const {
-    QList<QWidget *> order{name_->editor(), firstHold_->comboBox(), secondHold_->comboBox()};
-    for (int i = 0; i < 9; ++i) order.append(numberOrder_[i]->editor());
+QList<QWidget *> CargoTrimmingPortScreen::tabChain() const {
+    QList<QWidget *> order{name_, firstHold_->comboBox(), secondHold_->comboBox()};
+    for (int i = 0; i < 9; ++i) order.append(numberOrder_[i]);
     order.append(autoData_);
     if (controller_->autoData()) {
         order.append(panel_->downloadButton());
         order.append(panel_->uploadButton());
         if (controller_->fileUploadedData()) order.append(panel_->applyButton());
     }
-    for (int i = 9; i < numberOrder_.size(); ++i) order.append(numberOrder_[i]->editor());
+    for (int i = 9; i < numberOrder_.size(); ++i) order.append(numberOrder_[i]);
     order.append(interpolation_);
     order.append(save_);
     return order;
 }
 
-void CargoTrimmingPortScreen::updateTabOrder() {
-    const QList<QWidget *> order = focusOrder();
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+QList<QWidget *> CargoTrimmingPortScreen::focusOrder() const {
+    QList<QWidget *> order;
+    for (QWidget *w : tabChain()) {
+        auto *field = qobject_cast<AppInputField *>(w);
+        order.append(field ? field->editor() : w);
+    }
+    return order;
 }
+
+// The fields move in the chain as a whole (chainTabOrder): chaining their
+// editors would leave the fields' outer widgets behind as stops of their own.
+void CargoTrimmingPortScreen::updateTabOrder() { chainTabOrder(tabChain()); }
 
 void CargoTrimmingPortScreen::save() {
     bool ok = name_->validate();

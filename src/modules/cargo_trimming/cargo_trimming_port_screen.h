@@ -45,7 +45,8 @@ public:
     ColoredButton *saveButton() const { return save_; }
     ColoredButton *interpolationButton() const { return interpolation_; }
     QToolButton *deleteButton() const { return delete_; }
-    // Every control that takes Tab, in reading order.
+    // Every control that takes the focus from Tab (a field's editor), in
+    // reading order.
     QList<QWidget *> focusOrder() const;
 
     // Validates the form; when it passes stores the case and closes the page.
@@ -61,6 +62,8 @@ private:
     AppInputField *makeNumber(const char *name, const QString &label, const QString &hint,
                               const QString &accessibleName);
     void refreshResults();
+    // The controls of focusOrder() as they are chained: the fields whole.
+    QList<QWidget *> tabChain() const;
     void updateTabOrder();
 
     CargoTrimmingPort port_;

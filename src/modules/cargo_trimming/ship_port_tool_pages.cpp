@@ -3,6 +3,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/list_item_card.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -139,7 +140,7 @@ ToolNameSheet::ToolNameSheet(const ShipPortToolPages &pages, ToolNameSheetSpec s
     col->addWidget(save_);
     col->addStretch(1);
     setMinimumHeight(210);
-    setTabOrder(name_->editor(), save_);
+    chainTabOrder({name_, save_});
     restyle();
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &ToolNameSheet::restyle);
 }
@@ -147,10 +148,10 @@ ToolNameSheet::ToolNameSheet(const ShipPortToolPages &pages, ToolNameSheetSpec s
 ToolNameSheet::~ToolNameSheet() { ControllerRegistry::instance().releaseOwner(this); }
 
 void ToolNameSheet::restyle() {
-    // A line along the top edge sets the white sheet off from a white page.
-    setStyleSheet(QStringLiteral("QDialog#toolNameSheet { background: %1; border-top: 1px solid %2; }")
-                      .arg(cssColor(AppThemes::isDark() ? AppColors::cardDark : AppColors::white),
-                           cssColor(AppThemes::isDark() ? AppColors::grey : AppColors::greyLight)));
+    // DialogHost draws the sheet's panel, its edge and the scrim; the panel
+    // takes this colour.
+    setProperty("surfaceColor", AppThemes::isDark() ? AppColors::cardDark : AppColors::white);
+    update();
 }
 
 void ToolNameSheet::save() {

@@ -1,5 +1,6 @@
 #include "modules/draft_survey/final_survey_controller.h"
 
+#include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -118,12 +119,12 @@ BoxResult<std::uint32_t> FinalSurveyController::addFinalSurvey(const FinalSurvey
 
 BoxStatus FinalSurveyController::updateFinalSurvey(const FinalSurvey &record) {
     const std::optional<BoxKey> key = BoxKey::fromInt(editKey.get());
-    if (!key) return BoxFailure{QStringLiteral("The survey's key is out of range.")};
+    if (!key) return BoxFailure{t("survey_key_out_of_range")};
     return finalSurveyBox.put(*key, record);
 }
 
 QString FinalSurveyController::noInitialSurveyMessage() {
-    return QStringLiteral("Save the initial survey of this port first: without it there is no cargo.");
+    return t("survey_no_initial");
 }
 
 bool FinalSurveyController::saveFinalSurvey() {

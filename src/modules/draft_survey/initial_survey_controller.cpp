@@ -1,5 +1,6 @@
 #include "modules/draft_survey/initial_survey_controller.h"
 
+#include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
 
 namespace orrin {
@@ -36,7 +37,7 @@ BoxResult<std::uint32_t> InitialSurveyController::addInitialSurvey(const Initial
 BoxStatus InitialSurveyController::updateInitialSurvey(const InitialSurvey &record) {
     // Written under the key it was loaded from, whatever else the box holds.
     const std::optional<BoxKey> key = BoxKey::fromInt(editKey.get());
-    if (!key) return BoxFailure{QStringLiteral("The survey's key is out of range.")};
+    if (!key) return BoxFailure{t("survey_key_out_of_range")};
     return initialSurveyBox.put(*key, record);
 }
 

@@ -45,7 +45,7 @@ bool DraftSurveyPortController::addPort(qint64 shipId) {
 bool DraftSurveyPortController::updatePort(const QString &key, qint64 id, qint64 shipId) {
     if (titleText.text().isEmpty()) return false;
     if (!portBox.containsKey(BoxKey(key))) {
-        Toasts::error(QStringLiteral("This port is no longer stored."));
+        Toasts::error(t("port_no_longer_stored"));
         return false;
     }
     Port p;

@@ -34,7 +34,7 @@ void DraftSurveyShipEditController::loadShipForEdit() {
 bool DraftSurveyShipEditController::updateShip(const QString &key) {
     if (!checkForm()) return false;
     if (!loaded_ || !shipBox.containsKey(BoxKey(key))) {
-        Toasts::error(QStringLiteral("This ship is no longer stored."));
+        Toasts::error(t("ship_no_longer_stored"));
         return false;
     }
     std::optional<Ship> ship = shipFromForm(id());

@@ -1,5 +1,6 @@
 #include "modules/draft_survey/ship_form.h"
 
+#include "app/controls/focus_chain.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/link_button.h"
 #include "app/controls/colored_button.h"
@@ -13,8 +14,10 @@
 #include "modules/draft_survey/ship_lcf_reference_dropdown.h"
 #include "modules/draft_survey/ship_mark_position_choice.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,6 +165,16 @@ ShipForm::ShipForm(ShipFormController *controller, std::function<void()> onSave,
                               std::move(onSave), this);
     save_->setObjectName(QStringLiteral("saveShip"));
     col->addWidget(save_);
+
+    // Tab follows the form as it is read: each mark's choices come between
+    // its distance and the next distance.
+    QList<QWidget *> order{title_, lightShip_, lbp_, static_cast<QWidget *>(lcf_->comboBox())};
+    for (int i = 0; i < 3; ++i) {
+        order.append(marks_[i]);
+        for (QRadioButton *r : positions_[i]->allChoices()) order.append(r);
+    }
+    order << download_ << upload_ << save_;
+    chainTabOrder(order);
 }
 
 QWidget *ShipForm::buildHydrostaticSetup() {
@@ -183,7 +196,7 @@ QWidget *ShipForm::buildHydrostaticSetup() {
     downloadRow->addWidget(makeTextLabel(t("download"), 16, 800, panel));
     download_ = makeLinkButton(QStringLiteral("Hydrostatic.xlsx"), AppColors::errorRed, panel);
     download_->setObjectName(QStringLiteral("downloadHydrostatic"));
-    download_->setAccessibleDescription(t("download"));
+    download_->setAccessibleName(t("download") + download_->text());  // as the row reads
     connect(download_, &QPushButton::clicked, this, [this] { controller_->downloadHydrostaticTemplate(); });
     downloadRow->addWidget(download_);
     downloadRow->addStretch(1);
@@ -194,7 +207,7 @@ QWidget *ShipForm::buildHydrostaticSetup() {
     uploadRow->addWidget(makeTextLabel(t("upload"), 16, 800, box));
     upload_ = makeLinkButton(QStringLiteral("Hydrostatic.xlsx"), AppColors::primaryBlue, box);
     upload_->setObjectName(QStringLiteral("uploadHydrostatic"));
-    upload_->setAccessibleDescription(t("upload"));
+    upload_->setAccessibleName(t("upload") + upload_->text());
     connect(upload_, &QPushButton::clicked, this, [this] { controller_->pickHydrostaticFile(); });
     uploadRow->addWidget(upload_);
     loaded_ = makeIconLabel(Glyphs::check, 24, kLoadedGreen, box);

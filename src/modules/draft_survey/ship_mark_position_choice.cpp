@@ -27,7 +27,10 @@ ShipMarkPositionChoice::ShipMarkPositionChoice(ShipFormController::Mark mark, QW
         auto *r = new QRadioButton(text, this);
         r->setObjectName(text);
         r->setAccessibleName(text);
-        r->setAutoExclusive(false);  // the position observable decides; "NONE" selects none
+        // One choice of many: a radio button to assistive technology and one
+        // Tab stop with the arrow keys inside; the position observable decides
+        // which is checked ("NONE" checks none, see refresh()).
+        r->setAutoExclusive(true);
         r->setFixedHeight(34);
         r->setCursor(Qt::PointingHandCursor);
         r->setStyleSheet(radioButtonStyleSheet());
@@ -54,7 +57,12 @@ void ShipMarkPositionChoice::refresh() {
     const QStringList shown = ShipFormController::positionChoices(mark_.site, mark_.distance->get());
     for (QRadioButton *r : radios_) {
         r->setVisible(shown.contains(r->text()));
-        r->setChecked(r->text() == mark_.position->get());
+        const bool checked = r->text() == mark_.position->get();
+        if (r->isChecked() == checked) continue;
+        // An exclusive radio button cannot be unchecked on its own.
+        r->setAutoExclusive(false);
+        r->setChecked(checked);
+        r->setAutoExclusive(true);
     }
     const QString message = mark_.positionError->get();
     error_->setText(message);

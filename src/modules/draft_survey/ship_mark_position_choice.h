@@ -20,6 +20,8 @@ public:
     ShipMarkPositionChoice(ShipFormController::Mark mark, QWidget *parent = nullptr);
 
     // The choices shown now, in order.
+    // Every choice of the mark, shown or not, in their order (the Tab order).
+    QList<QRadioButton *> allChoices() const { return radios_; }
     QList<QRadioButton *> shownChoices() const;
     // The radio button of `text` (shown or not), or nullptr.
     QRadioButton *choice(const QString &text) const;

@@ -1,5 +1,6 @@
 #include "modules/draft_survey/survey_common_step_parts.h"
 
+#include "app/controls/focus_chain.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
@@ -44,8 +45,9 @@ void SurveyStepForm::addItem(QWidget *item) { column_->addWidget(item); }
 void SurveyStepForm::addDivider() { column_->addWidget(divider()); }
 
 AppInputField *SurveyStepForm::numberInput(const char *name, SurveyInput &input, const QString &label,
-                                           const QString &hint, bool required) {
+                                           const QString &hint, bool required, const QString &accessibleName) {
     AppInputFieldOptions o;
+    o.accessibleName = accessibleName;
     o.label = label;
     o.hint = hint;
     if (required) o.requiredMessage = t("validator");
@@ -121,12 +123,9 @@ void SurveyStepForm::orderFocus(const QStringList &names) {
 
 void SurveyStepForm::updateTabOrder() {
     focusOrder_.removeAll(nullptr);
-    QWidget *previous = nullptr;
-    for (const QPointer<QWidget> &w : focusOrder_) {
-        QWidget *target = w->focusProxy() ? w->focusProxy() : w.data();
-        if (previous) QWidget::setTabOrder(previous, target);
-        previous = target;
-    }
+    QList<QWidget *> chain;
+    for (const QPointer<QWidget> &w : focusOrder_) chain.append(w.data());
+    chainTabOrder(chain);
 }
 
 QLabel *SurveyStepForm::caption(const QString &text, bool bold, Qt::Alignment align) {

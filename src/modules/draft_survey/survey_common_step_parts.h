@@ -48,8 +48,9 @@ public:
 
     // A required (or optional) numeric input over `input`, named like its
     // record field (object name) for lookups.
+    // `accessibleName` names it where the label alone does not (grid cells).
     AppInputField *numberInput(const char *name, SurveyInput &input, const QString &label, const QString &hint,
-                               bool required = true);
+                               bool required = true, const QString &accessibleName = QString());
     // A result box named `rowName` that shows `calc` and follows every change
     // of the controller's inputs; without a value it shows kNoResultText.
     ResultBox *liveResult(const QString &rowName, std::function<std::optional<double>()> calc,

@@ -1,5 +1,6 @@
 #include "modules/draft_survey/survey_controller_base.h"
 
+#include "app/translations/app_translations.h"
 #include "app/controls/form_validator.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
@@ -64,7 +65,11 @@ SurveyControllerBase::SurveyControllerBase(QObject *parent) : Controller(parent)
         {"mtcTwo4", &mtcTwo4, true, 1},
         {"mtcTwo6", &mtcTwo6, true, 1},
     };
-    for (const NamedInput &n : inputs_) watch(n.input->value);
+    for (const NamedInput &n : inputs_) {
+        watch(n.input->value);
+        connect(&n.input->text, &TextFieldController::textChanged, this,
+                &SurveyControllerBase::forgetRefusalOnceValid);
+    }
     for (ObservableBase *o : std::initializer_list<ObservableBase *>{
              &lightShip, &lbp, &fromAFTorMiddle, &dFMarkValue, &dFMarkSelect, &dMMarkValue, &dMMarkSelect,
              &dAMarkValue, &dAMarkSelect})
@@ -103,9 +108,20 @@ void SurveyControllerBase::previousStep() { goToStep(currentStep.get() - 1); }
 void SurveyControllerBase::goToStep(int index) { currentStep.set(std::clamp(index, 0, 2)); }
 
 bool SurveyControllerBase::validateStepForms() {
-    if (!draftsFormKey.validate()) return false;
-    if (!hydrostaticsFormKey.validate()) return false;
-    return resultsFormKey.validate();
+    const SurveyFormKey *forms[] = {&draftsFormKey, &hydrostaticsFormKey, &resultsFormKey};
+    for (int step = 0; step < 3; ++step) {
+        if (forms[step]->validate()) continue;
+        refusedStep.set(step);
+        goToStep(step);
+        return false;
+    }
+    refusedStep.set(-1);
+    return true;
+}
+
+void SurveyControllerBase::forgetRefusalOnceValid() {
+    const int step = refusedStep.get();
+    if (step >= 0 && inputsValid(step)) refusedStep.set(-1);
 }
 
 bool SurveyControllerBase::inputsValid(int step) const {
@@ -249,7 +265,7 @@ void SurveyControllerBase::loadSurveyFields(const DraftSurveyFields &r) {
 }
 
 QString SurveyControllerBase::uncomputableSaveMessage() {
-    return QStringLiteral("Check your details: a result cannot be computed from these marks and table rows.");
+    return t("survey_uncomputable");
 }
 
 bool SurveyControllerBase::refuseSave(const QString &why) {

@@ -70,6 +70,9 @@ public:
     SurveyInput mtcTwo1, mtcTwo3, mtcTwo4, mtcTwo6;
 
     ObservableInt currentStep{0};
+    // The step whose form refused the last save (-1: none). The save moves to
+    // that step; the mark goes once the step's texts pass again.
+    ObservableInt refusedStep{-1};
 
     // Ship particulars (applyShipToSurvey).
     ObservableDouble lightShip{0.0};
@@ -164,11 +167,14 @@ protected:
     void watch(ObservableBase &o);
 
     // The three step forms in order; false at the first that fails (its
-    // fields show their messages, later forms are not asked).
+    // fields show their messages, later forms are not asked): that step
+    // becomes refusedStep and the current step, so its messages are seen.
     bool validateStepForms();
     // What the detached forms check (no widget attached): the required texts
     // of `step` are not empty and every non-empty text reads as a number.
     bool inputsValid(int step) const;
+    // Clears refusedStep once the texts of that step pass.
+    void forgetRefusalOnceValid();
 
     // The text of an input read as a number; empty text gives `emptyValue`.
     static double readInput(const SurveyInput &in, double emptyValue = 0.0);

@@ -40,8 +40,11 @@ void SurveyDraftsStep::buildReadingsAndResults(const QString &totalCaption) {
     };
     for (const auto &s : stations) {
         const QString station = QString::fromLatin1(s.station);
-        QWidget *left = numberInput(s.left, *s.leftInput, QStringLiteral("L, m"), station + QStringLiteral(" (L)"));
-        QWidget *right = numberInput(s.right, *s.rightInput, QStringLiteral("R, m"), station + QStringLiteral(" (R)"));
+        // Named by the grid's row and column: "FWD, L, m".
+        QWidget *left = numberInput(s.left, *s.leftInput, QStringLiteral("L, m"), station + QStringLiteral(" (L)"), true,
+                                    station + QStringLiteral(", L, m"));
+        QWidget *right = numberInput(s.right, *s.rightInput, QStringLiteral("R, m"), station + QStringLiteral(" (R)"),
+                                     true, station + QStringLiteral(", R, m"));
         addItem(row({left, caption(station), right}, {2, 1, 2}));
     }
     addDivider();

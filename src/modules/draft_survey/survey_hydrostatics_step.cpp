@@ -21,17 +21,18 @@ SurveyHydrostaticsStep::SurveyHydrostaticsStep(SurveyControllerBase *controller,
 
 QWidget *SurveyHydrostaticsStep::column(const char *lowerName, SurveyInput &lower, const char *upperName,
                                         SurveyInput &upper, const QString &unit, const QString &valueName,
-                                        std::function<std::optional<double>()> value) {
+                                        std::function<std::optional<double>()> value,
+                                        const QString &lowerAccessible, const QString &upperAccessible) {
     auto *w = new QWidget;
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
     // The lower row carries the unit as its label, the upper one as its hint.
-    v->addWidget(numberInput(lowerName, lower, unit, QString()));
+    v->addWidget(numberInput(lowerName, lower, unit, QString(), true, lowerAccessible));
     ResultBoxOptions square;
     square.cornerRadii = CornerRadii::all(0);
     v->addWidget(liveResult(valueName, std::move(value), square));
-    v->addWidget(numberInput(upperName, upper, QString(), unit));
+    v->addWidget(numberInput(upperName, upper, QString(), unit, true, upperAccessible));
     return w;
 }
 
@@ -89,13 +90,17 @@ void SurveyHydrostaticsStep::build() {
                              caption(QStringLiteral("TPC")), caption(QStringLiteral("LCF"))});
     QWidget *grid = row({
         column("draft1", c->draft1, "draft3", c->draft3, QStringLiteral("m"), QStringLiteral("DRAFT"),
-               [c] { return c->calcMmmRounded(); }),
+               [c] { return c->calcMmmRounded(); }, QStringLiteral("DRAFT, m lower"),
+               QStringLiteral("DRAFT, m upper")),
         column("displ1", c->displ1, "displ3", c->displ3, QStringLiteral("mt"), QStringLiteral("DISPL"),
-               [c] { return c->calcDispl(); }),
+               [c] { return c->calcDispl(); }, QStringLiteral("DISPL, mt lower"),
+               QStringLiteral("DISPL, mt upper")),
         column("tpc1", c->tpc1, "tpc3", c->tpc3, QStringLiteral("mt"), QStringLiteral("TPC"),
-               [c] { return c->calcTpc(); }),
+               [c] { return c->calcTpc(); }, QStringLiteral("TPC, mt lower"),
+               QStringLiteral("TPC, mt upper")),
         column("lcf1", c->lcf1, "lcf3", c->lcf3, QStringLiteral("m"), QStringLiteral("LCF"),
-               [c] { return c->calcLcf(); }),
+               [c] { return c->calcLcf(); }, QStringLiteral("LCF, m lower"),
+               QStringLiteral("LCF, m upper")),
     });
     auto *main = new QWidget;
     auto *mv = new QVBoxLayout(main);
@@ -112,13 +117,17 @@ void SurveyHydrostaticsStep::build() {
     QWidget *blockHeadings = row({caption(one), caption(two)});
     QWidget *mtc = row({
         column("mtcOne1", c->mtcOne1, "mtcOne3", c->mtcOne3, QStringLiteral("m"), one + QStringLiteral(" draft"),
-               [c] { return c->calcMmmPlusHalf(); }),
+               [c] { return c->calcMmmPlusHalf(); }, one + QStringLiteral(" lower draft"),
+               one + QStringLiteral(" upper draft")),
         column("mtcOne4", c->mtcOne4, "mtcOne6", c->mtcOne6, QStringLiteral("mtc 1"), one + QStringLiteral(" MTC"),
-               [c] { return c->calcMtcPlusHalf(); }),
+               [c] { return c->calcMtcPlusHalf(); }, one + QStringLiteral(" lower MTC"),
+               one + QStringLiteral(" upper MTC")),
         column("mtcTwo1", c->mtcTwo1, "mtcTwo3", c->mtcTwo3, QStringLiteral("m"), two + QStringLiteral(" draft"),
-               [c] { return c->calcMmmMinusHalf(); }),
+               [c] { return c->calcMmmMinusHalf(); }, two + QStringLiteral(" lower draft"),
+               two + QStringLiteral(" upper draft")),
         column("mtcTwo4", c->mtcTwo4, "mtcTwo6", c->mtcTwo6, QStringLiteral("mtc 2"), two + QStringLiteral(" MTC"),
-               [c] { return c->calcMtcMinusHalf(); }),
+               [c] { return c->calcMtcMinusHalf(); }, two + QStringLiteral(" lower MTC"),
+               two + QStringLiteral(" upper MTC")),
     });
     auto *blocks = new QWidget;
     auto *bv = new QVBoxLayout(blocks);

@@ -27,7 +27,8 @@ private:
     // One column: heading (optional), lower input, value at the look-up
     // draft, upper input.
     QWidget *column(const char *lowerName, SurveyInput &lower, const char *upperName, SurveyInput &upper,
-                    const QString &unit, const QString &valueName, std::function<std::optional<double>()> value);
+                    const QString &unit, const QString &valueName, std::function<std::optional<double>()> value,
+                    const QString &lowerAccessible, const QString &upperAccessible);
 
     // The card that applies the ship's imported table to the sixteen inputs.
     QWidget *applyCard();

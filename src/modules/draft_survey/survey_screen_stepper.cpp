@@ -44,6 +44,7 @@ void SurveyScreenBase::buildStepper(SurveyControllerBase *controller, QWidget *d
     addToBody(stepper_, 1);
     refreshStepper();
     connect(&controller_->currentStep, &ObservableBase::changed, this, &SurveyScreenBase::refreshStepper);
+    connect(&controller_->refusedStep, &ObservableBase::changed, this, &SurveyScreenBase::refreshStepper);
     connect(controller_, &SurveyControllerBase::surveySaved, this, &SurveyScreenBase::closeAfterSave);
 }
 
@@ -57,7 +58,8 @@ void SurveyScreenBase::refreshStepper() {
         StepperStep s;
         s.title = title;
         s.content = steps_[i];
-        s.state = stepHeaderState(current, i);
+        // A step whose form refused the save shows it until its texts pass.
+        s.state = controller_->refusedStep.get() == i ? StepState::error : stepHeaderState(current, i);
         s.isActive = current >= i;
         d.steps.append(s);
     }

@@ -120,8 +120,9 @@ void LogBookItemDialog::build(TextFieldController *manual, TextFieldController *
     choiceValue_ = choice;
     typedOnly_ = typedOnly;
     const bool dark = AppThemes::isDark();
-    setStyleSheet(QStringLiteral("QDialog#logBookItemDialog { background: %1; border-radius: 14px; }")
-                      .arg(dark ? AppColors::cardDark.name() : QStringLiteral("white")));
+    // DialogHost draws the dialog's rounded panel, its edge and the scrim;
+    // the panel takes this colour.
+    setProperty("surfaceColor", dark ? AppColors::cardDark : AppColors::white);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
@@ -154,7 +155,7 @@ void LogBookItemDialog::build(TextFieldController *manual, TextFieldController *
     value.textController = desc;
     value_ = new AppInputField(value, this);
     value_->setObjectName(QStringLiteral("logBookValue"));
-    value_->lineEdit()->setAccessibleName(kValueName);
+    value_->editor()->setAccessibleName(kValueName);
     column->addWidget(value_);
 
     confirm_ = new ColoredButton(t("+"), AppColors::primaryBlue, AppColors::white, [this] { confirm(); }, this);

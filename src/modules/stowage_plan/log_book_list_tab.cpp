@@ -1,6 +1,7 @@
 #include "modules/stowage_plan/log_book_list_tab.h"
 
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -136,7 +137,9 @@ void LogBookListTab::rebuild() {
         cards_.append(slide);
     }
     // Tab runs down the cards in list order.
-    for (int i = 1; i < cards_.size(); ++i) QWidget::setTabOrder(cards_[i - 1]->card(), cards_[i]->card());
+    QList<QWidget *> chain;
+    for (SlideActionCard *slide : cards_) chain.append(slide->card());
+    chainTabOrder(chain);
     if (focused >= 0 && !cards_.isEmpty()) cards_[std::min(focused, int(cards_.size()) - 1)]->card()->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/result_box.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -143,7 +144,7 @@ StowagePlanCalcTab::StowagePlanCalcTab(StowagePlanPortController *controller, St
         weights_[i] = new AppInputField(w, content);
         weights_[i]->setObjectName(QStringLiteral("holdWeight%1").arg(i + 1));
         // A grid input is named by its row and its column.
-        weights_[i]->lineEdit()->setAccessibleName(hold + QStringLiteral(", ") + kWeightColumn);
+        weights_[i]->editor()->setAccessibleName(hold + QStringLiteral(", ") + kWeightColumn);
         holds->addWidget(weights_[i], i, 1);
         capacities_[i] = resultBox(hold + QStringLiteral(", ") + kCapacityColumn, content);
         capacities_[i]->setObjectName(QStringLiteral("holdCapacity%1").arg(i + 1));
@@ -182,8 +183,7 @@ StowagePlanCalcTab::StowagePlanCalcTab(StowagePlanPortController *controller, St
     col->addStretch(1);
     setWidget(content);
 
-    const QList<QWidget *> stops = tabStops();
-    for (int i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    chainTabOrder(tabStops());
 
     connect(controller_, &StowagePlanPortController::resultsChanged, this, &StowagePlanCalcTab::showResults);
     connect(&controller_->arrivalDateText, &ObservableBase::changed, this, &StowagePlanCalcTab::showArrival);
@@ -193,8 +193,8 @@ StowagePlanCalcTab::StowagePlanCalcTab(StowagePlanPortController *controller, St
 }
 
 QList<QWidget *> StowagePlanCalcTab::tabStops() const {
-    QList<QWidget *> out{name_->editor(), date_, time_, sf_->editor()};
-    for (AppInputField *w : weights_) out.append(w->editor());
+    QList<QWidget *> out{name_, date_, time_, sf_};
+    for (AppInputField *w : weights_) out.append(w);
     out.append(save_);
     return out;
 }

@@ -38,7 +38,8 @@ public:
     ResultBox *totalWeightBox() const { return totalWeight_; }
     ResultBox *totalCapacityBox() const { return totalCapacity_; }
     ColoredButton *saveButton() const { return save_; }
-    // The inputs in reading order (the Tab order of the tab).
+    // The inputs in reading order (the Tab order of the tab), fields whole
+    // as chainTabOrder moves them.
     QList<QWidget *> tabStops() const;
 
 private:

@@ -3,8 +3,10 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/icon_font.h"
+#include "app/controls/slide_action_card.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -97,13 +99,20 @@ StowagePlanPortScreen::StowagePlanPortScreen(const QString &portKey, const Stowa
                                  cssColor(AppColors::accentBlue)));
     connect(add_, &QPushButton::clicked, this, [this] { showAddItemDialog(items_, window()); });
 
-    // Reading order: the app bar, the tab's inputs, the add button, the bottom bar.
-    QList<QWidget *> stops{appBar()->backButton(), delete_};
-    stops.append(calc_->tabStops());
-    stops.append({add_, calcItem_, listItem_});
-    for (int i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    chainFocus();
+    // After the list tab's own rebuild (connected first), the new cards join the chain.
+    connect(&items_->logBookItems, &ObservableBase::changed, this, &StowagePlanPortScreen::chainFocus);
+    connect(&items_->listUnreadable, &ObservableBase::changed, this, &StowagePlanPortScreen::chainFocus);
 
     selectTab(0);
+}
+
+void StowagePlanPortScreen::chainFocus() {
+    QList<QWidget *> stops{appBar()->backButton(), delete_};
+    stops.append(calc_->tabStops());
+    for (SlideActionCard *slide : list_->cards()) stops.append(slide->card());
+    stops.append({add_, calcItem_, listItem_});
+    chainTabOrder(stops);
 }
 
 QWidget *StowagePlanPortScreen::buildBottomBar() {

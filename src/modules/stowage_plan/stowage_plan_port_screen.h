@@ -48,6 +48,9 @@ protected:
 private:
     QWidget *buildBottomBar();
     void placeAddButton();
+    // Reading order: the app bar, the shown tab's inputs or entry cards, the
+    // add button, the bottom bar; again whenever the cards are made anew.
+    void chainFocus();
 
     QString portKey_;
     StowagePlanPort port_;

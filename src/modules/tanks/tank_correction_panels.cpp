@@ -3,6 +3,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/link_button.h"
 #include "app/controls/colored_button.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/result_box.h"
 #include "app/controls/text_style.h"
@@ -256,8 +257,8 @@ AppInputField *TankPanelBase::cellInput(const char *name, const QString &label, 
     o.textController = &in->text;
     auto *field = new AppInputField(o, this);
     field->setObjectName(QString::fromLatin1(name));
-    field->lineEdit()->setAccessibleName(accessibleName);
-    if (accessibleName != label) field->lineEdit()->setAccessibleDescription(label);
+    field->editor()->setAccessibleName(accessibleName);
+    if (accessibleName != label) field->editor()->setAccessibleDescription(label);
     cells_.append(field);
     return field;
 }
@@ -302,9 +303,16 @@ void TankPanelBase::chainTabOrder() {
     // follows it from the last focusable control before them. Each grid is
     // chained on its own: what stands between two grids (a file block's
     // links) keeps its place, and no grid's last cell leads back into it.
-    for (int i = 1; i < cells_.size(); ++i)
-        if (cells_[i - 1]->parentWidget() == cells_[i]->parentWidget())
-            QWidget::setTabOrder(cells_[i - 1]->editor(), cells_[i]->editor());
+    // The cells move as whole fields (orrin::chainTabOrder).
+    QList<QWidget *> grid;
+    for (AppInputField *cell : cells_) {
+        if (!grid.isEmpty() && grid.last()->parentWidget() != cell->parentWidget()) {
+            orrin::chainTabOrder(grid);
+            grid.clear();
+        }
+        grid << cell;
+    }
+    orrin::chainTabOrder(grid);
 }
 
 QWidget *TankPanelBase::trimGrid(const char *prefix, const QString &valueLabel, const QString &resultName,

@@ -1,5 +1,6 @@
 #include "modules/tanks/tank_list_page.h"
 
+#include "app/controls/focus_chain.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/list_item_card.h"
 #include "app/controls/text_style.h"
@@ -38,7 +39,7 @@ TankListPage::TankListPage(const QString &title, const QString &emptyTitle, cons
                                     cssColor(AppColors::accentBlue)));
     connect(report_, &QToolButton::clicked, this, [this] { onReport(); });
     appBar()->addAction(report_);
-    QWidget::setTabOrder(appBar()->backButton(), report_);
+    orrin::chainTabOrder({appBar()->backButton(), report_});
 
     footerBar_ = new QWidget;
     footerBar_->setObjectName(QStringLiteral("tankListFooter"));

@@ -3,6 +3,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/focus_chain.h"
 #include "app/controls/result_box.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -56,10 +57,8 @@ void TankScreenBase::attach(TankControllerBase *controller, std::function<void()
         DeleteConfirmDialog::open(onDelete);
     });
     delete_->setObjectName(QStringLiteral("deleteTank"));
-    // Reading order: the bar's back and delete, then the form. The scroll
-    // area itself is no stop of its own (it still follows the focus).
-    QWidget::setTabOrder(appBar()->backButton(), delete_);
-    if (scrollArea()) scrollArea()->setFocusPolicy(Qt::NoFocus);
+    // Reading order: the bar's back and delete, then the form.
+    chainTabOrder({appBar()->backButton(), delete_});
     connect(controller, &TankControllerBase::calcInputsChanged, this, &TankScreenBase::refreshResults);
 }
 

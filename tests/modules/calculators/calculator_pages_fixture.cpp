@@ -71,12 +71,6 @@ void CalculatorPagesTest::click(QWidget *w) {
     settle();
 }
 
-QWidget *CalculatorPagesTest::nextTabStop(QWidget *w) {
-    for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
-        if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(n->window()) && n->isEnabled()) return n;
-    return nullptr;
-}
-
 namespace {
 void collect(QAccessibleInterface *iface, QStringList &out, int depth) {
     if (!iface || depth > 40) return;

@@ -8,17 +8,11 @@
 #include "app/root_app.h"
 #include "app_test_support.h"
 #include "core/clock.h"
+#include "tab_walk.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-// Readable failure messages for Qt strings.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
-QT_END_NAMESPACE
 
 namespace orrin::test {
 
@@ -43,11 +37,7 @@ protected:
     // Replaces the field's text by typing.
     static void typeInto(AppInputField *field, const QString &text);
     static void click(QWidget *w);
-public:
-    // The tab stop after `w`.
-    static QWidget *nextTabStop(QWidget *w);
 
-protected:
     // The accessible names (with their values after " = ") of every
     // editable text, button, combo box and label under `root`.
     static QStringList accessibleEntries(QWidget *root);

@@ -21,6 +21,7 @@
 #include "modules/calculators/squat_ukc_calc_controller.h"
 #include "modules/calculators/squat_ukc_calc_screen.h"
 #include "modules/calculators/unit_converter_calc_screen.h"
+#include "tab_walk.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -74,43 +75,64 @@ protected:
     // The names under which the inputs of the accessibility tree below
     // `root` are found: their own name and, for a drop-down showing a choice
     // (whose name on Linux is that choice), the label it is labelled by.
+    // Result boxes are read-only text: found under "results", not here.
     static QStringList inputNames(QWidget *root) {
         QStringList out;
-        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
-            if (!iface) return;
+        walkTree(root, [&](QAccessibleInterface *iface) {
             const QAccessible::Role role = iface->role();
-            if (!iface->state().invisible && (role == QAccessible::EditableText || role == QAccessible::ComboBox)) {
+            if (role == QAccessible::EditableText || role == QAccessible::ComboBox) {
                 out << iface->text(QAccessible::Name);
                 for (const auto &[other, relation] : iface->relations(QAccessible::Label))
                     out << other->text(QAccessible::Name);
             }
+        });
+        return out;
+    }
+    // The names of the result boxes in the tree: static text showing the
+    // box's text, with no editing interface.
+    static QStringList resultNames(QWidget *root) {
+        QStringList out;
+        walkTree(root, [&](QAccessibleInterface *iface) {
+            auto *box = qobject_cast<ResultBox *>(iface->object());
+            if (!box) return;
+            EXPECT_EQ(iface->role(), QAccessible::StaticText) << box->accessibleName().toStdString();
+            EXPECT_EQ(iface->text(QAccessible::Value), box->shownText());
+            EXPECT_EQ(iface->editableTextInterface(), nullptr) << box->accessibleName().toStdString();
+            out << iface->text(QAccessible::Name);
+        });
+        return out;
+    }
+    static void walkTree(QWidget *root, const std::function<void(QAccessibleInterface *)> &visit) {
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+            if (!iface) return;
+            if (!iface->state().invisible) visit(iface);
             for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i));
         };
         walk(QAccessible::queryAccessibleInterface(root));
-        return out;
     }
-    static void expectReachable(QWidget *screen, const QStringList &names) {
+    static void expectReachable(QWidget *screen, const QStringList &inputs, const QStringList &results) {
         const QStringList tree = inputNames(screen);
-        for (const QString &n : names)
+        for (const QString &n : inputs)
             EXPECT_TRUE(tree.contains(n)) << "not in the accessibility tree: " << n.toStdString() << " in "
                                           << tree.join(" | ").toStdString();
+        const QStringList boxes = resultNames(screen);
+        for (const QString &n : results)
+            EXPECT_TRUE(boxes.contains(n)) << "no result box in the accessibility tree: " << n.toStdString()
+                                           << " in " << boxes.join(" | ").toStdString();
     }
 
-    // Tab from each stop of `order` reaches the next one; the scrolling body
-    // of the page frame, a stop of its own, is passed over.
-    static void expectTabOrder(const QList<QWidget *> &order) {
-        const auto next = [](QWidget *w) {
-            QWidget *n = nextTabStop(w);
-            auto *page = qobject_cast<CalculatorPage *>(currentPage());
-            if (n && page && n == page->scrollArea()) n = nextTabStop(n);
-            return n;
-        };
-        for (int i = 0; i + 1 < order.size(); ++i) {
-            ASSERT_TRUE(order[i] && order[i + 1]);
-            EXPECT_EQ(next(order[i]), order[i + 1])
-                << "after " << order[i]->accessibleName().toStdString() << " expected "
-                << order[i + 1]->accessibleName().toStdString();
-        }
+    // Tab pressed from the first stop of `order` reaches the others in turn;
+    // the whole round through the screen stops nowhere without a name.
+    static void expectTabOrder(QWidget *screen, const QList<QWidget *> &order) {
+        for (QWidget *w : order) ASSERT_TRUE(w);
+        const QList<QWidget *> stops = testing::tabStops(screen, order.first());
+        QStringList want, got, all;
+        for (QWidget *w : order) want << testing::spokenName(w);
+        for (QWidget *w : stops.mid(0, order.size())) got << testing::spokenName(w);
+        for (QWidget *w : stops) all << testing::spokenName(w);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(stops.mid(0, order.size()), order);
+        EXPECT_FALSE(all.contains(QString())) << all.join(" | ").toStdString();
     }
 };
 
@@ -169,12 +191,11 @@ TEST_F(EngineCalculatorScreenTest, MePowerResetEmptiesTheFields) {
 
 TEST_F(EngineCalculatorScreenTest, MePowerAccessibleAndTabOrder) {
     auto *s = open<MePowerCalcScreen>();
-    expectReachable(s, kMeInputs + kMeResults);
+    expectReachable(s, kMeInputs, kMeResults);
     QList<QWidget *> order{s->appBar()->backButton()};
     for (const QString &n : kMeInputs) order << input(s, n);
-    // In reading order, and from "reset" on to the app bar's back button.
-    order << s->findChild<ColoredButton *>("resetButton") << s->appBar()->backButton();
-    expectTabOrder(order);
+    order << s->findChild<ColoredButton *>("resetButton");
+    expectTabOrder(s, order);
 }
 
 // ---------------------------------------------------------------------------
@@ -262,16 +283,17 @@ TEST_F(EngineCalculatorScreenTest, SquatAccessibleAndTabOrder) {
     auto *reset = s->findChild<ColoredButton *>("resetButton");
     QList<QWidget *> closed{s->appBar()->backButton()};
     for (const char *n : {"Displ, m3", "Length, m", "Breadth, m", "Draft, m", "Speed, kn"}) closed << input(s, n);
-    closed << toggle << reset << s->appBar()->backButton();
-    expectTabOrder(closed);
+    closed << toggle << reset;
+    expectTabOrder(s, closed);
     click(toggle);
-    expectReachable(s, {"Displ, m3", "Length, m", "Breadth, m", "Draft, m", "Speed, kn", "Max Draft, m",
-                        "Transit speed, kn", "Channel Depth, m", "Cb", "Squat (confined)", "Squat (open)",
-                        "Squat, m", "Deepest Nav. Draft, m", "UKC, m"});
+    expectReachable(s,
+                    {"Displ, m3", "Length, m", "Breadth, m", "Draft, m", "Speed, kn", "Max Draft, m",
+                     "Transit speed, kn", "Channel Depth, m"},
+                    {"Cb", "Squat (confined)", "Squat (open)", "Squat, m", "Deepest Nav. Draft, m", "UKC, m"});
     QList<QWidget *> open{toggle};
     for (const char *n : {"Max Draft, m", "Transit speed, kn", "Channel Depth, m"}) open << input(s, n);
     open << reset;
-    expectTabOrder(open);
+    expectTabOrder(s, open);
 }
 
 // ---------------------------------------------------------------------------
@@ -332,12 +354,11 @@ TEST_F(EngineCalculatorScreenTest, SlipFieldsTakeFifteenCharactersAndResetEmptie
 
 TEST_F(EngineCalculatorScreenTest, SlipAccessibleAndTabOrder) {
     auto *s = open<SlipCalcScreen>();
-    expectReachable(s, kSlipInputs + QStringList{"RPM", "Engine Speed", "Dist by Engine", "SLIP"});
+    expectReachable(s, kSlipInputs, {"RPM", "Engine Speed", "Dist by Engine", "SLIP"});
     QList<QWidget *> order{s->appBar()->backButton()};
     for (const QString &n : kSlipInputs) order << input(s, n);
-    // In reading order, and from "reset" on to the app bar's back button.
-    order << s->findChild<ColoredButton *>("resetButton") << s->appBar()->backButton();
-    expectTabOrder(order);
+    order << s->findChild<ColoredButton *>("resetButton");
+    expectTabOrder(s, order);
 }
 
 // ---------------------------------------------------------------------------
@@ -411,10 +432,10 @@ TEST_F(EngineCalculatorScreenTest, UnitConverterValueTakesEightCharactersAndRese
 TEST_F(EngineCalculatorScreenTest, UnitConverterAccessibleAndTabOrder) {
     auto *s = open<UnitConverterScreen>();
     choose(s->categoryDropdown()->comboBox(), "Volume");
-    expectReachable(s, {"Make a choice", "Value", "From", "To"});
-    expectTabOrder({s->appBar()->backButton(), s->categoryDropdown()->comboBox(), input(s, "Value"), s->fromDropdown()->comboBox(),
-                    s->toDropdown()->comboBox(), s->findChild<ColoredButton *>("resetButton"),
-                    s->appBar()->backButton()});
+    expectReachable(s, {"Make a choice", "Value", "From", "To"}, {});
+    expectTabOrder(s, {s->appBar()->backButton(), s->categoryDropdown()->comboBox(), input(s, "Value"),
+                    s->fromDropdown()->comboBox(), s->toDropdown()->comboBox(),
+                    s->findChild<ColoredButton *>("resetButton")});
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "modules/calculators/eta_screen.h"
 #include "modules/calculators/interpolation_screen.h"
 #include "modules/calculators/panel_toggle.h"
+#include "tab_walk.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,25 +18,6 @@
 
 namespace orrin::test {
 namespace {
-
-// The name of a tab stop as a screen reader says it.
-QString stopName(QWidget *w) {
-    if (!w) return QStringLiteral("<none>");
-    if (!w->accessibleName().isEmpty()) return w->accessibleName();
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
-    return w->objectName();
-}
-
-// The names of the tab stops from `first` on, `count` of them.
-QStringList walkTab(QWidget *first, int count) {
-    QStringList names{stopName(first)};
-    QWidget *w = first;
-    for (int i = 1; i < count && w; ++i) {
-        w = CalculatorPagesTest::nextTabStop(w);
-        names << stopName(w);
-    }
-    return names;
-}
 
 class PagesAccessTest : public CalculatorPagesTest {
 protected:
@@ -46,7 +28,10 @@ protected:
         for (const QString &e : expected)
             EXPECT_TRUE(entries.contains(e)) << e.toStdString() << "\nin: " << entries.join(" | ").toStdString();
     }
-    QWidget *firstEditor(const QString &label, int n = 0) { return field(currentPage(), label, n)->lineEdit(); }
+    // The names of the tab stops from `first` on, as Tab reaches them on the
+    // page until it comes back to `first`, leaves the page or is trapped.
+    static QStringList walkTab(QWidget *first) { return testing::tabWalk(currentPage(), first); }
+    QWidget *firstEditor(const QString &label, int n = 0) { return field(currentPage(), label, n)->editor(); }
 };
 
 TEST_F(PagesAccessTest, DraftGm) {
@@ -58,7 +43,7 @@ TEST_F(PagesAccessTest, DraftGm) {
     expectEntries({"Present Draft = 10", "Present Displ", "Present TPC", "Initial Density", "Upon Arrive Density",
                    "Draft Correction = 0.0", "Arrival Draft, m = 10.0", "GM CHANGE", "Average Draft",
                    "Keel to Metacentre", "Present GM = 1.2", "GM Correction = 0.0", "GM Corrected = 1.2", "Reset"});
-    EXPECT_EQ(walkTab(firstEditor(QStringLiteral("Present Draft")), 13),
+    EXPECT_EQ(walkTab(firstEditor(QStringLiteral("Present Draft"))),
               (QStringList{"Present Draft", "Present Displ", "Present TPC", "Initial Density", "Upon Arrive Density",
                            "GM CHANGE", "Initial Density", "Upon Arrive Density", "Average Draft",
                            "Keel to Metacentre", "Present GM", "Reset", "Back"}));
@@ -86,24 +71,24 @@ TEST_F(PagesAccessTest, Eta) {
     addMoment("current", "Current");
     addMoment("arrival", "Arrival");
     order << "Distance to Go, nm" << "Reset" << "Back";
-    EXPECT_EQ(walkTab(s->signSelector()->comboBox(), int(order.size())), order);
+    EXPECT_EQ(walkTab(s->signSelector()->comboBox()), order);
 }
 
 TEST_F(PagesAccessTest, Humidity) {
     ASSERT_TRUE(openTile<Page>(QStringLiteral("HumidityCalcScreen")));
     typeInto(field(currentPage(), QStringLiteral("T dry")), QStringLiteral("20"));
     typeInto(field(currentPage(), QStringLiteral("T wet")), QStringLiteral("15"));
-    expectEntries({"T dry = 20", "T wet = 15", "Diff = 5", "RH = 59 %", "Open picture", "Reset"});
-    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget(), 5),
-              (QStringList{"Open picture", "T dry", "T wet", "Reset", "Back"}));
+    expectEntries({"T dry = 20", "T wet = 15", "Diff = 5", "RH = 59 %", "Picture: humidity calc", "Reset"});
+    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget()),
+              (QStringList{"Picture: humidity calc", "T dry", "T wet", "Reset", "Back"}));
 }
 
 TEST_F(PagesAccessTest, List) {
     ASSERT_TRUE(openTile<Page>(QStringLiteral("ListCalcScreen")));
     typeInto(field(currentPage(), QStringLiteral("Port (Mid)")), QStringLiteral("8"));
     expectEntries({"Port (Mid) = 8", "Stbd (Mid)", "Breadth (Mtr)", QStringLiteral("List ° = 0.0"), "Reset"});
-    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget(), 6),
-              (QStringList{"Open picture", "Port (Mid)", "Stbd (Mid)", "Breadth (Mtr)", "Reset", "Back"}));
+    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget()),
+              (QStringList{"Picture: list calc", "Port (Mid)", "Stbd (Mid)", "Breadth (Mtr)", "Reset", "Back"}));
 }
 
 TEST_F(PagesAccessTest, Interpolation) {
@@ -115,8 +100,8 @@ TEST_F(PagesAccessTest, Interpolation) {
     settle();
     typeInto(field(currentPage(), QStringLiteral("X1")), QStringLiteral("2"));
     expectEntries({"X1 = 2", "F(X1)", "X", "X2", "F(X2)", "F(X) = 0.0", "F(X) = 0.0", "Reset"});
-    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget(), 8),
-              (QStringList{"Open picture", "X1", "F(X1)", "X", "X2", "F(X2)", "Reset", "Back"}));
+    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget()),
+              (QStringList{"Picture: linear interpolation calc", "X1", "F(X1)", "X", "X2", "F(X2)", "Reset", "Back"}));
     closeCurrentRoute();
     settle();
 
@@ -125,8 +110,8 @@ TEST_F(PagesAccessTest, Interpolation) {
     typeInto(field(currentPage(), QStringLiteral("X1")), QStringLiteral("10"));
     typeInto(field(currentPage(), QStringLiteral("F1")), QStringLiteral("7"));
     expectEntries({"X1 = 10", "X", "X2", "Y1", "F1 = 7", "F2", "Y", "Y2", "F3", "F4", "F = 0.0", "Reset"});
-    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget(), 13),
-              (QStringList{"Open picture", "X1", "X", "X2", "Y1", "F1", "F2", "Y", "Y2", "F3", "F4", "Reset", "Back"}));
+    EXPECT_EQ(walkTab(currentPage()->findChild<ImageCard *>()->tapTarget()),
+              (QStringList{"Picture: bilinear interpolation calc", "X1", "X", "X2", "Y1", "F1", "F2", "Y", "Y2", "F3", "F4", "Reset", "Back"}));
 }
 
 // The icon-font glyphs (drop-down arrows, the closed-panel mark, the date and

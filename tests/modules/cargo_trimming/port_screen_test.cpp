@@ -2,6 +2,7 @@
 // worked case typed, saved, shown on its card, reopened with equal results
 // and deleted; the refusals of the save; Tab order and accessible names.
 #include "ship_port_pages_fixture.h"
+#include "tab_walk.h"
 
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
@@ -284,6 +285,8 @@ TEST_F(CargoTrimmingPortScreenTest, TabWalksTheFormInReadingOrder) {
         window_->activateWindow();
         const QList<QWidget *> order = s->focusOrder();
         ASSERT_EQ(order.size(), autoData ? 23 : 20);
+        // After the form, the app bar, then round to the name: no other stop, none without a name.
+        EXPECT_EQ(testing::tabWalk(s, order.front()).mid(order.size()), QStringList({"Back", "Delete"}));
         order.front()->setFocus(Qt::TabFocusReason);
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -316,7 +319,7 @@ TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
         {"mtc", "MTC, For average MID"}};
     for (auto it = names.begin(); it != names.end(); ++it)
         EXPECT_EQ(s->numberField(it.key())->lineEdit()->accessibleName(), it.value()) << it.key().toStdString();
-    EXPECT_EQ(s->nameField()->lineEdit()->accessibleName(), "Name port");
+    EXPECT_EQ(s->nameField()->editor()->accessibleName(), "Name port");
     EXPECT_EQ(s->firstHold()->comboBox()->accessibleName(), "First hold");
     EXPECT_EQ(s->autoDataSwitch()->accessibleName(), "Auto data");
     EXPECT_EQ(s->result("Trim (present), m")->accessibleName(), "Trim (present), m");

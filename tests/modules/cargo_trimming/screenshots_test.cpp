@@ -1,9 +1,10 @@
 // Pictures of every cargo tool screen and sheet in both themes and both
 // languages, written to the folder named by ORRIN_SCREENSHOT_DIR (skipped
-// without it); and the Tab order of the name sheets.
+// without it); and the Tab order and surface of the name sheets.
 #include "ship_port_pages_fixture.h"
 
 #include "app/controls/colored_button.h"
+#include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
@@ -14,9 +15,12 @@
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
 #include "modules/stowage_plan/stowage_plan_lists.h"
+#include "tab_walk.h"
+#include "window_shot.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -34,12 +38,40 @@ TEST_F(CargoToolsPicturesTest, NameSheetTabGoesFromTheNameToSave) {
     ASSERT_TRUE(sheet);
     QTest::qWaitForWindowExposed(sheet);
     sheet->activateWindow();
-    sheet->nameField()->editor()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), sheet->saveButton());
-    EXPECT_EQ(sheet->nameField()->lineEdit()->accessibleName(), "Name ship");
+    EXPECT_EQ(testing::tabStops(sheet, sheet->nameField()->editor()),
+              QList<QWidget *>({sheet->nameField()->editor(), sheet->saveButton()}));
+    EXPECT_EQ(sheet->nameField()->editor()->accessibleName(), "Name ship");
     EXPECT_EQ(sheet->saveButton()->accessibleName().isEmpty() ? sheet->saveButton()->text() : sheet->saveButton()->accessibleName(),
               "Save ship");
+}
+
+// The sheet is drawn by DialogHost as a panel with rounded top corners in
+// the sheet's own colour; switching the theme while it is open keeps that
+// surface (its own style sheet never paints over the see-through corners).
+TEST_F(CargoToolsPicturesTest, NameSheetKeepsItsSurfaceAcrossAThemeChange) {
+    auto *ships = nav()->open<CargoTrimmingShipListScreen>();
+    ASSERT_TRUE(ships);
+    for (ThemeMode from : {ThemeMode::Light, ThemeMode::Dark}) {
+        const ThemeMode to = from == ThemeMode::Light ? ThemeMode::Dark : ThemeMode::Light;
+        SCOPED_TRACE(to == ThemeMode::Dark ? "to dark" : "to light");
+        AppThemes::instance().setMode(from);
+        ships->addButton()->click();
+        auto *sheet = qobject_cast<ToolNameSheet *>(DialogHost::top());
+        ASSERT_TRUE(sheet);
+        settle();
+        AppThemes::instance().setMode(to);
+        settle();
+        const QImage img = sheet->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int m = DialogHost::kShadow;
+        EXPECT_LT(qAlpha(img.pixel(1, 1)), 40);          // the shadow's room above the panel
+        EXPECT_LT(qAlpha(img.pixel(1, m + 1)), 200);     // the top-left corner rounded off
+        const QColor own = to == ThemeMode::Dark ? AppColors::cardDark : AppColors::white;
+        const QColor inside = img.pixelColor(3, img.height() - 3);
+        EXPECT_LE(std::abs(inside.lightness() - own.lightness()), 8) << inside.name().toStdString();
+        DialogHost::closeAll();
+        settle();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
 }
 
 TEST_F(CargoToolsPicturesTest, Screenshots) {
@@ -59,7 +91,10 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             auto shot = [&](const QString &name, QWidget *w) {
                 settle();
                 QTest::qWait(30);
-                EXPECT_TRUE(w->grab().save(QStringLiteral("%1/%2_%3").arg(dir, name, suffix)));
+                // A sheet is pictured over its page, as the user meets it.
+                const QImage picture = qobject_cast<QDialog *>(w) ? testing::windowWithDialogs(window_.get())
+                                                                  : w->grab().toImage();
+                EXPECT_TRUE(picture.save(QStringLiteral("%1/%2_%3").arg(dir, name, suffix)));
             };
             // Empty lists, a sheet, filled lists.
             ToolShipListScreen *ships = nav()->open<CargoTrimmingShipListScreen>();

@@ -2,6 +2,8 @@
 // report request.
 #include "modules/draft_survey/draft_survey_menu_screen.h"
 
+#include "app/controls/icon_font.h"
+#include "app/controls/report_labels.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/navigation_card.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace orrin {
@@ -272,6 +275,47 @@ TEST_F(DraftSurveyMenuTest, PickedTimeIsHandedOverAsItsLabel) {
     ASSERT_EQ(generated_.size(), 1u);
     EXPECT_EQ(generated_.front().timeText, label);
     EXPECT_FALSE(generated_.front().final.has_value());
+}
+
+// The pickers open beside their field, never over it, take the keyboard
+// (Enter on the field), and the time picker shows the time in the field's form.
+TEST_F(DraftSurveyMenuTest, PickersOpenBesideTheirFieldAndShowTheFieldsTimeForm) {
+    ASSERT_TRUE(recordBox<InitialSurvey>().add(initialSurvey(kPort, 1)));
+    openMenu();
+    DraftSurveyReportDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    auto panel = [](QWidget *d) {
+        const int m = DialogHost::kShadow;
+        return d->frameGeometry().adjusted(m, m, -m, -m);
+    };
+    QTest::keyClick(dialog->dateField()->lineEdit(), Qt::Key_Return);
+    auto *datePicker = qobject_cast<ReportDatePickerDialog *>(DialogHost::top());
+    ASSERT_NE(datePicker, nullptr);
+    EXPECT_FALSE(panel(datePicker).intersects(onScreen(dialog->dateField())));
+    DialogHost::closeTop();
+
+    QTest::mouseClick(dialog->timeField()->lineEdit(), Qt::LeftButton);
+    auto *timePicker = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
+    ASSERT_NE(timePicker, nullptr);
+    EXPECT_FALSE(panel(timePicker).intersects(onScreen(dialog->timeField())));
+    EXPECT_FALSE(panel(timePicker).intersects(onScreen(dialog->dateField())));
+    EXPECT_EQ(timePicker->timeEdit()->displayFormat(), reportTimePattern());
+    timePicker->timeEdit()->setTime(QTime(23, 59));
+    // Legible arrows step hours and minutes, and wrap around midnight.
+    QTest::mouseClick(timePicker->minuteUp(), Qt::LeftButton);
+    EXPECT_EQ(timePicker->selectedTime(), QTime(0, 0));
+    QTest::mouseClick(timePicker->hourDown(), Qt::LeftButton);
+    EXPECT_EQ(timePicker->selectedTime(), QTime(23, 0));
+    QTest::mouseClick(timePicker->hourUp(), Qt::LeftButton);
+    QTest::mouseClick(timePicker->minuteDown(), Qt::LeftButton);
+    EXPECT_EQ(timePicker->selectedTime(), QTime(23, 59));
+    EXPECT_EQ(timePicker->hourUp()->font().family(), iconFamilyName(IconFamily::Material));
+    // One form: what the editor shows is what the field shows after OK.
+    const QString shown = timePicker->timeEdit()->text();
+    timePicker->accept();
+    EXPECT_EQ(dialog->timeField()->text(), shown);
+    EXPECT_EQ(shown, reportTimeLabel(QTime(23, 59)));
 }
 
 TEST_F(DraftSurveyMenuTest, NoReportWithoutAnInitialSurvey) {

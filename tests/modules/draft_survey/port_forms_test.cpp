@@ -1,6 +1,7 @@
 // The add-port and edit-port sheets opened from the port list: the saved
 // record, the refused empty name, the rename that keeps key, id and ship,
 // and the one name field the two sheets share.
+#include "tab_walk.h"
 #include "ship_port_pages_fixture.h"
 
 #include "app/controls/colored_button.h"
@@ -42,6 +43,33 @@ protected:
     static std::vector<Port> ports() { return recordBox<Port>().values(); }
     static constexpr qint64 kShip = 1503202508000000LL;
 };
+
+TEST_F(PortFormsTest, TabWalksTheSheetInReadingOrderAlsoWithItsMessage) {
+    PortFormSheet *sheet = openAddSheet(openPorts());
+    EXPECT_EQ(testing::tabWalk(sheet), QStringList({"Name port", "Save port"}));
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);  // "Obligatory field" shows
+    EXPECT_EQ(testing::tabWalk(sheet), QStringList({"Name port", "Save port"}));
+    EXPECT_EQ(testing::tabWalk(sheet, sheet->saveButton(), true), QStringList({"Save port", "Name port"}));
+}
+
+// "Obligatory field" under the name: the field keeps its height, the sheet
+// grows upwards and stays on the bottom edge, Save stays inside it.
+TEST_F(PortFormsTest, TheMessageKeepsTheFieldAndSaveInTheSheet) {
+    PortFormSheet *sheet = openAddSheet(openPorts());
+    settle();
+    const int outline = sheet->nameField()->outline()->height();
+    const int bottom = sheet->geometry().bottom();
+    const int before = sheet->height();
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(sheet->nameField()->errorText(), "Obligatory field");
+    EXPECT_EQ(sheet->nameField()->outline()->height(), outline);
+    EXPECT_GT(sheet->height(), before);
+    EXPECT_EQ(sheet->geometry().bottom(), bottom);
+    const QRect save(sheet->saveButton()->mapTo(sheet, QPoint(0, 0)), sheet->saveButton()->size());
+    EXPECT_LE(save.bottom() + 16, sheet->height());  // its margin below it is kept
+    EXPECT_EQ(save.height(), 50);
+}
 
 TEST_F(PortFormsTest, AddSheetStoresThePortOfTheShip) {
     DraftSurveyPortListScreen *list = openPorts();

@@ -2,6 +2,7 @@
 // save stores, the rules of the draft-mark positions, the refused forms,
 // the edit that keeps the ship's key and id, and the delete icon.
 #include "ship_port_pages_fixture.h"
+#include "tab_walk.h"
 
 #include "app/controls/colored_button.h"
 #include "app/ui/dialogs.h"
@@ -15,6 +16,8 @@
 #include "modules/draft_survey/ship_lcf_reference_dropdown.h"
 #include "modules/draft_survey/ship_mark_position_choice.h"
 
+#include <QAccessible>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +130,33 @@ TEST_F(ShipFormsTest, AddStoresTheShipAsTypedAndEmptiesTheForm) {
         EXPECT_EQ(shownTexts(form->markPositions(site)).size(), 1);
         EXPECT_TRUE(checkedTexts(form->markPositions(site)).isEmpty());
     }
+}
+
+// Tab through the form as it is read, before and after it is filled: each
+// mark's choices (one stop, a group of radio buttons) sit between its
+// distance and the next distance, and the focus leaves the form after Save.
+TEST_F(ShipFormsTest, TabWalksTheFormInReadingOrder) {
+    ShipForm *form = openAddPage()->form();
+    const QStringList head = {"Name ship", "Lightship", "LBP"};
+    const QStringList tail = {"Download (Example) - Hydrostatic.xlsx", "Upload - Hydrostatic.xlsx", "Save ship"};
+    const QStringList empty = {"Make a choice", "dF", "Exact on FP", "dM", "Exact on MP", "dA", "Exact on AP"};
+    EXPECT_EQ(testing::tabWalk(form), head + empty + tail);
+    fill(form, ShipEntry{});
+    const QStringList filled = {"From AFT", "dF", "Exact on FP", "dM", "Behind MP", "dA", "Front of AP"};
+    EXPECT_EQ(testing::tabWalk(form), head + filled + tail);
+    // Backwards the same way.
+    const QList<QWidget *> stops = testing::tabStops(form);
+    ASSERT_FALSE(stops.isEmpty());
+    QStringList back = testing::tabWalk(form, stops.last(), true);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, testing::tabWalk(form));
+    // The choices are radio buttons to assistive technology, the checked one
+    // told as checked.
+    QRadioButton *behind = form->markPositions(MarkSite::Midship)->choice("Behind MP");
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(behind);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(a->state().checked);
 }
 
 TEST_F(ShipFormsTest, MarkChoicesFollowTheTypedDistance) {

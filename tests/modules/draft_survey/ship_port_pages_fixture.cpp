@@ -53,9 +53,9 @@ void ShipPortPagesTest::settle() {
 }
 
 void ShipPortPagesTest::typeInto(AppInputField *field, const QString &text) {
-    QLineEdit *edit = field->lineEdit();
+    QWidget *edit = field->editor();  // one line for numbers, growing free text otherwise
     edit->setFocus();
-    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // select all
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Backspace);
     else

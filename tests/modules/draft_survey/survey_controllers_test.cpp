@@ -187,7 +187,12 @@ TEST_F(SurveyControllerTest, EmptyOtherStoresZeroAndEveryOtherEmptyInputRefusesT
         typeInto(*c->input(QString::fromLatin1(n.name)), QString());
         EXPECT_FALSE(c->saveInitialSurvey()) << n.name;
         EXPECT_EQ(c->initialSurveyBox.length(), 0) << n.name;
-        EXPECT_EQ(c->currentStep.get(), 0) << n.name;
+        // The save moves to the step that refused it and marks that step.
+        EXPECT_EQ(c->currentStep.get(), n.step) << n.name;
+        EXPECT_EQ(c->refusedStep.get(), n.step) << n.name;
+        // Typing the text back clears the mark; the next save goes through.
+        typeInto(*c->input(QString::fromLatin1(n.name)), QStringLiteral("1"));
+        EXPECT_EQ(c->refusedStep.get(), -1) << n.name;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "modules/draft_survey/survey_drafts_step.h"
 #include "modules/draft_survey/survey_hydrostatics_step.h"
 #include "survey_test_support.h"
+#include "tab_walk.h"
 #include "xlsx_fixture.h"
 
 #include <QAbstractButton>
@@ -273,7 +274,7 @@ TEST_F(SurveyScreenTest, ControlRowPerStep) {
     EXPECT_EQ(s->controller()->currentStep.get(), 0);
 }
 
-TEST_F(SurveyScreenTest, FailedSaveStaysOnItsStepKeepsValuesAndMarksHiddenFields) {
+TEST_F(SurveyScreenTest, RefusedSaveShowsTheFirstRefusedStepWithItsMessagesAndKeepsValues) {
     auto *s = openScreen<InitialSurveyScreen>();
     type(s, "fwdLeft", "5");
     type(s, "aftLeft", "6.00");
@@ -283,33 +284,40 @@ TEST_F(SurveyScreenTest, FailedSaveStaysOnItsStepKeepsValuesAndMarksHiddenFields
     EXPECT_EQ(s->stepper()->currentStep(), 2);
     ASSERT_TRUE(s->saveButton());
     click(s->saveButton());
-    EXPECT_EQ(s->stepper()->currentStep(), 2);
     EXPECT_EQ(recordBox<InitialSurvey>().length(), 0);
     EXPECT_EQ(nav->history().size(), 2);
 
-    // Step 1's empty fields show the message though the step is hidden.
+    // The screen moves to step 1, whose header shows the error state, and the
+    // user sees its messages.
+    EXPECT_EQ(s->stepper()->currentStep(), 0);
+    EXPECT_TRUE(s->stepper()->isPanelShown(0));
+    EXPECT_EQ(s->stepper()->icon(0)->state(), StepState::error);
+    EXPECT_TRUE(s->stepper()->header(0)->accessibleName().contains("has errors"));
+    EXPECT_NE(s->stepper()->icon(1)->state(), StepState::error);
     EXPECT_EQ(field(s, "fwdRight")->errorText(), "Obligatory field");
     EXPECT_EQ(field(s, "freshOfWater")->errorText(), "Obligatory field");
+    EXPECT_TRUE(field(s, "fwdRight")->errorLabel()->isVisible());
     EXPECT_TRUE(field(s, "fwdLeft")->errorText().isEmpty());
     EXPECT_TRUE(field(s, "other")->errorText().isEmpty());
     // The save stops at the first form that fails.
     EXPECT_TRUE(field(s, "draft1")->errorText().isEmpty());
-
-    s->stepper()->header(0)->click();
-    QCoreApplication::processEvents();
+    // Nothing typed is lost.
     EXPECT_EQ(field(s, "fwdLeft")->text(), "5");
     EXPECT_EQ(field(s, "aftLeft")->text(), "6.00");
-    EXPECT_TRUE(field(s, "fwdRight")->errorLabel()->isVisible());
 
-    // Drafts complete: now the hydrostatics step's empty fields are marked.
+    // Drafts complete: the mark goes; the hydrostatics step's empty fields
+    // refuse the next save, which shows that step.
     typeDrafts(s);
+    EXPECT_NE(s->stepper()->icon(0)->state(), StepState::error);
     s->controller()->goToStep(2);
     QCoreApplication::processEvents();
     click(s->saveButton());
+    EXPECT_EQ(s->stepper()->currentStep(), 1);
+    EXPECT_EQ(s->stepper()->icon(1)->state(), StepState::error);
+    EXPECT_TRUE(field(s, "draft1")->errorLabel()->isVisible());
     EXPECT_EQ(field(s, "draft1")->errorText(), "Obligatory field");
     EXPECT_EQ(field(s, "mtcTwo6")->errorText(), "Obligatory field");
     EXPECT_EQ(recordBox<InitialSurvey>().length(), 0);
-    EXPECT_EQ(s->stepper()->currentStep(), 2);
 }
 
 TEST_F(SurveyScreenTest, TextTypedOnStepOneSurvivesAVisitToStepThree) {
@@ -383,11 +391,10 @@ TEST_F(SurveyScreenTest, ApplyCardPlaceOnlyWithAnImportedTable) {
     }
 }
 
-// The tab stop after `w` in the focus chain of its window.
+// Where the focus goes when Tab is pressed on `w`.
 QWidget *nextTabStop(QWidget *w) {
-    for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
-        if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(n->window()) && n->isEnabled()) return n;
-    return nullptr;
+    const QList<QWidget *> stops = testing::tabStops(w->window(), w, false, 1);
+    return stops.size() > 1 ? stops[1] : nullptr;
 }
 
 TEST_F(SurveyScreenTest, TheApplyButtonFillsTheTableRowsAroundTheMeans) {
@@ -439,22 +446,81 @@ TEST_F(SurveyScreenTest, TabOrderFollowsTheForm) {
     }
 }
 
+// Tab pressed through each step of both screens after the worked example is
+// typed (a trap showed only then): headers, the step's inputs row by row as
+// they are read, then the control row; nothing twice, nothing skipped.
+TEST_F(SurveyScreenTest, TabWalksEveryStepInReadingOrderAfterTyping) {
+    const QStringList drafts = {"FWD, L, m", "FWD, R, m", "MID, L, m", "MID, R, m", "AFT, L, m", "AFT, R, m",
+                                "Density of water, m³/mt", "Fuel oil, mt", "Lub oil, mt", "Diesel oil, mt",
+                                "Ballast, mt", "FW, mt", "Other, mt"};
+    const QStringList hydrostatics = {
+        "DRAFT, m lower", "DISPL, mt lower", "TPC, mt lower", "LCF, m lower",
+        "DRAFT, m upper", "DISPL, mt upper", "TPC, mt upper", "LCF, m upper",
+        "MTC 1 (+0,5) lower draft", "MTC 1 (+0,5) lower MTC", "MTC 2 (-0,5) lower draft", "MTC 2 (-0,5) lower MTC",
+        "MTC 1 (+0,5) upper draft", "MTC 1 (+0,5) upper MTC", "MTC 2 (-0,5) upper draft", "MTC 2 (-0,5) upper MTC"};
+    auto walk = [&](auto *s, bool final) {
+        typeDrafts(s);
+        s->controller()->goToStep(1);
+        QCoreApplication::processEvents();
+        typeHydrostatics(s);
+        const QStringList headers[3] = {
+            {"Step 1, not done, current", "Step 2, not done", "Step 3, not done"},
+            {"Step 1, done", "Step 2, not done, current", "Step 3, not done"},
+            {"Step 1, done", "Step 2, done", "Step 3, not done, current"}};
+        const QStringList marks = final ? QStringList{"Click if mark dist. changed"} : QStringList{};
+        const QStringList expected[3] = {headers[0] + marks + drafts + QStringList{"Next"},
+                                         headers[1] + hydrostatics + QStringList{"Back", "Next"},
+                                         headers[2] + QStringList{"Back", "Save"}};
+        for (int step = 0; step < 3; ++step) {
+            s->controller()->goToStep(step);
+            QCoreApplication::processEvents();
+            const QList<QWidget *> stops = testing::tabStops(s->stepper());
+            QStringList names;
+            for (QWidget *w : stops) names.append(testing::spokenName(w));
+            EXPECT_EQ(names, expected[step]) << "final " << final << ", step " << step + 1;
+            // Shift+Tab from the last stop goes the same way back.
+            QStringList back = testing::tabWalk(s->stepper(), stops.isEmpty() ? nullptr : stops.last(), true);
+            std::reverse(back.begin(), back.end());
+            EXPECT_EQ(back, expected[step]) << "backwards, final " << final << ", step " << step + 1;
+        }
+        closeCurrentRoute();
+        QCoreApplication::processEvents();
+    };
+    walk(openScreen<InitialSurveyScreen>(), false);
+    walk(openScreen<FinalSurveyScreen>(), true);
+}
+
+// A mark's choices are one Tab stop between its distance and the next
+// distance, as a group of radio buttons is: Tab enters at the chosen one (the
+// first while none is chosen), the arrow keys move between them.
 TEST_F(SurveyScreenTest, TabOrderRunsThroughTheChangedMarks) {
     auto *s = openScreen<FinalSurveyScreen>();
     FinalSurveyDraftsStep *d = s->draftsStep();
     click(d->changedMarksButton());
-    auto edit = [s](const char *n) { return static_cast<QWidget *>(field(s, n)->lineEdit()); };
-    EXPECT_EQ(nextTabStop(d->changedMarksButton()), edit("dFValue"));
-    EXPECT_EQ(nextTabStop(edit("dFValue")), d->markPositionChoices(0)[0]);
-    EXPECT_EQ(nextTabStop(d->markPositionChoices(0)[0]), edit("dMValue"));
+    const QStringList drafts = {"FWD, L, m", "FWD, R, m", "MID, L, m", "MID, R, m", "AFT, L, m", "AFT, R, m",
+                                "Density of water, m³/mt", "Fuel oil, mt", "Lub oil, mt", "Diesel oil, mt",
+                                "Ballast, mt", "FW, mt", "Other, mt"};
+    const QString button = d->changedMarksButton()->text();
+    EXPECT_EQ(testing::tabWalk(d),
+              QStringList({button, "dF", "Exact on FP", "dM", "Exact on MP", "dA", "Exact on AP"}) + drafts);
     type(s, "dFValue", "3");  // the choices are rebuilt in place
     ASSERT_EQ(d->markPositionChoices(0).size(), 2);
-    EXPECT_EQ(nextTabStop(edit("dFValue")), d->markPositionChoices(0)[0]);
-    EXPECT_EQ(nextTabStop(d->markPositionChoices(0)[0]), d->markPositionChoices(0)[1]);
-    EXPECT_EQ(nextTabStop(d->markPositionChoices(0)[1]), edit("dMValue"));
-    EXPECT_EQ(nextTabStop(d->markPositionChoices(2)[0]), edit("fwdLeft"));
+    EXPECT_EQ(testing::tabWalk(d),
+              QStringList({button, "dF", "Front of FP", "dM", "Exact on MP", "dA", "Exact on AP"}) + drafts);
+    // The arrow keys choose within the group; Tab then leaves it for dM.
+    QRadioButton *front = d->markPositionChoices(0)[0];
+    QRadioButton *behind = d->markPositionChoices(0)[1];
+    click(front);
+    front->setFocus();
+    QTest::keyClick(front, Qt::Key_Down);
+    EXPECT_EQ(behind->window()->focusWidget(), behind);
+    EXPECT_TRUE(behind->isChecked());
+    EXPECT_EQ(s->controller()->dFMarkSelect.get(), behind->text());
+    EXPECT_EQ(testing::spokenName(nextTabStop(behind)), "dM");
+    EXPECT_EQ(testing::tabWalk(d),
+              QStringList({button, "dF", "Behind FP", "dM", "Exact on MP", "dA", "Exact on AP"}) + drafts);
     click(d->changedMarksButton());
-    EXPECT_EQ(nextTabStop(d->changedMarksButton()), edit("fwdLeft"));
+    EXPECT_EQ(testing::tabWalk(d), QStringList({button}) + drafts);
 }
 
 TEST_F(SurveyScreenTest, ChangedMarksSectionOpensOffersChoicesAndClears) {

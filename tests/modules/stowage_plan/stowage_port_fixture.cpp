@@ -62,9 +62,10 @@ void StowagePortTest::settle() {
 }
 
 void StowagePortTest::typeInto(AppInputField *field, const QString &text) {
-    QLineEdit *edit = field->lineEdit();
+    // One line or growing with its text: the editor either way, emptied as a user does.
+    QWidget *edit = field->editor();
     edit->setFocus();
-    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     for (QChar c : text) {
         if (c.unicode() < 128)

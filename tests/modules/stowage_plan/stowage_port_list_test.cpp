@@ -6,6 +6,7 @@
 
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
@@ -17,6 +18,8 @@
 #include "modules/stowage_plan/log_book_items_controller.h"
 #include "modules/stowage_plan/log_book_list_tab.h"
 #include "modules/stowage_plan/stowage_plan_calc_tab.h"
+#include "tab_walk.h"
+#include "window_shot.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -380,15 +383,10 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Make a choice");
     EXPECT_EQ(d->valueField()->editor()->accessibleName(), "Value");
     EXPECT_EQ(d->confirmButton()->accessibleName(), "+");
+    // Round the dialog and back to the choice, never out of it.
     const QList<QWidget *> expected{d->choiceField()->comboBox(), d->valueField()->editor(), d->confirmButton()};
-    expected.first()->setFocus(Qt::TabFocusReason);
-    QList<QWidget *> seen{QApplication::focusWidget()};
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        seen.append(QApplication::focusWidget());
-    }
-    EXPECT_EQ(seen.mid(0, 3), expected);
-    EXPECT_EQ(seen.last(), expected.first());
+    EXPECT_EQ(testing::tabStops(d, expected.first()), expected);
+    EXPECT_EQ(QApplication::focusWidget(), expected.first());
     choose(d, "MANUAL INPUT");
     EXPECT_EQ(d->typedNameField()->editor()->accessibleName(), "Text");
     EXPECT_EQ(QApplication::focusWidget(), d->typedNameField()->editor());
@@ -406,6 +404,34 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     s->listTab()->entryCard(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(s->listTab()->entryCard(0), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), s->listTab()->entryCard(1));
+    // The whole page in reading order: the bar, the cards, the add button, the bottom bar.
+    EXPECT_EQ(testing::tabWalk(s, s->appBar()->backButton()),
+              QStringList({"Back", "Delete", "0.4, Trim, m", "77, BM %", "Add item", "Calc", "List"}));
+}
+
+// DialogHost draws the entry dialog as a rounded, edged panel in the
+// dialog's own colour (the card colour in the dark theme), in both themes.
+TEST_F(StowageListTabTest, TheEntryDialogIsARoundedPanelInItsOwnColour) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        StowagePlanPortScreen *s = openList();
+        click(s->addButton());
+        LogBookItemDialog *d = topDialog();
+        ASSERT_TRUE(d);
+        settle();
+        const QImage img = d->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int m = DialogHost::kShadow;
+        EXPECT_LT(qAlpha(img.pixel(0, 0)), 40);
+        EXPECT_LT(qAlpha(img.pixel(m + 1, m + 1)), 200);  // a rounded corner
+        const QColor own = mode == ThemeMode::Dark ? AppColors::cardDark : AppColors::white;
+        const QColor inside = img.pixelColor(m + 4, img.height() / 2);
+        EXPECT_LE(std::abs(inside.lightness() - own.lightness()), 8) << inside.name().toStdString();
+        DialogHost::closeAll();
+        closeCurrentRoute();
+        settle();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
 }
 
 // Screenshots of both tabs and the entry dialog in both themes and both
@@ -450,7 +476,8 @@ TEST_F(StowageListTabTest, Screenshots) {
             typeInto(d->valueField(), "12.5");
             settle();
             QTest::qWait(30);
-            EXPECT_TRUE(d->grab().save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
+            EXPECT_TRUE(testing::windowWithDialogs(window_.get())
+                            .save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
             d->choiceField()->comboBox()->showPopup();
             QTest::qWait(50);
             if (QWidget *popup = d->choiceField()->comboBox()->view()->window())
@@ -460,8 +487,9 @@ TEST_F(StowageListTabTest, Screenshots) {
             settle();
             s->listTab()->cards()[1]->editButton()->click();
             settle();
-            if (LogBookItemDialog *e = topDialog())
-                EXPECT_TRUE(e->grab().save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
+            if (topDialog())
+                EXPECT_TRUE(testing::windowWithDialogs(window_.get())
+                                .save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
             DialogHost::closeAll();
             closeCurrentRoute();
             settle();

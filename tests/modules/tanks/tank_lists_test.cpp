@@ -429,14 +429,14 @@ TEST_F(TankListsTest, TabGoesThroughTheBarTheCardsAndTheAddButton) {
     storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
     storeBallastTank("t2", 12, kAurora, "APT");
     BallastShipListScreen *ships = openShips();
-    EXPECT_EQ(tabWalk(ships->appBar()->backButton(), 4), QStringList({"Back", "Aurora", "Add ship", "Back"}));
+    EXPECT_EQ(tabWalk(ships, ships->appBar()->backButton()), QStringList({"Back", "Aurora", "Add ship"}));
     BallastTankListScreen *tanks = openTanks(kAurora);
-    EXPECT_EQ(tabWalk(tanks->appBar()->backButton(), 6),
-              QStringList({"Back", "Download PDF Report", "FPT", "APT", "Add tank", "Back"}));
+    EXPECT_EQ(tabWalk(tanks, tanks->appBar()->backButton()),
+              QStringList({"Back", "Download PDF Report", "FPT", "APT", "Add tank"}));
     storeOil("o1", 21, "HFO 1", 1.0);
     OilTankListScreen *oil = openOil();
-    EXPECT_EQ(tabWalk(oil->appBar()->backButton(), 5),
-              QStringList({"Back", "Download PDF Report", "HFO 1", "Add tank", "Back"}));
+    EXPECT_EQ(tabWalk(oil, oil->appBar()->backButton()),
+              QStringList({"Back", "Download PDF Report", "HFO 1", "Add tank"}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "tank_pages_fixture.h"
+#include "window_shot.h"
 
 #include "app/ui/picked_files.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QTest>
 
@@ -60,16 +62,9 @@ QString TankPagesTest::accessibleName(QWidget *w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-QStringList TankPagesTest::tabWalk(QWidget *first, int count) {
-    QApplication::setActiveWindow(first->window());
-    first->setFocus(Qt::TabFocusReason);
+QStringList TankPagesTest::tabWalk(QWidget *root, QWidget *first) {
     QStringList names;
-    for (int i = 0; i < count; ++i) {
-        QWidget *w = QApplication::focusWidget();
-        names << accessibleName(w) + (qEnvironmentVariableIsSet("ORRIN_TAB_DEBUG") && w ? QStringLiteral(" <%1 %2>").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName()) : QString());
-        if (!w) break;
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
+    for (QWidget *w : testing::tabStops(root, first)) names << accessibleName(w);
     return names;
 }
 
@@ -77,7 +72,11 @@ void TankPagesTest::snap(QWidget *w, const QString &name) {
     const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
     if (dir.isEmpty() || !w) return;
     QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    // A dialog or sheet is pictured over its page, as the user meets it.
+    QWidget *parent = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    const QImage picture = qobject_cast<QDialog *>(w) && w->isWindow() && parent ? testing::windowWithDialogs(parent)
+                                                                                  : w->grab().toImage();
+    picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace orrin::test

@@ -24,11 +24,13 @@ protected:
 
     // Clicks the widget and lets the queued work run.
     static void click(QWidget *w);
-    // The accessible names (or, for a box, the label it carries) met by Tab
-    // from `first` on, `count` of them.
-    static QStringList tabWalk(QWidget *first, int count);
+    // The accessible names (a drop-down's own, not its shown item) met by
+    // Tab from `first` on until it comes back to `first`, leaves `root` or is
+    // trapped (testing::tabStops).
+    static QStringList tabWalk(QWidget *root, QWidget *first);
     static QString accessibleName(QWidget *w);
-    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` under `name`.
+    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` under `name` (a
+    // dialog over its window).
     static void snap(QWidget *w, const QString &name);
 };
 

@@ -77,16 +77,12 @@ protected:
             if (b->accessibleName() == name && i++ == nth) return b;
         return nullptr;
     }
-    // The accessible names met by Tab from `first` on, `count` of them.
-    QStringList tabWalk(QWidget *first, int count) {
-        first->setFocus(Qt::TabFocusReason);
+    // The accessible names met by Tab from `first` on, round the panels
+    // (testing::tabStops); a drop-down's is its own, not its shown item.
+    QStringList tabWalk(QWidget *first) {
         QStringList names;
-        for (int i = 0; i < count; ++i) {
-            QWidget *w = QApplication::focusWidget();
-            // The drop-down's accessible name is its shown item once one is chosen.
-            names << (!w ? QStringLiteral("<none>") : qobject_cast<QComboBox *>(w) ? w->accessibleName() : accessibleName(w));
-            QTest::keyClick(w, Qt::Key_Tab);
-        }
+        for (QWidget *w : testing::tabStops(panels.get(), first))
+            names << (qobject_cast<QComboBox *>(w) ? w->accessibleName() : accessibleName(w));
         return names;
     }
 
@@ -332,14 +328,14 @@ TEST_F(TankPanelsTest, OilCellsCarryTheirUnits) {
 TEST_F(TankPanelsTest, TabGoesThroughTheGridsRowByRow) {
     choose("Correction to volume");
     c.autoVolumeTrim.set(true);
-    EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox(), 12),
+    EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox()),
               QStringList({"Make a choice", "Auto data", "Volume Trim.xlsx", "Volume Trim.xlsx", "Trim 1", "Trim 2",
                            "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2", "Sounding 2",
                            "Sounding 2, trim 1", "Sounding 2, trim 2"}));
 
     choose("Correction to sounding");
     c.unit.set("Unit-M");
-    EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox(), 15),
+    EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox()),
               QStringList({"Make a choice", "Auto data", "M", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
                            "Sounding 1, trim 2", "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2",
                            "Volume table, sounding 1", "Volume table, volume 1", "Volume table, sounding 2",

@@ -139,18 +139,17 @@ TEST_F(TankScreensTest, TabFollowsTheBallastScreenInReadingOrder) {
     const BallastTank tank = storeBallastTank("t1", 11, kAurora, "FPT");
     BallastTankScreen *s = openBallast(tank);
     // Round the page and back to the name: the app bar, then the form.
-    EXPECT_EQ(tabWalk(s->nameField()->lineEdit(), 9),
+    EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
               QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Make a choice", "Save",
-                           "Back", "Delete", "Name tank"}));
+                           "Back", "Delete"}));
     // With a method, the panel's controls come between the choice and "Save",
     // its grid row by row.
     s->controller()->selectInterp.set(TankControllerBase::kCorrectionToVolume);
     settle();
-    EXPECT_EQ(tabWalk(s->nameField()->lineEdit(), 18),
+    EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
               QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Make a choice",
                            "Auto data", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2",
-                           "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2", "Save", "Back", "Delete",
-                           "Name tank"}));
+                           "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2", "Save", "Back", "Delete"}));
     // The result boxes carry the names of their rows.
     EXPECT_EQ(accessibleName(s->resultBox("Total Volume, m³")), "Total Volume, m³");
     EXPECT_EQ(accessibleName(s->resultBox("Total Weight, MT")), "Total Weight, MT");
@@ -160,22 +159,23 @@ TEST_F(TankScreensTest, TabFollowsTheBallastScreenInReadingOrder) {
 TEST_F(TankScreensTest, TabFollowsTheOilScreenInReadingOrder) {
     const Oil tank = storeOil("o1", 21, "HFO 1");
     OilTankScreen *s = openOil(tank);
-    EXPECT_EQ(tabWalk(s->nameField()->lineEdit(), 11),
+    EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
               QStringList({"Name tank", "True Trim, m", "Density @°C", "Sound, M", "Density", "Temp °C",
-                           "Make a choice", "Save", "Back", "Delete", "Name tank"}));
+                           "Make a choice", "Save", "Back", "Delete"}));
     // The sounding method: the unit radios and both tables, row by row.
     s->controller()->selectInterp.set(TankControllerBase::kCorrectionToSounding);
     s->controller()->unit.set(TankControllerBase::kUnitMetres);
     settle();
-    const QStringList walk = tabWalk(s->nameField()->lineEdit(), 23);
+    const QStringList walk = tabWalk(s, s->nameField()->editor());
     EXPECT_EQ(walk.mid(6), QStringList({"Make a choice", "Auto data", "M", "Trim 1", "Trim 2", "Sound 1",
                                         "Sound 1, trim 1", "Sound 1, trim 2", "Sound 2", "Sound 2, trim 1",
                                         "Sound 2, trim 2", "Volume table, sound 1", "Volume table, volume 1",
-                                        "Volume table, sound 2", "Volume table, volume 2", "Save", "Back"}));
+                                        "Volume table, sound 2", "Volume table, volume 2", "Save", "Back",
+                                        "Delete"}));
     // With "Auto data" on, each table's file links come before its cells.
     s->controller()->autoSoundingVolume.set(true);
     settle();
-    const QStringList auto_ = tabWalk(s->nameField()->lineEdit(), 30);
+    const QStringList auto_ = tabWalk(s, s->nameField()->editor());
     const qsizetype volumeLink = auto_.indexOf("Volume.xlsx");
     ASSERT_GE(volumeLink, 0);
     EXPECT_LT(auto_.indexOf("Sound 2, trim 2"), volumeLink);
@@ -193,7 +193,7 @@ TEST_F(TankScreensTest, TheSheetsAndReportDialogsAreWalkedByTab) {
     click(ships->addButton());
     auto *sheet = qobject_cast<NameFormSheet *>(DialogHost::top());
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(tabWalk(sheet->nameField()->lineEdit(), 3), QStringList({"Name ship", "Save ship", "Name ship"}));
+    EXPECT_EQ(tabWalk(sheet, sheet->nameField()->editor()), QStringList({"Name ship", "Save ship"}));
     DialogHost::closeAll();
     settle();
 
@@ -202,7 +202,7 @@ TEST_F(TankScreensTest, TheSheetsAndReportDialogsAreWalkedByTab) {
     click(tanks->addButton());
     sheet = qobject_cast<NameFormSheet *>(DialogHost::top());
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(tabWalk(sheet->nameField()->lineEdit(), 3), QStringList({"Name tank", "Save tank", "Name tank"}));
+    EXPECT_EQ(tabWalk(sheet, sheet->nameField()->editor()), QStringList({"Name tank", "Save tank"}));
     DialogHost::closeAll();
     settle();
     EXPECT_EQ(accessibleName(tanks->reportButton()), "Download PDF Report");
@@ -211,8 +211,7 @@ TEST_F(TankScreensTest, TheSheetsAndReportDialogsAreWalkedByTab) {
     click(tanks->reportButton());
     auto *dialog = qobject_cast<ReportRequestDialog *>(DialogHost::top());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(tabWalk(dialog->dateField()->lineEdit(), 5),
-              QStringList({"Date", "Time", "Port", "Download", "Date"}));
+    EXPECT_EQ(tabWalk(dialog, dialog->dateField()->editor()), QStringList({"Date", "Time", "Port", "Download"}));
     // The read-only fields open their pickers from the keyboard too.
     dialog->dateField()->lineEdit()->setFocus();
     QTest::keyClick(dialog->dateField()->lineEdit(), Qt::Key_Space);

@@ -9,10 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable QString in test failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+// Readable QString in test failures, and the Tab walk of the tests.
+#include "tab_walk.h"
 
 namespace orrin::test {
 

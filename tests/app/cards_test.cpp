@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,32 @@ class CardsTest : public ::testing::Test {
 protected:
     test::ScreenTestEnv env;
 };
+
+// Every name and text a screen reader would speak in `root`'s subtree.
+QStringList spokenTexts(QWidget *root) {
+    QStringList out;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *a) {
+        if (!a) return;
+        out << a->text(QAccessible::Name) << a->text(QAccessible::Value);
+        for (int i = 0; i < a->childCount(); ++i) walk(a->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    return out;
+}
+
+TEST_F(CardsTest, CardIconsAreSpokenAsWordsNeverAsTheirGlyphs) {
+    ListItemCard card("Aurora", 12.5, QStringLiteral("07-03-2025"), [] {});
+    NavigationCard nav("Linear interpolation", [] {});
+    for (QWidget *w : {static_cast<QWidget *>(&card), static_cast<QWidget *>(&nav)}) {
+        const QStringList texts = spokenTexts(w);
+        for (const QString &t : texts)
+            for (QChar c : t)
+                EXPECT_FALSE(c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF)
+                    << "a private-use glyph is spoken: " << t.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Open")));
+    }
+    EXPECT_TRUE(spokenTexts(&card).contains(QStringLiteral("Date")));
+}
 
 TEST_F(CardsTest, ListItemCardShowsOnlyTheLinesItIsGiven) {
     int taps = 0;

@@ -45,8 +45,29 @@ QString iconStyleSheet(IconFamily family, int pixelSize, const QColor &color) {
     return css;
 }
 
+QString glyphDescription(const IconGlyph &glyph) {
+    struct Known {
+        IconGlyph glyph;
+        const char *description;
+    };
+    static const Known known[] = {
+        {Glyphs::arrowheadRight, "Item"},     {Glyphs::arrowRightOutline, "Open"},
+        {Glyphs::settingsOutline, "Value"},   {Glyphs::calendarOutline, "Date"},
+        {Glyphs::close, "Close"},             {Glyphs::messageCircleOutline, "Feedback"},
+        {Glyphs::darkMode, "Dark theme"},     {Glyphs::lightMode, "Light theme"},
+        {Glyphs::arrowBack, "Back"},          {Glyphs::edit, "Edit"},
+        {Glyphs::check, "Done"},
+    };
+    for (const Known &k : known)
+        if (k.glyph.code == glyph.code && k.glyph.family == glyph.family) return QString::fromLatin1(k.description);
+    return QStringLiteral("Icon");
+}
+
 QLabel *makeIconLabel(const IconGlyph &glyph, int pixelSize, const QColor &color, QWidget *parent) {
     auto *l = new QLabel(glyph.text(), parent);
+    // Assistive technology reads what the icon means, never its private-use
+    // character; a caller with a better word sets its own name.
+    l->setAccessibleName(glyphDescription(glyph));
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(iconStyleSheet(glyph.family, pixelSize, color));
     l->setAlignment(Qt::AlignCenter);

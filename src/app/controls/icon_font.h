@@ -43,7 +43,9 @@ QFont iconFont(IconFamily family, int pixelSize);
 // Style sheet text that gives a label the icon font (an application style
 // sheet sets the text family on every widget, so setFont alone is not enough).
 QString iconStyleSheet(IconFamily family, int pixelSize, const QColor &color = QColor());
-// A label showing one glyph.
+// A short word for what a known glyph means ("Date", "Open"), else "Icon".
+QString glyphDescription(const IconGlyph &glyph);
+// A label showing one glyph, named to assistive technology by its meaning.
 QLabel *makeIconLabel(const IconGlyph &glyph, int pixelSize, const QColor &color, QWidget *parent);
 
 }  // namespace orrin

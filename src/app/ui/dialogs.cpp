@@ -18,11 +18,15 @@
 namespace orrin {
 
 namespace {
-QList<QPointer<QDialog>> &stack() {
-    static QList<QPointer<QDialog>> s;
+// The open dialogs, oldest first. Held as QObjects: a dialog that is being
+// destroyed is only a QWidget by the time it says so, and must not be seen
+// as a QDialog then.
+QList<QPointer<QObject>> &stack() {
+    static QList<QPointer<QObject>> s;
     return s;
 }
-void prune() { stack().removeAll(QPointer<QDialog>()); }
+void prune() { stack().removeAll(QPointer<QObject>()); }
+QDialog *dialogAt(const QPointer<QObject> &p) { return static_cast<QDialog *>(p.data()); }
 
 QWidget *mainWindow() {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -166,8 +170,8 @@ QHash<QWidget *, QPointer<QWidget>> &scrims() {
 void updateScrims(bool mayCreate = false) {
     prune();
     QList<QWidget *> windows;
-    for (const QPointer<QDialog> &d : stack())
-        if (d && d->parentWidget()) {
+    for (const QPointer<QObject> &entry : stack())
+        if (QDialog *d = dialogAt(entry); d && d->parentWidget()) {
             // A dialog opened from a dialog (a picker) dims the page below
             // both, not the first dialog's see-through corners.
             QWidget *w = d->parentWidget()->window();
@@ -207,13 +211,13 @@ void DialogHost::open(QDialog *dialog) {
         if (QWidget *w = mainWindow()) dialog->setParent(w, dialog->windowFlags() | Qt::Dialog);
     applySurface(dialog);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
-        stack().removeAll(QPointer<QDialog>(dialog));
+        stack().removeAll(QPointer<QObject>(dialog));
         updateScrims();
     });
     QObject::connect(dialog, &QObject::destroyed, [](QObject *gone) {
         // Still a live pointer while the widget is being destroyed.
         stack().erase(std::remove_if(stack().begin(), stack().end(),
-                                     [gone](const QPointer<QDialog> &d) { return d.data() == gone; }),
+                                     [gone](const QPointer<QObject> &d) { return d.data() == gone; }),
                       stack().end());
         updateScrims();
     });
@@ -265,7 +269,7 @@ void DialogHost::openSheet(QDialog *sheet) {
 
 QDialog *DialogHost::top() {
     prune();
-    return stack().isEmpty() ? nullptr : stack().last().data();
+    return stack().isEmpty() ? nullptr : dialogAt(stack().last());
 }
 
 int DialogHost::count() {
@@ -276,7 +280,7 @@ int DialogHost::count() {
 bool DialogHost::closeTop() {
     QDialog *d = top();
     if (!d) return false;
-    stack().removeAll(QPointer<QDialog>(d));
+    stack().removeAll(QPointer<QObject>(d));
     d->reject();
     updateScrims();
     return true;

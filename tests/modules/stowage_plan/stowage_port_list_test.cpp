@@ -480,16 +480,18 @@ TEST_F(StowageListTabTest, Screenshots) {
                             .save(QStringLiteral("%1/stowage_add_dialog_%2").arg(dir, suffix)));
             d->choiceField()->comboBox()->showPopup();
             QTest::qWait(50);
-            if (QWidget *popup = d->choiceField()->comboBox()->view()->window())
+            if (QWidget *popup = d->choiceField()->comboBox()->view()->window()) {
                 EXPECT_TRUE(popup->grab().save(QStringLiteral("%1/stowage_choices_%2").arg(dir, suffix)));
+            }
             d->choiceField()->comboBox()->hidePopup();
             d->reject();
             settle();
             s->listTab()->cards()[1]->editButton()->click();
             settle();
-            if (topDialog())
+            if (topDialog()) {
                 EXPECT_TRUE(testing::windowWithDialogs(window_.get())
                                 .save(QStringLiteral("%1/stowage_edit_dialog_%2").arg(dir, suffix)));
+            }
             DialogHost::closeAll();
             closeCurrentRoute();
             settle();

@@ -277,9 +277,10 @@ TEST_F(CargoToolListsTest, CardShowsTheResultsUnlessOneIsZero) {
         p.aftDraft = 8.944;
         CargoTrimmingPortCard card(p, {});
         EXPECT_EQ(card.hasResults(), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(card.resultTexts(), (QStringList{"CH 7", "550.0", "CH 3", "450.0",
                                                        CargoTrimmingPortCard::numberText(c.fwd).value(), "8.944"}));
+        }
     }
     // The icons carry a short description, not their private-use glyph.
     CargoTrimmingPort p;

@@ -70,7 +70,9 @@ TEST_F(TankScreensTest, ANewBallastTankOpensEmptyWithZeroResults) {
     QStringList labels;
     for (AppInputField *f : s->inputs()) {
         labels << f->label();
-        if (f != s->nameField()) EXPECT_TRUE(f->text().isEmpty()) << f->label().toStdString();
+        if (f != s->nameField()) {
+            EXPECT_TRUE(f->text().isEmpty()) << f->label().toStdString();
+        }
     }
     EXPECT_EQ(labels, QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m"}));
     EXPECT_EQ(s->correctionPanels()->methodDropdown()->comboBox()->currentIndex(), -1);

@@ -3,6 +3,7 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/ui/dialogs.h"
+#include "app/ui/overlays.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +74,13 @@ DeleteConfirmDialog *DeleteConfirmDialog::open(std::function<void()> onDelete) {
     auto *d = new DeleteConfirmDialog(std::move(onDelete));
     DialogHost::open(d);
     return d;
+}
+
+void showDeleteOutcome(const BoxStatus &status) {
+    if (status)
+        Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
+    else
+        Toasts::error(status.error());
 }
 
 }  // namespace orrin

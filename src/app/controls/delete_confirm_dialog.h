@@ -4,8 +4,12 @@
 // "No" closes the dialog, "Delete" runs the caller's
 // delete action. The action closes the dialog; should it not, the dialog
 // closes itself after it, so it never stays open over a deleted record.
+#include "data/box/box_result.h"
+
 #include <QDialog>
+#include <QPointer>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 
@@ -26,5 +30,22 @@ private:
     QPushButton *no_;
     QPushButton *delete_;
 };
+
+// The toast of a delete: "Your data has been successfully deleted!" when it
+// was stored, else the reason it was not.
+void showDeleteOutcome(const BoxStatus &status);
+
+// Asks first; on "Delete" closes the dialog and runs `remove` on `owner`
+// (nothing when the owner is gone meanwhile), then shows its outcome.
+template <class Owner>
+void confirmRecordDelete(Owner *owner, std::function<BoxStatus(Owner &)> remove) {
+    auto dialog = std::make_shared<QPointer<QDialog>>();
+    QPointer<Owner> alive(owner);
+    *dialog = DeleteConfirmDialog::open([dialog, alive, remove] {
+        if (*dialog) (*dialog)->accept();
+        if (!alive) return;
+        showDeleteOutcome(remove(*alive));
+    });
+}
 
 }  // namespace orrin

@@ -22,10 +22,6 @@
 
 namespace orrin {
 
-namespace {
-const QString kDeletedToast = QStringLiteral("Your data has been successfully deleted!");
-}
-
 // ---------------------------------------------------------------------------
 // Ship list
 
@@ -59,17 +55,8 @@ void ToolShipListScreen::openEditSheet(const ToolShipEntry &ship) {
 
 void ToolShipListScreen::confirmDelete(const ToolShipEntry &ship) {
     const BoxKey key = ship.key;
-    auto dialog = std::make_shared<QPointer<QDialog>>();
-    QPointer<ShipPortToolController> controller(controller_);
-    *dialog = DeleteConfirmDialog::open([dialog, controller, key] {
-        if (*dialog) (*dialog)->accept();
-        if (!controller) return;
-        const BoxStatus status = controller->deleteShip(key);
-        if (status)
-            Toasts::success(kDeletedToast);
-        else
-            Toasts::error(status.error());
-    });
+    confirmRecordDelete<ShipPortToolController>(controller_,
+                                                [key](ShipPortToolController &c) { return c.deleteShip(key); });
 }
 
 // ---------------------------------------------------------------------------

@@ -51,17 +51,7 @@ void DraftSurveyPortListScreen::onAdd() { DialogHost::openSheet(new DraftSurveyP
 void DraftSurveyPortListScreen::confirmDelete(const Port &port) {
     if (!port.storedKey) return;
     const BoxKey key = *port.storedKey;
-    auto dialog = std::make_shared<QPointer<QDialog>>();
-    QPointer<DraftSurveyPortController> controller(controller_);
-    *dialog = DeleteConfirmDialog::open([dialog, controller, key] {
-        if (*dialog) (*dialog)->accept();
-        if (!controller) return;
-        const BoxStatus status = controller->deletePort(key);
-        if (status)
-            Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
-        else
-            Toasts::error(status.error());
-    });
+    confirmRecordDelete<DraftSurveyPortController>(controller_, [key](DraftSurveyPortController &c) { return c.deletePort(key); });
 }
 
 }  // namespace orrin

@@ -47,17 +47,7 @@ void DraftSurveyShipListScreen::rebuild() {
 void DraftSurveyShipListScreen::confirmDelete(const Ship &ship) {
     if (!ship.storedKey) return;
     const BoxKey key = *ship.storedKey;
-    auto dialog = std::make_shared<QPointer<QDialog>>();
-    QPointer<DraftSurveyShipController> controller(controller_);
-    *dialog = DeleteConfirmDialog::open([dialog, controller, key] {
-        if (*dialog) (*dialog)->accept();
-        if (!controller) return;
-        const BoxStatus status = deleteRecord(*controller, key);
-        if (status)
-            Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
-        else
-            Toasts::error(status.error());
-    });
+    confirmRecordDelete<DraftSurveyShipController>(controller_, [key](DraftSurveyShipController &c) { return deleteRecord(c, key); });
 }
 
 void DraftSurveyShipListScreen::onAdd() {

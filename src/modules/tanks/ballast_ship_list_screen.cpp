@@ -52,17 +52,7 @@ void BallastShipListScreen::onAdd() { DialogHost::openSheet(new BallastShipAddFo
 void BallastShipListScreen::confirmDelete(const BallastShip &ship) {
     if (!ship.storedKey) return;
     const BoxKey key = *ship.storedKey;
-    auto dialog = std::make_shared<QPointer<QDialog>>();
-    QPointer<BallastController> controller(controller_);
-    *dialog = DeleteConfirmDialog::open([dialog, controller, key] {
-        if (*dialog) (*dialog)->accept();
-        if (!controller) return;
-        const BoxStatus status = deleteRecord(*controller, key);
-        if (status)
-            Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
-        else
-            Toasts::error(status.error());
-    });
+    confirmRecordDelete<BallastController>(controller_, [key](BallastController &c) { return deleteRecord(c, key); });
 }
 
 }  // namespace orrin

@@ -8,58 +8,26 @@
 //
 // This program links the application as keelbook-orrin does (orrin_shell
 // and nothing else of ours), so the resources it finds are the executable's.
-#include "app/controls/app_input_field.h"
-#include "app/controls/calculator_page.h"
-#include "app/controls/colored_button.h"
-#include "app/controls/list_item_card.h"
-#include "app/controls/menu_tile.h"
-#include "app/controls/navigation_card.h"
-#include "app/controls/result_box.h"
-#include "app/home_screen.h"
-#include "app/internet_check_service.h"
-#include "app/main_controller.h"
-#include "app/root_app.h"
-#include "app/start_up.h"
-#include "app/theme/app_themes.h"
-#include "app/translations/app_translations.h"
-#include "app/ui/controller_registry.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/navigator.h"
-#include "app/ui/overlays.h"
 #include "app/ui/picked_files.h"
-#include "core/clock.h"
-#include "core/paths.h"
-#include "core/rounding.h"
-#include "data/box/box_database.h"
-#include "data/settings_service.h"
-#include "data/storage.h"
+#include "io/cell_to_double.h"
+#include "io/numeric_columns.h"
+#include "io/xlsx_reader.h"
+#include "modules/cargo_trimming/cargo_trimming_port_card.h"
 #include "modules/draft_survey/hydrostatic_table.h"
-#include "reports/report_saving.h"
+#include "modules/tanks/tank_table_import.h"
+#include "road_test_support.h"
 
-#include <QCalendarWidget>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDir>
+#include <QCheckBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
-#include <memory>
-#include <utility>
-#include <vector>
 
 namespace orrin {
 namespace {
-
-using Texts = std::vector<std::pair<const char *, const char *>>;
+using namespace road;
 
 // The worked example of the initial survey (ship: LBP 100, light ship 4500,
 // "From AFT", forward mark 2.0 behind FP, midship mark on MP, aft mark 3.0
@@ -91,186 +59,13 @@ const Texts kFinalTable = {
     {"mtcTwo6", "210"},
 };
 
-// Rows of a result step and the texts they show.
-using Shown = std::vector<std::pair<const char *, const char *>>;
-
 const QString kShipName = QStringLiteral("Orrin Star");
 const QString kPortName = QStringLiteral("Troms\u00F8");  // typed one character at a time
 const QDate kToday(2025, 3, 7);
 const QDate kReportDate(2025, 3, 14);  // a week after today: one row down in the calendar
 
-// Answers at once that the internet is out of reach: the test never probes the network.
-class OfflineCheck : public InternetCheckService {
-public:
-    void isConnected(QObject *, std::function<void(bool)> done) override { done(false); }
-};
-
-template <class W>
-QList<W *> visibleChildren(QWidget *root, const std::function<bool(W *)> &match) {
-    QList<W *> out;
-    if (!root) return out;
-    for (W *w : root->findChildren<W *>())
-        if (w->isVisible() && match(w)) out << w;
-    return out;
-}
-
-// The one visible widget under `root` with this object name.
-template <class W = QWidget>
-W *named(QWidget *root, const QString &name) {
-    const QList<W *> found = visibleChildren<W>(root, [&](W *w) { return w->objectName() == name; });
-    if (found.size() != 1) {
-        ADD_FAILURE() << found.size() << " visible widgets named " << name.toStdString();
-        return nullptr;
-    }
-    return found.first();
-}
-
-// The one visible widget under `root` with this accessible name.
-template <class W = QWidget>
-W *labelled(QWidget *root, const QString &name) {
-    const QList<W *> found = visibleChildren<W>(root, [&](W *w) { return w->accessibleName() == name; });
-    if (found.size() != 1) {
-        ADD_FAILURE() << found.size() << " visible widgets called " << name.toStdString();
-        return nullptr;
-    }
-    return found.first();
-}
-
-// The input field whose editor carries this accessible name (its label).
-AppInputField *fieldLabelled(QWidget *root, const QString &label) {
-    const QList<AppInputField *> found = visibleChildren<AppInputField>(
-        root, [&](AppInputField *f) { return f->editor()->accessibleName() == label; });
-    if (found.size() != 1) {
-        ADD_FAILURE() << found.size() << " visible fields labelled " << label.toStdString();
-        return nullptr;
-    }
-    return found.first();
-}
-
-// Whitespace-separated words of `text`.
-QStringList wordsOf(const QString &text) { return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-
-// Finds each entry of `lines` (a run of words that must stand together) in
-// `words`, each after the one before. Returns the first entry not found.
-QString firstMissingInOrder(const QStringList &words, const QStringList &lines) {
-    qsizetype at = 0;
-    for (const QString &line : lines) {
-        const QStringList run = wordsOf(line);
-        bool found = false;
-        for (qsizetype i = at; i + run.size() <= words.size() && !found; ++i) {
-            if (words.mid(i, run.size()) == run) {
-                at = i + run.size();
-                found = true;
-            }
-        }
-        if (!found) return line;
-    }
-    return {};
-}
-
-// The words that follow the run `label` in `words` (as many as asked).
-QStringList wordsAfter(const QStringList &words, const QString &label, int count) {
-    const QStringList run = wordsOf(label);
-    for (qsizetype i = 0; i + run.size() <= words.size(); ++i)
-        if (words.mid(i, run.size()) == run) return words.mid(i + run.size(), count);
-    return {};
-}
-
-class DraftSurveyRoadTest : public ::testing::Test {
+class DraftSurveyRoadTest : public RoadTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(documents.isValid());
-        ASSERT_TRUE(reports.isValid());
-        closeAllRecordBoxes();
-        setDocumentsDir(documents.path());
-        setDownloadsDir(downloads.path());
-        // The executable's own fonts.
-        ASSERT_TRUE(loadApplicationFonts());
-        // The start-up of the application, in its order, on a fresh documents folder.
-        registerModules();
-        StartUpSteps steps;
-        steps.openSettings = [this] { return initSettingsStore(documents.path()); };
-        steps.openRecordDatabase = [] { return registerStorage(); };
-        steps.startRoot = [this] {
-            window.reset(RootApp::build(false));
-            window->show();
-        };
-        steps.reportFailure = [](const QString &why) { ADD_FAILURE() << why.toStdString(); };
-        ASSERT_TRUE(runStartUp(steps));
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        settle();
-    }
-    void TearDown() override {
-        DialogHost::closeAll();
-        window.reset();
-        settle();
-        ControllerRegistry::instance().clear();
-        Toasts::clearAll();
-        closeAllRecordBoxes();
-        SettingsStore::instance().close();
-        Translator::clear();
-        setDownloadsDir(QString());
-    }
-
-    // Lets queued work run: ready hooks, rebuilt parts, deferred deletes.
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-    void advance(int ms) {
-        clock->advance(ms);
-        settle();
-    }
-    // With ORRIN_SCREENSHOT_DIR set, keeps a picture of `w` (the window by default).
-    void snap(const char *name, QWidget *w = nullptr) {
-        const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        (w ? w : window.get())->grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
-    }
-    static Page *page() { return Navigator::instance() ? Navigator::instance()->currentPage() : nullptr; }
-    static QString route() { return Navigator::instance() ? Navigator::instance()->currentRoute() : QString(); }
-    static QString pageTitle() {
-        auto *p = qobject_cast<CalculatorPage *>(page());
-        return p ? p->title() : QString();
-    }
-
-    static void click(QWidget *w) {
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-        settle();
-    }
-    // Replaces the field's text by typing it; characters beyond ASCII go one by one.
-    static void type(AppInputField *field, const QString &text) {
-        ASSERT_NE(field, nullptr);
-        QWidget *edit = field->editor();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // select all
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        for (const QChar ch : text) {
-            if (ch.unicode() < 0x80)
-                QTest::keyClicks(edit, QString(ch));
-            else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-        settle();
-        EXPECT_EQ(field->text(), text) << field->objectName().toStdString();
-    }
-    static void typeAll(QWidget *screen, const Texts &texts) {
-        for (const auto &[name, text] : texts)
-            type(named<AppInputField>(screen, QString::fromLatin1(name)), QString::fromLatin1(text));
-    }
-    static QString shown(QWidget *screen, const QString &row) {
-        ResultBox *box = labelled<ResultBox>(screen, row);
-        return box ? box->shownText() : QString();
-    }
-    static void expectShown(QWidget *screen, const Shown &rows) {
-        for (const auto &[row, text] : rows) EXPECT_EQ(shown(screen, QString::fromUtf8(row)), text) << row;
-    }
     static QPushButton *stepButton(const char *name) { return named<QPushButton>(page(), QString::fromLatin1(name)); }
 
     // One survey from the menu: the drafts step, "Next", the hydrostatics
@@ -292,27 +87,6 @@ protected:
         ASSERT_EQ(page(), menu) << card.toStdString() << " did not close after the save";
     }
 
-    static QString pdfText(const QString &path) {
-        QProcess p;
-        p.start(QStringLiteral(ORRIN_PDFTOTEXT), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-        if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            ADD_FAILURE() << "pdftotext failed: " << p.errorString().toStdString() << " "
-                          << p.readAllStandardError().toStdString();
-            return {};
-        }
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
-    // From the splash to the home screen, ready.
-    void reachHome() {
-        advance(3000);
-        ASSERT_EQ(route(), "/main");
-        auto *home = qobject_cast<HomeScreen *>(page());
-        ASSERT_NE(home, nullptr);
-        home->controller()->setInternetCheck(std::make_unique<OfflineCheck>());
-        advance(MainController::kReadyDelayMs);
-        ASSERT_TRUE(home->isShowingReady());
-    }
     // The ship form's fields but the workbook: the reference ship ("From
     // AFT", dF 2 behind FP, dM 0 on MP, dA 3 in front of AP).
     void typeShip(QWidget *shipForm) {
@@ -417,11 +191,203 @@ public:
         EXPECT_EQ(named<AppInputField>(screen, "lcf3")->text().toDouble(), around->upper.lcf);
     }
 
-    ScopedManualClock clock{QDateTime(kToday, QTime(10, 15, 30))};
-    QTemporaryDir documents;
-    QTemporaryDir reports;
-    QTemporaryDir downloads;
-    std::unique_ptr<AppWindow> window;
+    // The template's two links, found by the names that tell them apart.
+    static QPushButton *downloadLink(QWidget *screen, const QString &file) {
+        return labelled<QPushButton>(screen, t("download") + file);
+    }
+    static QPushButton *uploadLink(QWidget *screen, const QString &file) {
+        return labelled<QPushButton>(screen, t("upload") + file);
+    }
+    // The upload link answered with the downloaded file: the dialog asked once.
+    static void upload(QWidget *screen, const QString &file, const QString &downloaded) {
+        int asked = 0;
+        ScopedXlsxFilePicker picker([&asked, downloaded](QWidget *) {
+            ++asked;
+            return downloaded;
+        });
+        click(uploadLink(screen, file));
+        EXPECT_EQ(asked, 1);
+    }
+    static double cell(TankPanelBase *panel, const QString &name) {
+        AppInputField *f = panel->cellField(name);
+        EXPECT_NE(f, nullptr) << name.toStdString();
+        return f ? f->text().toDouble() : -1e300;
+    }
+    // A result that lies within the values it was interpolated from.
+    static void expectWithin(QWidget *screen, const QString &row, std::initializer_list<double> from) {
+        const QString text = shown(screen, row);
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        ASSERT_TRUE(ok) << row.toStdString() << " shows " << text.toStdString();
+        EXPECT_GE(v, std::min(from) - 1e-9) << row.toStdString();
+        EXPECT_LE(v, std::max(from) + 1e-9) << row.toStdString();
+    }
+
+    // A tank template (assets/files/<ballast|oil>/<kind>.xlsx): a tank of a
+    // ballast ship or of the oil list, its method, "Auto data", the
+    // template's download and upload, the apply, and the cells it filled.
+    void tankRoad(const char *resource) {
+        const QFileInfo info(QString::fromLatin1(resource));
+        const bool ballast = info.path().endsWith(QLatin1String("/ballast"));
+        const std::optional<TankTableKind> kind = tankTableKindFromText(info.completeBaseName());
+        ASSERT_TRUE(kind) << resource;
+        const QString file = info.fileName();
+        // The links read the file's name with a space: "Volume Trim.xlsx".
+        const QString link = QString(file).replace(QLatin1Char('_'), QLatin1Char(' '));
+        if (ballast) {
+            openTile("ballast_calc_title", "/BallastShipListScreen");
+            if (HasFatalFailure()) return;
+            addInSheet(t("ballast_calc_ship_add"), "shipName", "Aurora");
+            click(card("Aurora"));
+            ASSERT_EQ(route(), "/BallastTankListScreen");
+            addInSheet(t("ballast_calc_tank_add"), "tankName", "FPT");
+        } else {
+            openTile("oil_calc_title", "/OilTankListScreen");
+            if (HasFatalFailure()) return;
+            addInSheet(t("oil_calc_tank_add"), "tankName", "FPT");
+        }
+        if (HasFatalFailure()) return;
+        TankScreenBase *screen = openTank("FPT");
+        ASSERT_NE(screen, nullptr);
+        const bool byVolume = *kind == TankTableKind::VolumeTrim;
+        chooseMethod(screen, byVolume ? 1 : 2);
+        TankPanelBase *panel = byVolume ? static_cast<TankPanelBase *>(screen->correctionPanels()->volumeTrimPanel())
+                                        : screen->correctionPanels()->soundingCorrectionPanel();
+        ASSERT_TRUE(panel->isVisible()) << "the method shows its panel";
+        const QString downloadName = t("download") + link;
+        EXPECT_TRUE(visibleChildren<QPushButton>(screen, [&](QPushButton *b) {
+                        return b->accessibleName() == downloadName;
+                    }).isEmpty())
+            << "the file block waits for \"Auto data\"";
+        click(labelled<QCheckBox>(screen, "Auto data"));
+
+        click(downloadLink(screen, link));
+        const QString downloaded = expectDownloaded(resource, file);
+        if (HasFailure()) return;
+        const TankTable table = readTankTable(downloaded, *kind);
+        ASSERT_TRUE(table) << table.error.toStdString();
+        ASSERT_GE(table.soundings.size(), 3u);
+
+        // A sounding between two rows in the middle of the template, a trim
+        // between two of its middle trims (the volume table has none).
+        const std::size_t row = table.soundings.size() / 2 - 1;
+        const QString sounding = QString::number((table.soundings[row] + table.soundings[row + 1]) / 2, 'f', 3);
+        QString trim = QStringLiteral("0.5");
+        if (*kind != TankTableKind::Volume) {
+            ASSERT_GE(table.trims.size(), 3u);
+            const std::size_t column = table.trims.size() / 2 - 1;
+            trim = QString::number((table.trims[column] + table.trims[column + 1]) / 2, 'f', 3);
+        }
+        type(fieldLabelled(screen, ballast ? "Sounding, m" : "Sound, M"), sounding);
+        type(fieldLabelled(screen, ballast ? "True trim, m" : "True Trim, m"), trim);
+
+        upload(screen, link, downloaded);
+        const QString kindText = tankTableKindText(*kind);
+        EXPECT_TRUE(named(screen, "loaded" + kindText)) << "the block shows the workbook as loaded";
+        Snackbars::closeShowing();
+        click(named<QPushButton>(screen, "apply" + kindText));
+        EXPECT_FALSE(Snackbars::isShowing()) << Snackbars::message().toStdString();
+
+        if (*kind == TankTableKind::Volume) {
+            // The rows around the corrected sounding (no correction typed: the sounding itself).
+            const QString corrected = shown(screen, "Corrected sounding, m");
+            const std::optional<TableBracket> rows = frameInList(table.soundings, corrected.toDouble());
+            ASSERT_TRUE(rows) << "corrected sounding " << corrected.toStdString();
+            EXPECT_FALSE(rows->exact());
+            const std::vector<double> &volumes = table.values.at(0);
+            EXPECT_NEAR(cell(panel, "interpTwoTwo1"), table.soundings[rows->lower], 1e-9);
+            EXPECT_NEAR(cell(panel, "interpTwoTwo3"), table.soundings[rows->upper], 1e-9);
+            EXPECT_NEAR(cell(panel, "interpTwoTwo4"), volumes[rows->lower], 1e-9);
+            EXPECT_NEAR(cell(panel, "interpTwoTwo6"), volumes[rows->upper], 1e-9);
+            expectWithin(screen, ballast ? "Total Volume, m³" : "Weight, m³",
+                         {volumes[rows->lower], volumes[rows->upper]});
+            return;
+        }
+        // The two rows around the sounding and the two columns around the trim.
+        const std::optional<TableBracket> rows = frameInList(table.soundings, sounding.toDouble());
+        const std::optional<TableBracket> columns = frameInList(table.trims, trim.toDouble());
+        ASSERT_TRUE(rows && columns);
+        EXPECT_FALSE(rows->exact() || columns->exact());
+        const QString grid = byVolume ? QStringLiteral("interpOne") : QStringLiteral("interpTwoOne");
+        const auto &v = table.values;
+        const double lowLeft = v.at(columns->lower).at(rows->lower), lowRight = v.at(columns->upper).at(rows->lower);
+        const double highLeft = v.at(columns->lower).at(rows->upper), highRight = v.at(columns->upper).at(rows->upper);
+        EXPECT_NEAR(cell(panel, grid + "1"), table.trims[columns->lower], 1e-9);
+        EXPECT_NEAR(cell(panel, grid + "3"), table.trims[columns->upper], 1e-9);
+        EXPECT_NEAR(cell(panel, grid + "4"), table.soundings[rows->lower], 1e-9);
+        EXPECT_NEAR(cell(panel, grid + "12"), table.soundings[rows->upper], 1e-9);
+        EXPECT_NEAR(cell(panel, grid + "5"), lowLeft, 1e-9);
+        EXPECT_NEAR(cell(panel, grid + "7"), lowRight, 1e-9);
+        EXPECT_NEAR(cell(panel, grid + "13"), highLeft, 1e-9);
+        EXPECT_NEAR(cell(panel, grid + "15"), highRight, 1e-9);
+        if (byVolume)
+            expectWithin(screen, ballast ? "Total Volume, m³" : "Weight, m³",
+                         {lowLeft, lowRight, highLeft, highRight});
+        else
+            expectWithin(screen, "Correction at the true trim", {lowLeft, lowRight, highLeft, highRight});
+    }
+
+    // Data.xlsx: a cargo trimming case with two holds, "Auto data", the
+    // download and upload, the apply at the mean midship draft, and the LCGs,
+    // LCF, TPC and MTC it filled.
+    void holdDataRoad(const char *resource) {
+        openTile("cargo_trimming_calc_title", "/CargoTrimmingShipListScreen");
+        if (HasFatalFailure()) return;
+        addInSheet("Add ship", "nameField", "Orrin Star", "saveName");
+        click(card("Orrin Star"));
+        ASSERT_EQ(route(), "/CargoTrimmingPortListScreen");
+        addInSheet("Add port", "nameField", "Santos", "saveName");
+        click(labelled<CargoTrimmingPortCard>(page(), "Santos"));
+        advance(100);
+        ASSERT_EQ(route(), "/CargoTrimmingPortScreen");
+        QWidget *screen = page();
+        auto *first = labelled<QComboBox>(screen, "First hold");
+        auto *second = labelled<QComboBox>(screen, "Second hold");
+        pressDown(first, 7);
+        pressDown(second, 3);
+        ASSERT_EQ(first->currentText(), "CH 7");
+        ASSERT_EQ(second->currentText(), "CH 3");
+
+        const QString file = QFileInfo(QString::fromLatin1(resource)).fileName();
+        click(labelled<QCheckBox>(screen, "Auto data"));
+        click(downloadLink(screen, file));
+        const QString downloaded = expectDownloaded(resource, file);
+        if (HasFailure()) return;
+        const XlsxOpenResult opened = XlsxWorkbook::open(downloaded);
+        ASSERT_TRUE(opened) << opened.error.toStdString();
+        ASSERT_FALSE(opened.workbook->sheets().empty());
+        const XlsxSheet &sheet = opened.workbook->sheets().front();
+        // Row 2: the LCG of "CH 1" in E2 to "CH 9" in M2; from row 2 down
+        // columns A to D: draft, LCF, TPC, MTC.
+        const std::optional<double> lcg7 = cellToDouble(sheet.cell(1, 4 + 6));
+        const std::optional<double> lcg3 = cellToDouble(sheet.cell(1, 4 + 2));
+        ASSERT_TRUE(lcg7 && lcg3);
+        const std::vector<std::vector<double>> columns = numericColumns(sheet, 1);
+        ASSERT_GE(columns.size(), 4u);
+        ASSERT_GE(columns[0].size(), 3u);
+        // MID L and MID R on two rows of the table: the mean lies halfway.
+        const std::size_t row = columns[0].size() / 2 - 1;
+        type(fieldLabelled(screen, "MID, L"), QString::number(columns[0][row]));
+        type(fieldLabelled(screen, "MID, R"), QString::number(columns[0][row + 1]));
+
+        upload(screen, file, downloaded);
+        EXPECT_TRUE(named(screen, "holdDataLoaded")) << "the panel shows the workbook as loaded";
+        Snackbars::closeShowing();
+        click(named<QPushButton>(screen, "applyHoldData"));
+        EXPECT_FALSE(Snackbars::isShowing()) << Snackbars::message().toStdString();
+
+        auto filled = [&](const char *label) {
+            AppInputField *f = fieldLabelled(screen, QString::fromUtf8(label));
+            return f ? f->text().toDouble() : -1e300;
+        };
+        EXPECT_NEAR(filled("LCG, m CH 7, m"), *lcg7, 1e-9);
+        EXPECT_NEAR(filled("LCG, m CH 3, m"), *lcg3, 1e-9);
+        // Halfway between the two rows, to two decimals.
+        auto halfway = [&](std::size_t column) { return (columns[column][row] + columns[column][row + 1]) / 2; };
+        EXPECT_NEAR(filled("LCF, m, FM midel, m"), halfway(1), 0.0051);
+        EXPECT_NEAR(filled("TPC, mt, For average MID"), halfway(2), 0.0051);
+        EXPECT_NEAR(filled("MTC, For average MID"), halfway(3), 0.0051);
+    }
 };
 
 TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
@@ -643,12 +609,21 @@ class TemplateRoadTest : public DraftSurveyRoadTest, public ::testing::WithParam
 TEST_P(TemplateRoadTest, DownloadedImportedAndApplied) { (this->*GetParam().drive)(GetParam().resource); }
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateRoadTest,
-                         ::testing::Values(TemplateRoad{"assets/files/Hydrostatic.xlsx",
-                                                        &DraftSurveyRoadTest::hydrostaticRoad}),
+                         ::testing::Values(
+                             TemplateRoad{"assets/files/Hydrostatic.xlsx", &DraftSurveyRoadTest::hydrostaticRoad},
+                             TemplateRoad{"assets/files/ballast/Volume_Trim.xlsx", &DraftSurveyRoadTest::tankRoad},
+                             TemplateRoad{"assets/files/ballast/Sounding.xlsx", &DraftSurveyRoadTest::tankRoad},
+                             TemplateRoad{"assets/files/ballast/Volume.xlsx", &DraftSurveyRoadTest::tankRoad},
+                             TemplateRoad{"assets/files/oil/Volume_Trim.xlsx", &DraftSurveyRoadTest::tankRoad},
+                             TemplateRoad{"assets/files/oil/Sounding.xlsx", &DraftSurveyRoadTest::tankRoad},
+                             TemplateRoad{"assets/files/oil/Volume.xlsx", &DraftSurveyRoadTest::tankRoad},
+                             TemplateRoad{"assets/files/cargo_trimming/Data.xlsx",
+                                          &DraftSurveyRoadTest::holdDataRoad}),
                          [](const ::testing::TestParamInfo<TemplateRoad> &info) {
-                             std::string name = QFileInfo(QString::fromLatin1(info.param.resource))
-                                                    .completeBaseName()
-                                                    .toStdString();
+                             // The path under assets/files without ".xlsx": "Hydrostatic", "oil_Volume_Trim".
+                             QString path = QString::fromLatin1(info.param.resource);
+                             path = path.mid(path.indexOf(QLatin1String("files/")) + 6);
+                             std::string name = path.left(path.lastIndexOf(QLatin1Char('.'))).toStdString();
                              for (char &c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

@@ -1,8 +1,9 @@
 #pragma once
 // What the road tests share: the application started as at a real start-up
-// (splash, home) on a fresh documents folder with the test clock, and the
-// helpers that find, click and type into the real widgets and read a saved
-// PDF back with pdftotext.
+// (splash, home) on fresh documents and downloads folders with the test
+// clock, and the helpers that find, click and type into the real widgets,
+// walk the list pages and their name sheets, and read a saved PDF back with
+// pdftotext.
 #include "app/controls/app_input_field.h"
 #include "app/controls/calculator_page.h"
 #include "app/controls/colored_button.h"
@@ -27,6 +28,8 @@
 #include "data/box/box_database.h"
 #include "data/settings_service.h"
 #include "data/storage.h"
+#include "modules/tanks/tank_correction_panels.h"
+#include "modules/tanks/tank_screen.h"
 #include "reports/report_saving.h"
 
 #include <QCalendarWidget>
@@ -135,9 +138,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(documents.isValid());
         ASSERT_TRUE(reports.isValid());
+        ASSERT_TRUE(downloads.isValid());
         closeAllRecordBoxes();
         setDocumentsDir(documents.path());
-        loadApplicationFonts();
+        setDownloadsDir(downloads.path());
+        // The executable's own fonts.
+        ASSERT_TRUE(loadApplicationFonts());
         // The start-up of the application, in its order, on a fresh documents folder.
         registerModules();
         StartUpSteps steps;
@@ -162,6 +168,7 @@ protected:
         closeAllRecordBoxes();
         SettingsStore::instance().close();
         Translator::clear();
+        setDownloadsDir(QString());
     }
 
     // Lets queued work run: ready hooks, rebuilt parts, deferred deletes.
@@ -222,6 +229,60 @@ protected:
     static void expectShown(QWidget *screen, const Shown &rows) {
         for (const auto &[row, text] : rows) EXPECT_EQ(shown(screen, QString::fromUtf8(row)), text) << row;
     }
+    // Keyboard steps through a drop-down from where it stands.
+    static void pressDown(QComboBox *combo, int downs) {
+        ASSERT_NE(combo, nullptr);
+        combo->setFocus();
+        for (int i = 0; i < downs; ++i) QTest::keyClick(combo, Qt::Key_Down);
+        settle();
+    }
+
+    // From the splash to the home screen, ready.
+    void reachHome() {
+        advance(3000);
+        ASSERT_EQ(route(), "/main");
+        auto *home = qobject_cast<HomeScreen *>(page());
+        ASSERT_NE(home, nullptr);
+        home->controller()->setInternetCheck(std::make_unique<OfflineCheck>());
+        advance(MainController::kReadyDelayMs);
+        ASSERT_TRUE(home->isShowingReady());
+    }
+    // Splash, home, and the tile of a calculator.
+    void openTile(const QString &tileKey, const QString &tileRoute) {
+        reachHome();
+        if (::testing::Test::HasFatalFailure()) return;
+        click(labelled<MenuTile>(page(), t(tileKey)));
+        ASSERT_EQ(route(), tileRoute);
+    }
+    // The add button of a list, the sheet's one field, its save button (by
+    // default the tank lists' own: "saveShip" for a ship, else "saveTank").
+    static void addInSheet(const QString &addName, const QString &field, const QString &text,
+                           const QString &saveName = QString()) {
+        click(labelled<QPushButton>(page(), addName));
+        QDialog *sheet = DialogHost::top();
+        ASSERT_NE(sheet, nullptr) << addName.toStdString();
+        type(named<AppInputField>(sheet, field), text);
+        const QString save = !saveName.isEmpty() ? saveName : field == "shipName" ? "saveShip" : "saveTank";
+        click(named<QPushButton>(sheet, save));
+        ASSERT_EQ(DialogHost::top(), nullptr) << "the sheet closes after its save";
+    }
+    static ListItemCard *card(const QString &title) { return labelled<ListItemCard>(page(), title); }
+    // A tap on a tank's card opens its screen 300 ms later.
+    TankScreenBase *openTank(const QString &title) {
+        QWidget *list = page();
+        click(card(title));
+        EXPECT_EQ(page(), list);
+        advance(300);
+        auto *screen = qobject_cast<TankScreenBase *>(page());
+        EXPECT_NE(screen, nullptr) << title.toStdString();
+        return screen;
+    }
+    // The correction method by keyboard: one step down for "Correction to
+    // volume", two for "Correction to sounding".
+    static void chooseMethod(TankScreenBase *screen, int downs) {
+        pressDown(screen->correctionPanels()->methodDropdown()->comboBox(), downs);
+    }
+
     static QString pdfText(const QString &path) {
         QProcess p;
         p.start(QStringLiteral(ORRIN_PDFTOTEXT), {QStringLiteral("-raw"), path, QStringLiteral("-")});
@@ -236,6 +297,7 @@ protected:
     ScopedManualClock clock{QDateTime(QDate(2025, 3, 7), QTime(10, 15, 30))};
     QTemporaryDir documents;
     QTemporaryDir reports;
+    QTemporaryDir downloads;
     std::unique_ptr<AppWindow> window;
 };
 

@@ -23,43 +23,6 @@ using namespace road;
 
 class TankRoadTest : public RoadTest {
 protected:
-    // Splash, home, and the tile of the calculator.
-    void openTile(const QString &tileKey, const QString &route) {
-        advance(3000);
-        ASSERT_EQ(this->route(), "/main");
-        auto *home = qobject_cast<HomeScreen *>(page());
-        ASSERT_NE(home, nullptr);
-        home->controller()->setInternetCheck(std::make_unique<OfflineCheck>());
-        advance(MainController::kReadyDelayMs);
-        click(labelled<MenuTile>(home, t(tileKey)));
-        ASSERT_EQ(this->route(), route);
-    }
-    // The add button of the list, the sheet's one field, its save button.
-    void addInSheet(const QString &addName, const QString &field, const QString &text) {
-        click(labelled<QPushButton>(page(), addName));
-        QDialog *sheet = DialogHost::top();
-        ASSERT_NE(sheet, nullptr) << addName.toStdString();
-        type(named<AppInputField>(sheet, field), text);
-        click(named<QPushButton>(sheet, field == "shipName" ? "saveShip" : "saveTank"));
-        ASSERT_EQ(DialogHost::top(), nullptr) << "the sheet closes after its save";
-    }
-    static ListItemCard *card(const QString &title) { return labelled<ListItemCard>(page(), title); }
-    // A tap on the tank's card opens its screen 300 ms later.
-    TankScreenBase *openTank(const QString &title) {
-        QWidget *list = page();
-        click(card(title));
-        EXPECT_EQ(page(), list);
-        advance(300);
-        auto *screen = qobject_cast<TankScreenBase *>(page());
-        EXPECT_NE(screen, nullptr) << title.toStdString();
-        return screen;
-    }
-    static void chooseMethod(TankScreenBase *screen, int downs) {
-        QComboBox *combo = screen->correctionPanels()->methodDropdown()->comboBox();
-        combo->setFocus();
-        for (int i = 0; i < downs; ++i) QTest::keyClick(combo, Qt::Key_Down);
-        settle();
-    }
     static void typeCells(TankPanelBase *panel, const Texts &cells) {
         for (const auto &[name, text] : cells) {
             AppInputField *f = panel->cellField(QString::fromLatin1(name));

@@ -45,7 +45,7 @@ CargoTrimmingHoldDataPanel::CargoTrimmingHoldDataPanel(CargoTrimmingPortControll
     downloadRow->addWidget(makeTextLabel(t("download"), 16, 800, box));
     download_ = makeLinkButton(fileName, AppColors::errorRed, box);
     download_->setObjectName(QStringLiteral("downloadHoldData"));
-    download_->setAccessibleDescription(t("download"));
+    download_->setAccessibleName(t("download") + fileName);  // as the row reads
     connect(download_, &QPushButton::clicked, this, [this] { downloadTrimmingTemplate(*controller_); });
     downloadRow->addWidget(download_);
     downloadRow->addStretch(1);
@@ -58,7 +58,7 @@ CargoTrimmingHoldDataPanel::CargoTrimmingHoldDataPanel(CargoTrimmingPortControll
     uploadRow->addWidget(makeTextLabel(t("upload"), 16, 800, this));
     upload_ = makeLinkButton(fileName, AppColors::primaryBlue, this);
     upload_->setObjectName(QStringLiteral("uploadHoldData"));
-    upload_->setAccessibleDescription(t("upload"));
+    upload_->setAccessibleName(t("upload") + fileName);
     connect(upload_, &QPushButton::clicked, this, [this] { pickTrimmingDataFile(*controller_, window()); });
     uploadRow->addWidget(upload_);
     loaded_ = makeIconLabel(Glyphs::check, 24, kLoadedGreen, this);

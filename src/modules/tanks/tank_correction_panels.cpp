@@ -180,7 +180,7 @@ TankFileBlock::TankFileBlock(TankControllerBase *controller, TankTableKind kind,
     downloadRow->addWidget(makeTextLabel(t("download"), 16, 800, box));
     download_ = makeLinkButton(linkText, AppColors::errorRed, box);
     download_->setObjectName(QStringLiteral("download") + kindText);
-    download_->setAccessibleDescription(t("download"));
+    download_->setAccessibleName(t("download") + linkText);  // as the row reads
     connect(download_, &QPushButton::clicked, this, [this, kindText] { controller_->downloadTableTemplate(kindText); });
     downloadRow->addWidget(download_);
     downloadRow->addStretch(1);
@@ -193,7 +193,7 @@ TankFileBlock::TankFileBlock(TankControllerBase *controller, TankTableKind kind,
     uploadRow->addWidget(makeTextLabel(t("upload"), 16, 800, this));
     upload_ = makeLinkButton(linkText, AppColors::primaryBlue, this);
     upload_->setObjectName(QStringLiteral("upload") + kindText);
-    upload_->setAccessibleDescription(t("upload"));
+    upload_->setAccessibleName(t("upload") + linkText);
     connect(upload_, &QPushButton::clicked, this, [this, kindText] { controller_->pickTableFile(kindText, window()); });
     uploadRow->addWidget(upload_);
     loaded_ = makeIconLabel(Glyphs::check, 24, kLoadedGreen, this);

@@ -322,6 +322,9 @@ TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
     EXPECT_EQ(s->nameField()->editor()->accessibleName(), "Name port");
     EXPECT_EQ(s->firstHold()->comboBox()->accessibleName(), "First hold");
     EXPECT_EQ(s->autoDataSwitch()->accessibleName(), "Auto data");
+    // The two links show the same file name; each is named after its row.
+    EXPECT_EQ(s->holdDataPanel()->downloadButton()->accessibleName(), "Download (Example) - Data.xlsx");
+    EXPECT_EQ(s->holdDataPanel()->uploadButton()->accessibleName(), "Upload - Data.xlsx");
     EXPECT_EQ(s->result("Trim (present), m")->accessibleName(), "Trim (present), m");
     EXPECT_EQ(s->deleteButton()->accessibleName(), "Delete");
     // Icons are named by what they show, never by their private-use glyph.

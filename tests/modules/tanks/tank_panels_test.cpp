@@ -313,6 +313,22 @@ TEST_F(TankPanelsTest, GridCellsAreNamedByRowAndColumn) {
         EXPECT_TRUE(shown(panels->volumeTrimPanel(), name)) << name;
 }
 
+// The two links of a file block show the same file name; each is named after
+// its row ("Download (Example) - ", "Upload - ") so a screen reader tells them apart.
+TEST_F(TankPanelsTest, FileLinksAreNamedByTheirRows) {
+    const struct {
+        TankFileBlock *block;
+        const char *file;
+    } blocks[] = {{panels->volumeTrimPanel()->fileBlock(), "Volume Trim.xlsx"},
+                  {panels->soundingCorrectionPanel()->soundingFileBlock(), "Sounding.xlsx"},
+                  {panels->soundingCorrectionPanel()->volumeFileBlock(), "Volume.xlsx"}};
+    for (const auto &b : blocks) {
+        EXPECT_EQ(b.block->downloadLink()->text(), b.file);
+        EXPECT_EQ(accessibleName(b.block->downloadLink()), QString("Download (Example) - ") + b.file);
+        EXPECT_EQ(accessibleName(b.block->uploadLink()), QString("Upload - ") + b.file);
+    }
+}
+
 TEST_F(TankPanelsTest, OilCellsCarryTheirUnits) {
     OilTankController oil;
     TankCorrectionPanels oilPanels(&oil, TankPanelLabels::oil());
@@ -329,9 +345,9 @@ TEST_F(TankPanelsTest, TabGoesThroughTheGridsRowByRow) {
     choose("Correction to volume");
     c.autoVolumeTrim.set(true);
     EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox()),
-              QStringList({"Make a choice", "Auto data", "Volume Trim.xlsx", "Volume Trim.xlsx", "Trim 1", "Trim 2",
-                           "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2", "Sounding 2",
-                           "Sounding 2, trim 1", "Sounding 2, trim 2"}));
+              QStringList({"Make a choice", "Auto data", "Download (Example) - Volume Trim.xlsx",
+                           "Upload - Volume Trim.xlsx", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
+                           "Sounding 1, trim 2", "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2"}));
 
     choose("Correction to sounding");
     c.unit.set("Unit-M");

@@ -178,9 +178,10 @@ TEST_F(TankScreensTest, TabFollowsTheOilScreenInReadingOrder) {
     s->controller()->autoSoundingVolume.set(true);
     settle();
     const QStringList auto_ = tabWalk(s, s->nameField()->editor());
-    const qsizetype volumeLink = auto_.indexOf("Volume.xlsx");
+    const qsizetype volumeLink = auto_.indexOf("Download (Example) - Volume.xlsx");
     ASSERT_GE(volumeLink, 0);
     EXPECT_LT(auto_.indexOf("Sound 2, trim 2"), volumeLink);
+    EXPECT_EQ(auto_.value(volumeLink + 1), "Upload - Volume.xlsx");
     EXPECT_LT(volumeLink, auto_.indexOf("Volume table, sound 1"));
     EXPECT_EQ(auto_.mid(auto_.indexOf("Volume table, volume 2") + 1, 2), QStringList({"Save", "Back"}));
     for (const char *row : {"Corr Temp", "Weight, m³", "Weight, MT"})

@@ -115,7 +115,9 @@ TEST_F(SettingsTest, AnUnreadableFileFallsBackToTheBackup) {
         if (!c.backup.isEmpty()) writeFile(b, c.backup);
         ASSERT_EQ(initSettingsStore(d.path()), QString());
         EXPECT_EQ(SettingsStore::instance().data(), c.expected);
-        if (!c.backup.isEmpty()) EXPECT_EQ(readAll(b), c.backup);
+        if (!c.backup.isEmpty()) {
+            EXPECT_EQ(readAll(b), c.backup);
+        }
         // The settings keep working: a write reaches memory at once.
         SettingsService().write("isDarkMode", false);
         EXPECT_EQ(SettingsService().read("isDarkMode"), QJsonValue(false));

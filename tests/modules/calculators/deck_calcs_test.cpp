@@ -75,7 +75,9 @@ TEST(DraftGmCalc, GmCorrectionHasTheDepartureDensityAsDivisorAndTheRightSign) {
         EXPECT_DOUBLE_EQ(gmCorrection(in), c.correction) << c.name;
         EXPECT_DOUBLE_EQ(correctedGm(in), c.corrected) << c.name;
         // A correction of 0 is shown as 0.0, never as -0.0.
-        if (c.correction == 0.0) EXPECT_FALSE(std::signbit(gmCorrection(in))) << c.name;
+        if (c.correction == 0.0) {
+            EXPECT_FALSE(std::signbit(gmCorrection(in))) << c.name;
+        }
     }
 }
 

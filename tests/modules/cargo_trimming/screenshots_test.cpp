@@ -36,7 +36,7 @@ TEST_F(CargoToolsPicturesTest, NameSheetTabGoesFromTheNameToSave) {
     ships->addButton()->click();
     auto *sheet = qobject_cast<ToolNameSheet *>(DialogHost::top());
     ASSERT_TRUE(sheet);
-    QTest::qWaitForWindowExposed(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     sheet->activateWindow();
     EXPECT_EQ(testing::tabStops(sheet, sheet->nameField()->editor()),
               QList<QWidget *>({sheet->nameField()->editor(), sheet->saveButton()}));

@@ -78,7 +78,7 @@ DeleteConfirmDialog *DeleteConfirmDialog::open(std::function<void()> onDelete) {
 
 void showDeleteOutcome(const BoxStatus &status) {
     if (status)
-        Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
+        Toasts::success(kDeletedMessage);
     else
         Toasts::error(status.error());
 }

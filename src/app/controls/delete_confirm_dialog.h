@@ -31,8 +31,11 @@ private:
     QPushButton *delete_;
 };
 
-// The toast of a delete: "Your data has been successfully deleted!" when it
-// was stored, else the reason it was not.
+// The text of the toast that confirms a delete.
+inline const QString kDeletedMessage = QStringLiteral("Your data has been successfully deleted!");
+
+// The toast of a delete: kDeletedMessage when it was stored, else the reason
+// it was not.
 void showDeleteOutcome(const BoxStatus &status);
 
 // Asks first; on "Delete" closes the dialog and runs `remove` on `owner`

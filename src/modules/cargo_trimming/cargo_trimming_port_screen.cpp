@@ -307,12 +307,8 @@ void CargoTrimmingPortScreen::confirmDelete() {
         if (*dialog) (*dialog)->accept();
         if (!self) return;
         const BoxStatus status = self->controller_->deleteCargoTrimmingPort();
-        if (!status) {
-            Toasts::error(status.error());
-            return;
-        }
-        Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
-        closeOwnPage(self);
+        showDeleteOutcome(status);
+        if (status) closeOwnPage(self);
     });
 }
 

@@ -15,10 +15,7 @@
 #include "app/controls/slide_action_card.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace orrin {
 

@@ -13,8 +13,6 @@
 #include "modules/draft_survey/port_controller.h"
 #include "modules/draft_survey/port_edit_form.h"
 
-#include <memory>
-
 namespace orrin {
 
 DraftSurveyPortListScreen::DraftSurveyPortListScreen(qint64 shipId, QWidget *parent)

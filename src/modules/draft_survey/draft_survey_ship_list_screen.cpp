@@ -12,8 +12,6 @@
 #include "modules/draft_survey/ship_controller.h"
 #include "modules/draft_survey/ship_edit_screen.h"
 
-#include <memory>
-
 namespace orrin {
 
 DraftSurveyShipListScreen::DraftSurveyShipListScreen(QWidget *parent)

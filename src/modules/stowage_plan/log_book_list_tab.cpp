@@ -26,7 +26,6 @@ namespace orrin {
 
 namespace {
 constexpr IconGlyph kDragGlyph{0xE945, IconFamily::Material};  // drag_indicator
-const QString kDeletedToast = QStringLiteral("Your data has been successfully deleted!");
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -166,7 +165,7 @@ void LogBookListTab::deleteEntry(int position) {
     DeleteConfirmDialog::open([controller, position, item] {
         if (!controller) return;
         if (controller->deleteLogBookItem(position, item))
-            Toasts::success(kDeletedToast);
+            Toasts::success(kDeletedMessage);
         else if (controller->listUnreadable())
             Toasts::error(t("stowage_plan_list_unreadable"));
     });

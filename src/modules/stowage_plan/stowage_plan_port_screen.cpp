@@ -39,7 +39,6 @@ constexpr IconGlyph kAddGlyph{0xE145, IconFamily::Material};        // add
 constexpr int kAddButtonSize = 56;
 const QDate kFirstArrivalDate{2000, 1, 1};
 const QDate kLastArrivalDate{2100, 1, 1};
-const QString kDeletedToast = QStringLiteral("Your data has been successfully deleted!");
 
 PageFrameOptions portFrame() {
     PageFrameOptions o;
@@ -212,7 +211,7 @@ void StowagePlanPortScreen::requestDelete() {
         const bool deleted = self->controller_->deleteStowagePlanPort();
         DialogHost::closeTop();  // the confirmation
         if (!deleted) return;
-        Toasts::success(kDeletedToast);
+        Toasts::success(kDeletedMessage);
         closeCurrentRoute();
     });
 }

@@ -12,9 +12,6 @@
 #include "modules/tanks/ballast_ship_forms.h"
 #include "modules/tanks/ballast_tank_list_screen.h"
 
-#include <QPointer>
-#include <memory>
-
 namespace orrin {
 
 BallastShipListScreen::BallastShipListScreen(QWidget *parent)

@@ -1,5 +1,6 @@
 #include "modules/tanks/ballast_tank_controller.h"
 
+#include "app/controls/delete_confirm_dialog.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/overlays.h"
@@ -88,12 +89,9 @@ bool BallastTankController::onSaveTank() {
 
 bool BallastTankController::deleteTank() {
     const BoxStatus status = deleteRecord(*this, BoxKey(routeKey()));
-    if (!status) {
-        Toasts::error(status.error());
-        return false;
-    }
+    showDeleteOutcome(status);
+    if (!status) return false;
     ControllerRegistry::instance().put<BallastController>(nullptr)->refreshTotalWeight();
-    Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
     closeScreen();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "modules/tanks/oil_tank_controller.h"
 
+#include "app/controls/delete_confirm_dialog.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/overlays.h"
@@ -107,12 +108,9 @@ bool OilTankController::onSaveTank() {
 
 bool OilTankController::deleteTank() {
     const BoxStatus status = deleteRecord(*this, BoxKey(routeKey()));
-    if (!status) {
-        Toasts::error(status.error());
-        return false;
-    }
+    showDeleteOutcome(status);
+    if (!status) return false;
     if (OilController *list = findController<OilController>()) list->refreshTotalWeight();
-    Toasts::success(QStringLiteral("Your data has been successfully deleted!"));
     closeScreen();
     return true;
 }

@@ -24,6 +24,9 @@ public:
 
 protected:
     void onAdd() override;
+    void onOpen(const RecordRow &row) override;
+    void onEdit(const RecordRow &row) override;
+    void onDelete(const RecordRow &row) override;
 
 private:
     DraftSurveyShipController *controller_;

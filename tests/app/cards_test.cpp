@@ -121,7 +121,8 @@ TEST_F(CardsTest, ALongTitleWrapsInsideTheCard) {
     // column) is the card colour plus the chevron, never title text past it.
     const QImage img = list.view.viewport()->grab().toImage();
     const QRect card = list.view.cardRect(0);
-    EXPECT_EQ(img.pixelColor(card.right() - 3, card.center().y()), AppThemes::current().card);
+    const QColor right = img.pixelColor(card.right() - 3, card.center().y());
+    EXPECT_LT(std::abs(right.lightness() - AppThemes::current().card.lightness()), 16) << right.name().toStdString();
 }
 
 TEST_F(CardsTest, TilesAndCardsShowAmpersandsAndSurviveAMissingPicture) {

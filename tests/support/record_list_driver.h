@@ -4,6 +4,7 @@
 #include "app/controls/record_list_model.h"
 #include "app/controls/record_list_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -51,6 +52,23 @@ inline void clickAction(RecordListView *view, int row, RecordListView::Action ac
 }
 inline void clickEdit(RecordListView *view, int row) { clickAction(view, row, RecordListView::Action::Edit); }
 inline void clickDelete(RecordListView *view, int row) { clickAction(view, row, RecordListView::Action::Delete); }
+
+// What a screen reader says as the arrow keys walk the list from its first
+// card down to its last: the name of the focused row at each step.
+inline QStringList spokenRowsByArrows(RecordListView *view) {
+    QStringList out;
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; list && i <= view->model()->rowCount(); ++i) {
+        QAccessibleInterface *row = list->focusChild();
+        const QString name = row ? row->text(QAccessible::Name) : QString();
+        if (!out.isEmpty() && out.last() == name) break;
+        out << name;
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    return out;
+}
 
 // Presses a card's drag handle, moves it to `y` (viewport) and releases.
 inline void dragHandle(RecordListView *view, int row, int y, int *dropSeen = nullptr) {

@@ -95,8 +95,7 @@ int RecordCardDelegate::cardHeight(const RecordRow &row, int width) const {
 QSize RecordCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
     const RecordListStyle &style = view_->listStyle();
     const int width = view_->viewport()->width();
-    int h = style.gapAbove + cardHeight(view_->recordModel()->row(index.row()), width) + style.gapBelow;
-    if (index.row() == view_->recordModel()->rowCount() - 1) h += style.bottomSpace;
+    const int h = style.gapAbove + cardHeight(view_->recordModel()->row(index.row()), width) + style.gapBelow;
     // A narrow width: the view gives every row its full width.
     return QSize(1, h);
 }

@@ -391,6 +391,14 @@ void RecordListView::contextMenuEvent(QContextMenuEvent *event) {
     showActionsMenu(row, event->globalPos());
 }
 
+void RecordListView::updateGeometries() {
+    QListView::updateGeometries();
+    // The free space below the last card scrolls with the list.
+    if (style_.bottomSpace <= 0 || model_->rowCount() == 0) return;
+    const int needed = contentsSize().height() + style_.bottomSpace - viewport()->height();
+    verticalScrollBar()->setRange(0, std::max(0, needed));
+}
+
 bool RecordListView::focusNextPrevChild(bool next) {
     // Tab steps from "Edit" to "Delete" (and back with Shift+Tab) before it leaves the list.
     if (hasFocus() && focusAction_ != Action::None && openRow() >= 0) {

@@ -86,6 +86,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool viewportEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void updateGeometries() override;
 
 private:
     void setOffset(int row, int offset);

@@ -54,9 +54,8 @@ void ToolShipListScreen::rebuild() {
 }
 
 std::optional<ToolShipEntry> ToolShipListScreen::shipOf(const RecordRow &row) const {
-    for (const ToolShipEntry &ship : controller_->ships())
-        if (row.boxKey && ship.key == *row.boxKey) return ship;
-    return std::nullopt;
+    if (!row.boxKey) return std::nullopt;
+    return ToolShipEntry{*row.boxKey, row.id, row.title, row.date.value_or(QString())};
 }
 
 void ToolShipListScreen::onOpen(const RecordRow &row) { pages_.openPortList(row.id); }

@@ -52,7 +52,7 @@ void DraftSurveyPortListScreen::onEdit(const RecordRow &row) {
 }
 
 void DraftSurveyPortListScreen::onDelete(const RecordRow &row) {
-    if (const std::optional<Port> port = portOf(row)) confirmDelete(*port);
+    if (row.boxKey) confirmDeleteOf(*row.boxKey);
 }
 
 void DraftSurveyPortListScreen::openEditSheet(const Port &port) {
@@ -62,8 +62,10 @@ void DraftSurveyPortListScreen::openEditSheet(const Port &port) {
 void DraftSurveyPortListScreen::onAdd() { DialogHost::openSheet(new DraftSurveyPortAddForm(shipId_, window())); }
 
 void DraftSurveyPortListScreen::confirmDelete(const Port &port) {
-    if (!port.storedKey) return;
-    const BoxKey key = *port.storedKey;
+    if (port.storedKey) confirmDeleteOf(*port.storedKey);
+}
+
+void DraftSurveyPortListScreen::confirmDeleteOf(const BoxKey &key) {
     confirmRecordDelete<DraftSurveyPortController>(controller_, [key](DraftSurveyPortController &c) { return c.deletePort(key); });
 }
 

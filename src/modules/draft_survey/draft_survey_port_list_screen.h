@@ -31,6 +31,7 @@ protected:
 
 private:
     std::optional<Port> portOf(const RecordRow &row) const;
+    void confirmDeleteOf(const BoxKey &key);
     qint64 shipId_;
     DraftSurveyPortController *controller_;
 };

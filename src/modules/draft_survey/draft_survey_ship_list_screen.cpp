@@ -51,13 +51,14 @@ void DraftSurveyShipListScreen::onEdit(const RecordRow &row) {
 }
 
 void DraftSurveyShipListScreen::onDelete(const RecordRow &row) {
-    if (!row.boxKey) return;
-    if (const std::optional<Ship> ship = controller_->shipBox.get(*row.boxKey)) confirmDelete(*ship);
+    if (row.boxKey) confirmDeleteOf(*row.boxKey);
 }
 
 void DraftSurveyShipListScreen::confirmDelete(const Ship &ship) {
-    if (!ship.storedKey) return;
-    const BoxKey key = *ship.storedKey;
+    if (ship.storedKey) confirmDeleteOf(*ship.storedKey);
+}
+
+void DraftSurveyShipListScreen::confirmDeleteOf(const BoxKey &key) {
     confirmRecordDelete<DraftSurveyShipController>(controller_, [key](DraftSurveyShipController &c) { return deleteRecord(c, key); });
 }
 

@@ -29,6 +29,7 @@ protected:
     void onDelete(const RecordRow &row) override;
 
 private:
+    void confirmDeleteOf(const BoxKey &key);
     DraftSurveyShipController *controller_;
 };
 

@@ -50,7 +50,7 @@ void BallastShipListScreen::onEdit(const RecordRow &row) {
 }
 
 void BallastShipListScreen::onDelete(const RecordRow &row) {
-    if (const std::optional<BallastShip> ship = shipOf(row)) confirmDelete(*ship);
+    if (row.boxKey) confirmDeleteOf(*row.boxKey);
 }
 
 void BallastShipListScreen::openShipTanks(const BallastShip &ship) {
@@ -65,8 +65,10 @@ void BallastShipListScreen::openEditSheet(const BallastShip &ship) {
 void BallastShipListScreen::onAdd() { DialogHost::openSheet(new BallastShipAddForm(window())); }
 
 void BallastShipListScreen::confirmDelete(const BallastShip &ship) {
-    if (!ship.storedKey) return;
-    const BoxKey key = *ship.storedKey;
+    if (ship.storedKey) confirmDeleteOf(*ship.storedKey);
+}
+
+void BallastShipListScreen::confirmDeleteOf(const BoxKey &key) {
     confirmRecordDelete<BallastController>(controller_, [key](BallastController &c) { return deleteRecord(c, key); });
 }
 

@@ -32,6 +32,7 @@ protected:
 
 private:
     std::optional<BallastShip> shipOf(const RecordRow &row) const;
+    void confirmDeleteOf(const BoxKey &key);
     BallastController *controller_;
 };
 

@@ -422,15 +422,19 @@ TEST_F(TankListsTest, TabGoesThroughTheBarTheCardsAndTheAddButton) {
     storeBallastShip("k1", kAurora, "Aurora");
     storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
     storeBallastTank("t2", 12, kAurora, "APT");
+    // The list is one stop, named by its page; the arrow keys walk its cards.
     BallastShipListScreen *ships = openShips();
-    EXPECT_EQ(tabWalk(ships, ships->appBar()->backButton()), QStringList({"Back", "Aurora", "Add ship"}));
+    EXPECT_EQ(tabWalk(ships, ships->appBar()->backButton()), QStringList({"Back", "Choose ship", "Add ship"}));
+    EXPECT_EQ(test::spokenRowsByArrows(ships->listView()), QStringList({"Aurora"}));
     BallastTankListScreen *tanks = openTanks(kAurora);
     EXPECT_EQ(tabWalk(tanks, tanks->appBar()->backButton()),
-              QStringList({"Back", "Download PDF Report", "FPT", "APT", "Add tank"}));
+              QStringList({"Back", "Download PDF Report", "Choose tank", "Add tank"}));
+    EXPECT_EQ(test::spokenRowsByArrows(tanks->listView()), QStringList({"FPT", "APT"}));
     storeOil("o1", 21, "HFO 1", 1.0);
     OilTankListScreen *oil = openOil();
     EXPECT_EQ(tabWalk(oil, oil->appBar()->backButton()),
-              QStringList({"Back", "Download PDF Report", "HFO 1", "Add tank"}));
+              QStringList({"Back", "Download PDF Report", "Tanks", "Add tank"}));
+    EXPECT_EQ(test::spokenRowsByArrows(oil->listView()), QStringList({"HFO 1"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
 #include "data/box/box_database.h"
+#include "data/box/frame.h"
 #include "record_list_driver.h"
 #include "modules/draft_survey/draft_survey_menu_screen.h"
 #include "modules/draft_survey/draft_survey_port_list_screen.h"
@@ -16,6 +17,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -272,6 +276,79 @@ TEST_F(ShipPortListsTest, DeletingAPortLeavesTheShip) {
     nav()->pop();
     settle();
     EXPECT_EQ(cardTitles(current<DraftSurveyShipListScreen>()), QStringList{"One"});
+}
+
+// A user's years of ships: 10,000 records in "shipBox", written as an earlier
+// run would have left them.
+void seedShipBox(int count) {
+    const QString path = openedBox(QStringLiteral("shipBox")).value()->filePath();
+    closeAllRecordBoxes();
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        Ship s;
+        s.id = 1000000 + i;
+        s.title = QStringLiteral("Ship %1").arg(i, 5, 10, QLatin1Char('0'));
+        s.lightShip = 4500.0;
+        s.created = QStringLiteral("01-03-2025");
+        bytes += encodeFrame(BoxKey(QStringLiteral("k%1").arg(i, 5, 10, QLatin1Char('0'))), BoxValue::record(s)).value();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    ASSERT_EQ(registerStorage(), QString());
+}
+
+TEST_F(ShipPortListsTest, TenThousandShipsOpenQuicklyAndAChangeTouchesOneRow) {
+    seedShipBox(10000);
+    QElapsedTimer timer;
+    timer.start();
+    DraftSurveyShipListScreen *list = openShips();
+    settle();
+    const qint64 openMs = timer.elapsed();
+    ASSERT_EQ(list->rowCount(), 10000);
+    // Widgets, style sheets and all, for the rows of a whole widget tree
+    // each took tens of seconds; the painted list takes well under one.
+    EXPECT_LT(openMs, 3000);
+    EXPECT_LT(list->findChildren<QWidget *>().size(), 60) << "no widgets per card";
+    RecordListView *view = list->listView();
+    EXPECT_EQ(view->recordModel()->row(9999).title, "Ship 09999");
+
+    RecordListModel *model = list->listModel();
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy moved(model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    auto quiet = [&] {
+        return removed.count() + inserted.count() + changed.count() + moved.count() + reset.count();
+    };
+
+    // One delete, by the slide action in the middle of the list.
+    clickDelete(view, 5000);
+    ASSERT_NE(topDeleteDialog(), nullptr);
+    QTest::mouseClick(topDeleteDialog()->deleteButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 5000);
+    EXPECT_EQ(removed[0][2].toInt(), 5000);
+    EXPECT_EQ(quiet(), 1) << "only the removal, no reset";
+    EXPECT_EQ(list->rowCount(), 9999);
+    EXPECT_EQ(view->recordModel()->row(5000).title, "Ship 05001");
+    EXPECT_FALSE(recordBox<Ship>().containsKey(BoxKey(QStringLiteral("k05000"))));
+
+    // One add: one row inserted where its id sorts.
+    storeShip(QStringLiteral("new"), 1005000, QStringLiteral("Ship 05000 again"));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 5000);
+    EXPECT_EQ(quiet(), 2);
+    // One rename: that row's data.
+    storeShip(QStringLiteral("k00007"), 1000007, QStringLiteral("Renamed"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 7);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 7);
+    EXPECT_EQ(quiet(), 3);
+    EXPECT_EQ(view->recordModel()->row(7).title, "Renamed");
 }
 
 }  // namespace

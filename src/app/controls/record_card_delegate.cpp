@@ -64,16 +64,32 @@ RecordCardDelegate::RecordCardDelegate(RecordListView *view)
       entryValue_(textFont(18, 600)),
       action_(textFont(16, 700)),
       icon_(iconFont(IconFamily::Eva, kIconSize)),
-      handle_(iconFont(IconFamily::Material, 28)) {}
+      handle_(iconFont(IconFamily::Material, 28)),
+      iconHeight_(QFontMetrics(icon_).height()),
+      titleLine_(QFontMetrics(title_).height()),
+      valueLine_(QFontMetrics(value_).height()),
+      dateLine_(QFontMetrics(date_).height()),
+      resultLine_(QFontMetrics(resultLabel_).height()) {}
 
-int RecordCardDelegate::textHeight(const QFont &font, const QString &text, int width) const {
-    const QFontMetrics fm(font);
-    // Most titles fit one line: no wrapping to measure.
-    if (width <= 0 || fm.horizontalAdvance(text) <= width) return fm.height();
-    return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+int RecordCardDelegate::advance(const QFont &font, const QString &text) const {
+    // The one-line width of the texts measured so far, for every list: laying
+    // out 10,000 rows again after a change then shapes no text twice.
+    static QHash<QString, int> cache[2];
+    QHash<QString, int> &widths = cache[&font == &title_ ? 0 : 1];
+    if (const auto it = widths.constFind(text); it != widths.constEnd()) return *it;
+    if (widths.size() > 200000) widths.clear();
+    const int w = QFontMetrics(font).horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
 }
 
-int RecordCardDelegate::resultsHeight() const { return 2 * QFontMetrics(resultLabel_).height() + kGap; }
+int RecordCardDelegate::textHeight(const QFont &font, const QString &text, int width) const {
+    // Most titles fit one line: no wrapping to measure.
+    if (width <= 0 || advance(font, text) <= width) return &font == &title_ ? titleLine_ : QFontMetrics(font).height();
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+int RecordCardDelegate::resultsHeight() const { return 2 * resultLine_ + kGap; }
 
 int RecordCardDelegate::cardHeight(const RecordRow &row, int width) const {
     const RecordListStyle &style = view_->listStyle();
@@ -83,12 +99,12 @@ int RecordCardDelegate::cardHeight(const RecordRow &row, int width) const {
             textHeight(entryValue_, row.title, textWidth) + kEntryLines + textHeight(title_, row.subtitle, textWidth);
         return std::max(style.minHeight, std::max(texts, kHandleBox) + kEntryTop + kEntryBottom);
     }
-    const int iconHeight = QFontMetrics(icon_).height();
+    const int iconHeight = iconHeight_;
     const int titleWidth = width - 2 * kPadding - 2 * (kIconSize + kGap);
     int content = std::max(iconHeight, textHeight(title_, row.title, titleWidth));
     content += row.results.isEmpty() ? kGap : 12 + resultsHeight() + 12;
-    if (row.value) content += std::max(iconHeight, QFontMetrics(value_).height()) + kGap;
-    if (row.date) content += std::max(iconHeight, QFontMetrics(date_).height());
+    if (row.value) content += std::max(iconHeight, valueLine_) + kGap;
+    if (row.date) content += std::max(iconHeight, dateLine_);
     return std::max(style.minHeight, content + 2 * kPadding);
 }
 

@@ -57,6 +57,7 @@ private:
     void paintEntry(QPainter *p, const QRect &card, const RecordRow &row) const;
     void paintActions(QPainter *p, const QRect &card, int row) const;
     int textHeight(const QFont &font, const QString &text, int width) const;
+    int advance(const QFont &font, const QString &text) const;
     int resultsHeight() const;
 
     RecordListView *view_;
@@ -69,6 +70,12 @@ private:
     QFont action_;
     QFont icon_;
     QFont handle_;
+    // Line heights of the fonts, measured once.
+    int iconHeight_;
+    int titleLine_;
+    int valueLine_;
+    int dateLine_;
+    int resultLine_;
 };
 
 }  // namespace orrin

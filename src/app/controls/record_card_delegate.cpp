@@ -15,7 +15,9 @@ namespace orrin {
 namespace {
 constexpr int kPadding = 16;
 constexpr int kGap = 6;
-constexpr int kIconSize = 22;
+constexpr int kIconPixels = 22;
+// An icon stands in a box 2 larger than its glyph.
+constexpr int kIconSize = kIconPixels + 2;
 constexpr qreal kRadius = 16;
 constexpr IconGlyph kDragGlyph{0xE945, IconFamily::Material};  // drag_indicator
 constexpr int kHandleBox = 36;
@@ -37,6 +39,11 @@ QFont textFont(int pixelSize, int weight) {
 }
 
 QColor textColor() { return AppThemes::current().text; }
+
+// The height of one line of text in `font`, as a text label takes it.
+int lineHeight(const QFont &font) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 1000, 1000), Qt::TextWordWrap, QStringLiteral("Xg")).height();
+}
 
 QPainterPath roundedPath(const QRectF &r, qreal radius) {
     QPainterPath path;
@@ -63,13 +70,13 @@ RecordCardDelegate::RecordCardDelegate(RecordListView *view)
       resultLabel_(textFont(15, 800)),
       entryValue_(textFont(18, 600)),
       action_(textFont(16, 700)),
-      icon_(iconFont(IconFamily::Eva, kIconSize)),
+      icon_(iconFont(IconFamily::Eva, kIconPixels)),
       handle_(iconFont(IconFamily::Material, 28)),
-      iconHeight_(QFontMetrics(icon_).height()),
-      titleLine_(QFontMetrics(title_).height()),
-      valueLine_(QFontMetrics(value_).height()),
-      dateLine_(QFontMetrics(date_).height()),
-      resultLine_(QFontMetrics(resultLabel_).height()) {}
+      iconHeight_(kIconSize),
+      titleLine_(lineHeight(title_)),
+      valueLine_(lineHeight(value_)),
+      dateLine_(lineHeight(date_)),
+      resultLine_(lineHeight(resultLabel_)) {}
 
 int RecordCardDelegate::advance(const QFont &font, const QString &text) const {
     // The one-line width of the texts measured so far, for every list: laying
@@ -85,7 +92,7 @@ int RecordCardDelegate::advance(const QFont &font, const QString &text) const {
 
 int RecordCardDelegate::textHeight(const QFont &font, const QString &text, int width) const {
     // Most titles fit one line: no wrapping to measure.
-    if (width <= 0 || advance(font, text) <= width) return &font == &title_ ? titleLine_ : QFontMetrics(font).height();
+    if (width <= 0 || advance(font, text) <= width) return &font == &title_ ? titleLine_ : lineHeight(font);
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
@@ -185,8 +192,7 @@ void RecordCardDelegate::paintActions(QPainter *p, const QRect &card, int row) c
 
 void RecordCardDelegate::paintRecord(QPainter *p, const QRect &box, const RecordRow &row) const {
     const int width = box.width();
-    const QFontMetrics iconFm(icon_);
-    const int iconHeight = iconFm.height();
+    const int iconHeight = iconHeight_;
     const int titleWidth = width - 2 * kPadding - 2 * (kIconSize + kGap);
     const int titleHeight = textHeight(title_, row.title, titleWidth);
     const int content = cardHeight(row, width) - 2 * kPadding;
@@ -194,8 +200,8 @@ void RecordCardDelegate::paintRecord(QPainter *p, const QRect &box, const Record
     const int natural = [&] {
         int h = std::max(iconHeight, titleHeight);
         h += row.results.isEmpty() ? kGap : 12 + resultsHeight() + 12;
-        if (row.value) h += std::max(iconHeight, QFontMetrics(value_).height()) + kGap;
-        if (row.date) h += std::max(iconHeight, QFontMetrics(date_).height());
+        if (row.value) h += std::max(iconHeight, valueLine_) + kGap;
+        if (row.date) h += std::max(iconHeight, dateLine_);
         return h;
     }();
     int y = box.top() + kPadding + std::max(0, (content - natural) / 2);
@@ -208,7 +214,7 @@ void RecordCardDelegate::paintRecord(QPainter *p, const QRect &box, const Record
         p->drawText(QRect(x, top, kIconSize, iconHeight), Qt::AlignCenter, glyph.text());
     };
     auto line = [&](const IconGlyph &glyph, const QFont &font, const QString &text) {
-        const int h = std::max(iconHeight, QFontMetrics(font).height());
+        const int h = std::max(iconHeight, &font == &value_ ? valueLine_ : dateLine_);
         iconAt(glyph, left, y);
         p->setFont(font);
         p->setPen(color);
@@ -230,7 +236,7 @@ void RecordCardDelegate::paintRecord(QPainter *p, const QRect &box, const Record
         y += 12;
         const QFontMetrics labelFm(resultLabel_);
         const QFontMetrics valueFm(result_);
-        const int lineHeight = labelFm.height();
+        const int lineHeight = resultLine_;
         auto lineWidth = [&](const QString &label, const QString &value) {
             return labelFm.horizontalAdvance(label) + kResultSpacing + valueFm.horizontalAdvance(QStringLiteral("-")) +
                    kResultSpacing + valueFm.horizontalAdvance(value);

@@ -19,8 +19,7 @@ RecordListStyle entryListStyle() {
     RecordListStyle s;
     s.kind = RecordCardKind::Entry;
     s.minHeight = 0;
-    s.gapAbove = 6;  // 6 above and below each card
-    s.gapBelow = 6;
+    s.gapBelow = 12;  // 6 above and 6 below each card
     s.slideActions = true;
     s.capitalLabels = true;
     s.reorderable = true;

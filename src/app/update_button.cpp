@@ -103,7 +103,7 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     version->setWordWrap(true);
     col->addWidget(version);
     col->addSpacing(20);
-    auto *notes = makeTextLabel(controller->releaseNotes, 16, 600, dialog, AppColors::black);
+    auto *notes = makeTextLabel(controller->notesShown(), 16, 600, dialog, AppColors::black);
     notes->setObjectName(QStringLiteral("updateNotes"));
     notes->setAlignment(Qt::AlignCenter);
     notes->setWordWrap(true);

@@ -215,7 +215,6 @@ void UpdateController::downloadAndInstallUpdate() {
             abortDownload(QStringLiteral("the installer is larger than %1").arg(sizeText(installerLimit_)));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { takeDownloadData(reply); });
-    connect(reply, &QNetworkReply::downloadProgress, this, &UpdateController::onDownloadProgress);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finishDownload(reply); });
     ProgressOverlay::setCancelAction([this] { cancelDownload(); });
 }
@@ -243,6 +242,9 @@ bool UpdateController::takeDownloadData(QNetworkReply *reply) {
         abortDownload(download_->errorString());
         return false;
     }
+    // The share of what was written, at every piece (Qt's own progress
+    // signal is held back for a while and would miss a stalled start).
+    if (!data.isEmpty()) onDownloadProgress(downloaded_, stated);
     return true;
 }
 

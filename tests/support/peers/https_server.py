@@ -9,7 +9,7 @@ ROOT/api/v1/updates/latest/index. A file NAME.status next to it holds a
 status code to answer instead of 200; a file NAME.nolength makes the answer
 go without a Content-Length. Other files next to it change the answer:
   NAME.redirect  a URL: answer 302 with that Location
-  NAME.repeat    a count: the body is the file's bytes that many times, streamed
+  NAME.pad       a count: that many spaces, streamed, come before the file's bytes
   NAME.stall     a count: send the headers (the whole length) and that many
                  bytes of the body, then nothing until the test ends
   NAME.gzip      send the file's bytes as they are with "Content-Encoding: gzip"
@@ -56,7 +56,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         status = int(option(path, ".status") or 200)
         data = open(path, "rb").read()
-        repeat = int(option(path, ".repeat") or 1)
+        pad = int(option(path, ".pad") or 0)
         stall = option(path, ".stall")
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
@@ -67,7 +67,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Connection", "close")
             self.close_connection = True
         else:
-            self.send_header("Content-Length", str(len(data) * repeat))
+            self.send_header("Content-Length", str(pad + len(data)))
         self.end_headers()
         if stall is not None:
             self.wfile.write(data[: int(stall)])
@@ -75,8 +75,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             stop.wait()
             return
         try:
-            for _ in range(repeat):
-                self.wfile.write(data)
+            chunk = b" " * (1 << 20)
+            while pad > 0:
+                self.wfile.write(chunk[: min(pad, len(chunk))])
+                pad -= len(chunk)
+            self.wfile.write(data)
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             self.close_connection = True
 

@@ -6,6 +6,7 @@
 #include "test_files.h"
 #include "test_peers.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -246,15 +247,18 @@ TEST_F(UpdateControllerTest, AStalledDownloadEndsByItsTimeoutOrByCancel) {
     const QString file = root.filePath("files/setup.exe");
     ASSERT_TRUE(pki->writeSignedProgram(file, TestPki::Signer::Publisher));
     const QByteArray installer = testing::readAll(file);
+    enum class Press { Nothing, Mouse, ScreenReader };
     struct Case {
         const char *what;
         int timeoutMs;
-        bool pressCancel;
+        Press cancel;
         const char *reason;
     };
     const Case cases[] = {
-        {"nothing for the timeout", 1500, false, "Update error: the server sent nothing for 1.5 seconds"},
-        {"Cancel pressed", UpdateController::kTransferTimeoutMs, true, "Update error: the download was cancelled"},
+        {"nothing for the timeout", 1500, Press::Nothing, "Update error: the server sent nothing for 1.5 seconds"},
+        {"Cancel clicked", UpdateController::kTransferTimeoutMs, Press::Mouse, "Update error: the download was cancelled"},
+        {"Cancel pressed by a screen reader", UpdateController::kTransferTimeoutMs, Press::ScreenReader,
+         "Update error: the download was cancelled"},
     };
     for (const Case &c : cases) {
         serve("files/setup.exe", installer);
@@ -275,7 +279,12 @@ TEST_F(UpdateControllerTest, AStalledDownloadEndsByItsTimeoutOrByCancel) {
         ASSERT_NE(cancel, nullptr) << c.what;
         EXPECT_TRUE(cancel->isVisible());
         EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
-        if (c.pressCancel) QTest::mouseClick(cancel, Qt::LeftButton);
+        const QByteArray shots = qgetenv("ORRIN_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) window->grab().save(QString::fromLocal8Bit(shots) + "/update-progress-cancel.png");
+        if (c.cancel == Press::Mouse) QTest::mouseClick(cancel, Qt::LeftButton);
+        if (c.cancel == Press::ScreenReader)
+            QAccessible::queryAccessibleInterface(cancel)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
         ASSERT_TRUE(done.count() == 1 || done.wait(15000)) << c.what;
         EXPECT_FALSE(done.at(0).at(0).toBool());
         EXPECT_EQ(Toasts::last(), QString::fromUtf8(c.reason)) << c.what;

@@ -289,11 +289,11 @@ void ProgressOverlay::setCancelAction(std::function<void()> action) {
         button->setAccessibleName(QStringLiteral("Cancel"));
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: #FFFFFF; border: none; border-radius: 16px;"
-                                             " font-size: 15px; font-weight: 600; padding: 8px 24px; }"
+        button->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFFF; color: %1; border: 2px solid #FFFFFF;"
+                                             " border-radius: 16px; font-size: 15px; font-weight: 600; padding: 6px 24px; }"
                                              "QPushButton:pressed { background: %2; }"
-                                             "QPushButton:focus { border: 2px solid #FFFFFF; }")
-                                  .arg(AppColors::grey.name(), AppColors::grey.darker(115).name()));
+                                             "QPushButton:focus { border-color: %1; }")
+                                  .arg(AppColors::primaryBlue.name(), AppColors::greyLight.name()));
         // Under the status, before the lower stretch.
         auto *lay = static_cast<QVBoxLayout *>(s.progress->layout());
         lay->insertSpacing(lay->count() - 1, 16);

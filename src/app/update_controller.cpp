@@ -123,6 +123,7 @@ void UpdateController::checkForUpdate() {
     // Redirects stay on the update server's origin.
     checkReply_ = network_->get(request(url, QNetworkRequest::SameOriginRedirectPolicy));
     QNetworkReply *reply = checkReply_;
+    reply->setReadBufferSize(kMaxAnswerBytes + 1);  // Qt holds no more than that for us either
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         if (statedLength(reply) > kMaxAnswerBytes && reply->isRunning()) {
             checkAbortReason_ = QStringLiteral("the answer is larger than %1").arg(sizeText(kMaxAnswerBytes));
@@ -210,6 +211,7 @@ void UpdateController::downloadAndInstallUpdate() {
     // the signature check guards what arrives.
     downloadReply_ = network_->get(request(url, QNetworkRequest::NoLessSafeRedirectPolicy));
     QNetworkReply *reply = downloadReply_;
+    reply->setReadBufferSize(kDownloadBufferBytes);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         if (reply == downloadReply_ && statedLength(reply) > installerLimit_)
             abortDownload(QStringLiteral("the installer is larger than %1").arg(sizeText(installerLimit_)));

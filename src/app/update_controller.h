@@ -35,6 +35,8 @@ public:
     static constexpr qint64 kMaxAnswerBytes = 1024 * 1024;
     // The installer may be this large at most.
     static constexpr qint64 kMaxInstallerBytes = qint64(1024) * 1024 * 1024;
+    // What the download holds in memory before it is written.
+    static constexpr qint64 kDownloadBufferBytes = 4 * 1024 * 1024;
     // The dialog shows at most this many characters of the release notes.
     static constexpr qsizetype kMaxNotesShown = 20000;
 

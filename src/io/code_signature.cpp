@@ -6,6 +6,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <softpub.h>
+#include <wincrypt.h>
+#include <wintrust.h>
+#endif
+// After wincrypt.h: OpenSSL's headers take back the names it defines.
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/objects.h>
@@ -13,12 +20,6 @@
 #include <openssl/pkcs7.h>
 #include <openssl/x509.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#include <softpub.h>
-#include <wincrypt.h>
-#include <wintrust.h>
-#endif
 
 namespace orrin {
 
@@ -62,6 +63,21 @@ struct Freer {
 using Pkcs7Ptr = std::unique_ptr<PKCS7, Freer<PKCS7, PKCS7_free>>;
 using BioPtr = std::unique_ptr<BIO, Freer<BIO, BIO_free_all>>;
 
+// The subject's common-name attribute itself, when it has exactly one.
+std::optional<QString> soleCommonName(const X509 *cert) {
+    const X509_NAME *subject = X509_get_subject_name(cert);
+    const int at = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+    if (at < 0 || X509_NAME_get_index_by_NID(subject, NID_commonName, at) >= 0) return std::nullopt;
+    const ASN1_STRING *value = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at));
+    unsigned char *utf8 = nullptr;
+    const int length = ASN1_STRING_to_UTF8(&utf8, value);
+    if (length < 0 || !utf8) return std::nullopt;
+    const QByteArray bytes(reinterpret_cast<const char *>(utf8), length);
+    OPENSSL_free(utf8);
+    if (bytes.contains('\0')) return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
 }  // namespace
 
 OsslsigncodeVerifier::OsslsigncodeVerifier(QString program, QString expectedPublisher, QString caFile)
@@ -94,18 +110,7 @@ std::optional<QString> OsslsigncodeVerifier::signerCommonName(const QByteArray &
     }
     if (matches != 1) return std::nullopt;
 
-    // The subject's common-name attribute itself: exactly one of them.
-    const X509_NAME *subject = X509_get_subject_name(signer);
-    const int at = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
-    if (at < 0 || X509_NAME_get_index_by_NID(subject, NID_commonName, at) >= 0) return std::nullopt;
-    const ASN1_STRING *value = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at));
-    unsigned char *utf8 = nullptr;
-    const int length = ASN1_STRING_to_UTF8(&utf8, value);
-    if (length < 0 || !utf8) return std::nullopt;
-    const QByteArray bytes(reinterpret_cast<const char *>(utf8), length);
-    OPENSSL_free(utf8);
-    if (bytes.contains('\0')) return std::nullopt;
-    return QString::fromUtf8(bytes);
+    return soleCommonName(signer);
 }
 
 QString OsslsigncodeVerifier::verify(const QString &path) const {
@@ -156,9 +161,12 @@ QString windowsSignerName(const std::wstring &file) {
             PCCERT_CONTEXT cert = CertFindCertificateInStore(store, X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, 0,
                                                              CERT_FIND_SUBJECT_CERT, info, nullptr);
             if (cert) {
-                wchar_t text[512] = {};
-                if (CertGetNameStringW(cert, CERT_NAME_ATTR_TYPE, 0, const_cast<char *>(szOID_COMMON_NAME), text, 512) > 1)
-                    name = QString::fromWCharArray(text);
+                // The same rule as elsewhere: exactly one common name.
+                const unsigned char *der = cert->pbCertEncoded;
+                if (X509 *x509 = d2i_X509(nullptr, &der, long(cert->cbCertEncoded))) {
+                    name = soleCommonName(x509).value_or(QString());
+                    X509_free(x509);
+                }
                 CertFreeCertificateContext(cert);
             }
         }

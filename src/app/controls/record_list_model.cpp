@@ -117,6 +117,30 @@ void RecordListModel::setRows(std::vector<RecordRow> next) {
             j = k;
             continue;
         }
+        if (moves < kMaxMoves && j + 1 < int(rows_.size()) && rows_[std::size_t(j + 1)].key == want.key) {
+            // The row here went further down (a card dragged towards the end):
+            // move it before the row that follows it in `next`, in one move.
+            const QString &here = rows_[std::size_t(j)].key;
+            int p = j + 1;
+            while (p < int(next.size()) && next[std::size_t(p)].key != here) ++p;
+            int dest = -1;
+            if (p == int(next.size()) - 1) {
+                dest = int(rows_.size());
+            } else if (p + 1 < int(next.size()) && kept.contains(next[std::size_t(p + 1)].key)) {
+                dest = j + 2;
+                while (dest < int(rows_.size()) && rows_[std::size_t(dest)].key != next[std::size_t(p + 1)].key) ++dest;
+            }
+            if (dest > j + 1 && dest <= int(rows_.size())) {
+                ++moves;
+                beginMoveRows({}, j, j, {}, dest);
+                RecordRow moved = std::move(rows_[std::size_t(j)]);
+                rows_.erase(rows_.begin() + j);
+                rows_.insert(rows_.begin() + (dest - 1), std::move(moved));
+                endMoveRows();
+                --j;  // this place again, now holding `want`
+                continue;
+            }
+        }
         if (++moves > kMaxMoves) {
             // A new order: once, whole.
             beginResetModel();

@@ -11,9 +11,28 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace orrin {
+
+namespace {
+// A slide action over the open card: the delegate paints it, the button
+// takes the focus, the clicks and the screen reader's press.
+class SlideActionButton : public QPushButton {
+public:
+    SlideActionButton(const QString &name, const QString &label, QWidget *parent) : QPushButton(label, parent) {
+        setAccessibleName(name);
+        setObjectName(name.toLower() + QStringLiteral("Action"));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+}  // namespace
 
 RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &style, QWidget *parent)
     : QListView(parent), model_(model), style_(style) {
@@ -43,6 +62,91 @@ RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &st
         for (int r = from.row(); r <= to.row(); ++r) emit delegate_->sizeHintChanged(model_->index(r));
     });
     connect(&AppThemes::instance(), &AppThemes::themeChanged, viewport(), qOverload<>(&QWidget::update));
+
+    editButton_ = new SlideActionButton(QStringLiteral("Edit"), editLabel(), viewport());
+    deleteButton_ = new SlideActionButton(QStringLiteral("Delete"), deleteLabel(), viewport());
+    for (QPushButton *b : {editButton_, deleteButton_}) {
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            const int row = openRow();
+            if (row >= 0) runAction(row, b == editButton_ ? Action::Edit : Action::Delete);
+        });
+    }
+    QWidget::setTabOrder(editButton_, deleteButton_);
+    connect(model_, &QAbstractItemModel::modelReset, this, &RecordListView::placeActionButtons);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &RecordListView::placeActionButtons);
+}
+
+RecordListView::Action RecordListView::focusedAction() const {
+    if (!editButton_) return Action::None;
+    if (editButton_->hasFocus()) return Action::Edit;
+    if (deleteButton_->hasFocus()) return Action::Delete;
+    return Action::None;
+}
+
+void RecordListView::placeActionButtons() {
+    if (!editButton_) return;  // while the view is being built
+    const int row = openRow();
+    const bool shown = row >= 0 && !dragging_ && offset_ >= revealWidth(row) && revealWidth(row) > 0;
+    if (!shown) {
+        // The focus stays in the list when its actions go.
+        if (editButton_->hasFocus() || deleteButton_->hasFocus()) setFocus(Qt::OtherFocusReason);
+        editButton_->hide();
+        deleteButton_->hide();
+        return;
+    }
+    editButton_->setGeometry(editRect(row));
+    deleteButton_->setGeometry(deleteRect(row));
+    editButton_->show();
+    deleteButton_->show();
+}
+
+void RecordListView::scrollContentsBy(int dx, int dy) {
+    QListView::scrollContentsBy(dx, dy);
+    placeActionButtons();
+}
+
+bool RecordListView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != editButton_ && watched != deleteButton_) return QListView::eventFilter(watched, event);
+    const bool onEdit = watched == editButton_;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        updateRow(openRow());
+        break;
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(event);
+        switch (k->key()) {
+        case Qt::Key_Left:
+            if (!onEdit) focusAction(Action::Edit);
+            return true;
+        case Qt::Key_Right:
+            if (onEdit) {
+                focusAction(Action::Delete);
+            } else {
+                closeActions();
+                setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        case Qt::Key_Escape:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            closeActions();
+            setFocus(Qt::OtherFocusReason);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            static_cast<QPushButton *>(watched)->click();
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QListView::eventFilter(watched, event);
 }
 
 QRect RecordListView::cardRect(int row) const {
@@ -96,18 +200,17 @@ void RecordListView::setOffset(int row, int offset) {
         open_ = QPersistentModelIndex();
         offset_ = 0;
         updateRow(before);
-        focusAction_ = Action::None;
     }
     offset = std::clamp(offset, 0, revealWidth(row));
     if (offset == 0) {
         open_ = QPersistentModelIndex();
         offset_ = 0;
-        focusAction_ = Action::None;
     } else {
         open_ = QPersistentModelIndex(model_->index(row));
         offset_ = offset;
     }
     updateRow(row);
+    placeActionButtons();
 }
 
 void RecordListView::openActions(int row) { setOffset(row, revealWidth(row)); }
@@ -116,12 +219,14 @@ void RecordListView::closeActions() {
     const int row = openRow();
     open_ = QPersistentModelIndex();
     offset_ = 0;
-    focusAction_ = Action::None;
     updateRow(row);
+    placeActionButtons();
 }
 
-void RecordListView::setFocusAction(Action action) {
-    focusAction_ = action;
+void RecordListView::focusAction(Action action) {
+    placeActionButtons();
+    if (action == Action::Edit) editButton_->setFocus(Qt::TabFocusReason);
+    else if (action == Action::Delete) deleteButton_->setFocus(Qt::TabFocusReason);
     updateRow(openRow());
 }
 
@@ -203,43 +308,11 @@ void RecordListView::keyPressEvent(QKeyEvent *event) {
         }
         return;
     }
-    if (focusAction_ != Action::None && isOpen(row)) {
-        switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Backtab:
-            if (focusAction_ == Action::Delete) setFocusAction(Action::Edit);
-            else if (key == Qt::Key_Backtab) closeActions();
-            return;
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-            if (focusAction_ == Action::Edit) {
-                setFocusAction(Action::Delete);
-                return;
-            }
-            closeActions();
-            if (key == Qt::Key_Tab) break;  // on to the next control
-            return;
-        case Qt::Key_Escape:
-            closeActions();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-        case Qt::Key_Select:
-            runAction(row, focusAction_);
-            return;
-        default:
-            closeActions();
-            break;
-        }
-        QListView::keyPressEvent(event);
-        return;
-    }
     switch (key) {
     case Qt::Key_Left:
         if (style_.slideActions && mods == Qt::NoModifier) {
             openActions(row);
-            setFocusAction(Action::Edit);
+            focusAction(Action::Edit);
             return;
         }
         break;
@@ -393,27 +466,11 @@ void RecordListView::contextMenuEvent(QContextMenuEvent *event) {
 
 void RecordListView::updateGeometries() {
     QListView::updateGeometries();
+    placeActionButtons();
     // The free space below the last card scrolls with the list.
     if (style_.bottomSpace <= 0 || model_->rowCount() == 0) return;
     const int needed = contentsSize().height() + style_.bottomSpace - viewport()->height();
     verticalScrollBar()->setRange(0, std::max(0, needed));
-}
-
-bool RecordListView::focusNextPrevChild(bool next) {
-    // Tab steps from "Edit" to "Delete" (and back with Shift+Tab) before it leaves the list.
-    if (hasFocus() && focusAction_ != Action::None && openRow() >= 0) {
-        if (next && focusAction_ == Action::Edit) {
-            setFocusAction(Action::Delete);
-            return true;
-        }
-        if (!next && focusAction_ == Action::Delete) {
-            setFocusAction(Action::Edit);
-            return true;
-        }
-        closeActions();
-        if (!next) return true;  // back on the card
-    }
-    return QListView::focusNextPrevChild(next);
 }
 
 bool RecordListView::viewportEvent(QEvent *event) {

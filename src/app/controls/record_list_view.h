@@ -23,6 +23,7 @@
 #include <QPersistentModelIndex>
 
 class QMenu;
+class QPushButton;
 
 namespace orrin {
 
@@ -56,8 +57,13 @@ public:
     bool isOpen(int row) const { return openRow() == row && offsetOf(row) > 0; }
     void openActions(int row);
     void closeActions();
+    // The actions of the open card as buttons over it, named "Edit" and
+    // "Delete" (shown while a card is fully open, for the keyboard and for
+    // assistive technology).
+    QPushButton *editButton() const { return editButton_; }
+    QPushButton *deleteButton() const { return deleteButton_; }
     // The action that holds the keyboard focus on the open card.
-    Action focusedAction() const { return focusAction_; }
+    Action focusedAction() const;
     // The row being pressed (its pressed look), -1 when none.
     int pressedRow() const;
 
@@ -85,13 +91,15 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool viewportEvent(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setOffset(int row, int offset);
     void runAction(int row, Action action);
-    void setFocusAction(Action action);
+    void focusAction(Action action);
+    void placeActionButtons();
     Action actionAt(int row, const QPoint &pos) const;
     int dropPositionAt(int y) const;
     void updateRow(int row);
@@ -101,7 +109,8 @@ private:
     RecordCardDelegate *delegate_;
     QPersistentModelIndex open_;
     int offset_ = 0;
-    Action focusAction_ = Action::None;
+    QPushButton *editButton_ = nullptr;
+    QPushButton *deleteButton_ = nullptr;
     // Mouse state.
     QPersistentModelIndex press_;
     QPoint pressPos_;

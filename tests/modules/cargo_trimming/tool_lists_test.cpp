@@ -136,6 +136,7 @@ TEST_P(ToolListsTest, EditKeepsIdAndKeyAndDatesTheEdit) {
     // The slide actions read in capitals.
     EXPECT_EQ(ships->listView()->editLabel(), "EDIT");
     EXPECT_EQ(ships->listView()->deleteLabel(), "DELETE");
+    EXPECT_EQ(ships->listView()->editButton()->accessibleName(), "Edit");
     clickEdit(ships->listView(), 1);
     ASSERT_TRUE(topSheet());
     EXPECT_EQ(QString::fromLatin1(topSheet()->metaObject()->className()),

@@ -15,6 +15,7 @@
 #include "modules/draft_survey/draft_survey_ship_list_screen.h"
 #include "modules/draft_survey/ship_edit_screen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -153,27 +154,47 @@ TEST_F(ShipPortListsTest, ActionsAreReachableByKeyboardAndContextMenu) {
     ASSERT_EQ(view->currentIndex().row(), 0);
 
     // Down moves to the next card, Left slides it open with "Edit" focused.
-    QTest::keyClick(view, Qt::Key_Down);
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    key(Qt::Key_Down);
     EXPECT_EQ(view->currentIndex().row(), 1);
-    QTest::keyClick(view, Qt::Key_Left);
+    key(Qt::Key_Left);
     EXPECT_TRUE(view->isOpen(1));
     EXPECT_EQ(view->focusedAction(), RecordListView::Action::Edit);
-    QTest::keyClick(view, Qt::Key_Right);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Edit") << "a screen reader hears the action";
+    EXPECT_EQ(QApplication::focusWidget()->geometry(), view->editRect(1));
+    key(Qt::Key_Right);
     EXPECT_EQ(view->focusedAction(), RecordListView::Action::Delete);
-    QTest::keyClick(view, Qt::Key_Right);  // past "Delete": the card closes
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Delete");
+    key(Qt::Key_Right);  // past "Delete": the card closes
     EXPECT_FALSE(view->isOpen(1));
-    QTest::keyClick(view, Qt::Key_Left);
-    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    key(Qt::Key_Left);
+    key(Qt::Key_Escape);
     EXPECT_FALSE(view->isOpen(1));
+    EXPECT_EQ(QApplication::focusWidget(), view);
     // "Delete" from the keyboard asks first.
-    QTest::keyClick(view, Qt::Key_Left);
-    QTest::keyClick(view, Qt::Key_Right);
-    QTest::keyClick(view, Qt::Key_Return);
+    key(Qt::Key_Left);
+    key(Qt::Key_Right);
+    key(Qt::Key_Return);
     ASSERT_NE(topDeleteDialog(), nullptr);
     QTest::mouseClick(topDeleteDialog()->noButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(recordBox<Ship>().length(), 2);
+    // A screen reader's press on "Edit" of the open card opens the ship's edit page.
+    view->setFocus();
     QTest::keyClick(view, Qt::Key_Up);
+    view->openActions(0);
+    ASSERT_TRUE(view->editButton()->isVisible());
+    QAccessible::queryAccessibleInterface(view->editButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(200);  // a pressed button clicks once its press has shown
+    settle();
+    ASSERT_NE(current<DraftSurveyShipEditScreen>(), nullptr);
+    EXPECT_EQ(current<DraftSurveyShipEditScreen>()->shipKey(), "s1");
+    EXPECT_FALSE(view->isOpen(0)) << "an action closes the slide";
+    nav()->pop();
+    settle();
+    view->setFocus();
 
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(10, 10), view->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(view, &menuEvent);

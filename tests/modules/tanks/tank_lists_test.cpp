@@ -130,6 +130,8 @@ TEST_F(TankListsTest, EditSheetRenamesTheShipKeepsItsIdAndRedatesIt) {
     list->controller()->shipNameField.setText("left over");
     EXPECT_EQ(list->listView()->editLabel(), "EDIT");
     EXPECT_EQ(list->listView()->deleteLabel(), "DELETE");
+    EXPECT_EQ(list->listView()->editButton()->accessibleName(), "Edit");
+    EXPECT_EQ(list->listView()->deleteButton()->accessibleName(), "Delete");
     test::clickEdit(list->listView(), 0);  // the slide action
     auto *sheet = topSheet<BallastShipEditForm>();
     ASSERT_NE(sheet, nullptr);

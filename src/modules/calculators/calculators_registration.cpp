@@ -9,6 +9,7 @@
 #include "modules/calculators/eta_screen.h"
 #include "modules/calculators/humidity_screen.h"
 #include "modules/calculators/interpolation_screen.h"
+#include "modules/calculators/linear_interpolation_route.h"
 #include "modules/calculators/list_screen.h"
 
 namespace orrin {
@@ -23,6 +24,8 @@ void registerCalculatorPages() {
     registerPageType<HumidityCalcScreen>();
     registerPageType<ListCalcScreen>();
     registerPageType<InterpolationCalcScreen>();
+    // Opened by name from other tools (the cargo trimming screen).
+    setPageFactory(QString::fromLatin1(kLinearInterpolationPage), &buildLinearInterpolationScreen);
 }
 
 }  // namespace orrin

@@ -4,7 +4,7 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/translations/app_translations.h"
-#include "modules/draft_survey/ship_choice_validation.h"
+#include "app/forms/choice_validation.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "modules/draft_survey/survey_common_step_parts.h"
+#include "app/forms/step_form.h"
 
 #include "app/controls/focus_chain.h"
 #include "app/controls/text_style.h"
@@ -13,47 +13,46 @@
 
 namespace orrin {
 
-SurveyStepForm::SurveyStepForm(SurveyControllerBase *controller, SurveyFormKey &key, QWidget *parent)
-    : QWidget(parent), controller_(controller) {
+StepForm::StepForm(QWidget *parent) : QWidget(parent) {
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(8, 0, 8, 0);
     column_->setSpacing(16);
     column_->setAlignment(Qt::AlignTop);
     // The minimum comes from minimumSizeHint() below, not from the layout.
     column_->setSizeConstraint(QLayout::SetNoConstraint);
-    key.attach(this);
 }
 
-SurveyStepForm::~SurveyStepForm() { ControllerRegistry::instance().releaseOwner(this); }
+StepForm::~StepForm() { ControllerRegistry::instance().releaseOwner(this); }
 
-QSize SurveyStepForm::minimumSizeHint() const {
+QSize StepForm::minimumSizeHint() const {
     return isHidden() ? QSize(0, 0) : QWidget::minimumSizeHint();
 }
 
-QSize SurveyStepForm::sizeHint() const { return isHidden() ? QSize(0, 0) : QWidget::sizeHint(); }
+QSize StepForm::sizeHint() const { return isHidden() ? QSize(0, 0) : QWidget::sizeHint(); }
 
-int SurveyStepForm::heightForWidth(int width) const { return isHidden() ? 0 : QWidget::heightForWidth(width); }
+int StepForm::heightForWidth(int width) const { return isHidden() ? 0 : QWidget::heightForWidth(width); }
 
-bool SurveyStepForm::event(QEvent *e) {
+bool StepForm::event(QEvent *e) {
     // Showing or hiding the step changes the room it asks for.
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) updateGeometry();
     return QWidget::event(e);
 }
 
-void SurveyStepForm::addItem(QWidget *item) { column_->addWidget(item); }
+void StepForm::addItem(QWidget *item) { column_->addWidget(item); }
 
-void SurveyStepForm::addDivider() { column_->addWidget(divider()); }
+void StepForm::addDivider() { column_->addWidget(divider()); }
 
-AppInputField *SurveyStepForm::numberInput(const char *name, SurveyInput &input, const QString &label,
-                                           const QString &hint, bool required, const QString &accessibleName) {
+AppInputField *StepForm::numberInput(const char *name, TextFieldController &text, ObservableDouble &value,
+                                     const QString &label, const QString &hint, bool required,
+                                     const QString &accessibleName) {
     AppInputFieldOptions o;
     o.accessibleName = accessibleName;
     o.label = label;
     o.hint = hint;
     if (required) o.requiredMessage = t("validator");
     o.isNumeric = true;
-    o.boundNumber = &input.value;
-    o.textController = &input.text;
+    o.boundNumber = &value;
+    o.textController = &text;
     o.keyboardKind = KeyboardKind::Number;
     auto *field = new AppInputField(o, this);
     field->setObjectName(QString::fromLatin1(name));
@@ -63,7 +62,7 @@ AppInputField *SurveyStepForm::numberInput(const char *name, SurveyInput &input,
     return field;
 }
 
-ResultBox *SurveyStepForm::liveResult(const QString &rowName, std::function<std::optional<double>()> calc,
+ResultBox *StepForm::liveResult(const QString &rowName, std::function<std::optional<double>()> calc,
                                       const ResultBoxOptions &options) {
     ResultBoxOptions o = options;
     o.accessibleName = rowName;
@@ -76,11 +75,11 @@ ResultBox *SurveyStepForm::liveResult(const QString &rowName, std::function<std:
             box->clearValue();
     };
     refresh();
-    connect(controller_, &SurveyControllerBase::inputsChanged, box, refresh);
+    connect(this, &StepForm::inputsChanged, box, refresh);
     return box;
 }
 
-ResultBox *SurveyStepForm::liveWholeNumberAsFallback(const QString &rowName,
+ResultBox *StepForm::liveWholeNumberAsFallback(const QString &rowName,
                                                      std::function<std::optional<long long>()> calc) {
     ResultBoxOptions o;
     o.accessibleName = rowName;
@@ -91,27 +90,27 @@ ResultBox *SurveyStepForm::liveWholeNumberAsFallback(const QString &rowName,
         box->clearValue();
     };
     refresh();
-    connect(controller_, &SurveyControllerBase::inputsChanged, box, refresh);
+    connect(this, &StepForm::inputsChanged, box, refresh);
     return box;
 }
 
-QList<AppInputField *> SurveyStepForm::inputs() const {
+QList<AppInputField *> StepForm::inputs() const {
     QList<AppInputField *> out;
     for (const QPointer<QWidget> &w : focusOrder_)
         if (auto *f = qobject_cast<AppInputField *>(w.data())) out.append(f);
     return out;
 }
 
-void SurveyStepForm::addFocusable(QWidget *w) { focusOrder_.append(w); }
+void StepForm::addFocusable(QWidget *w) { focusOrder_.append(w); }
 
-void SurveyStepForm::removeFocusable(QWidget *w) { focusOrder_.removeAll(w); }
+void StepForm::removeFocusable(QWidget *w) { focusOrder_.removeAll(w); }
 
-void SurveyStepForm::insertFocusablesAfter(QWidget *anchor, const QList<QWidget *> &ws) {
+void StepForm::insertFocusablesAfter(QWidget *anchor, const QList<QWidget *> &ws) {
     int at = anchor ? int(focusOrder_.indexOf(anchor)) + 1 : 0;
     for (QWidget *w : ws) focusOrder_.insert(at++, w);
 }
 
-void SurveyStepForm::orderFocus(const QStringList &names) {
+void StepForm::orderFocus(const QStringList &names) {
     QList<QPointer<QWidget>> ordered;
     for (const QString &n : names)
         for (const QPointer<QWidget> &w : focusOrder_)
@@ -121,21 +120,21 @@ void SurveyStepForm::orderFocus(const QStringList &names) {
     focusOrder_ = ordered;
 }
 
-void SurveyStepForm::updateTabOrder() {
+void StepForm::updateTabOrder() {
     focusOrder_.removeAll(nullptr);
     QList<QWidget *> chain;
     for (const QPointer<QWidget> &w : focusOrder_) chain.append(w.data());
     chainTabOrder(chain);
 }
 
-QLabel *SurveyStepForm::caption(const QString &text, bool bold, Qt::Alignment align) {
+QLabel *StepForm::caption(const QString &text, bool bold, Qt::Alignment align) {
     QLabel *l = makeTextLabel(text, 16, bold ? 700 : 400, nullptr);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setWordWrap(true);
     return l;
 }
 
-QWidget *SurveyStepForm::divider() {
+QWidget *StepForm::divider() {
     auto *line = new QFrame;
     line->setObjectName(QStringLiteral("surveyDivider"));
     line->setFixedHeight(1);
@@ -144,7 +143,7 @@ QWidget *SurveyStepForm::divider() {
     return line;
 }
 
-QWidget *SurveyStepForm::row(const QList<QWidget *> &widgets, const QList<int> &stretch, int spacing) {
+QWidget *StepForm::row(const QList<QWidget *> &widgets, const QList<int> &stretch, int spacing) {
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
@@ -153,7 +152,7 @@ QWidget *SurveyStepForm::row(const QList<QWidget *> &widgets, const QList<int> &
     return w;
 }
 
-QWidget *SurveyStepForm::captionedPair(const QString &leftCaption, QWidget *left, const QString &rightCaption,
+QWidget *StepForm::captionedPair(const QString &leftCaption, QWidget *left, const QString &rightCaption,
                                        QWidget *right) {
     auto *w = new QWidget;
     auto *v = new QVBoxLayout(w);
@@ -164,7 +163,7 @@ QWidget *SurveyStepForm::captionedPair(const QString &leftCaption, QWidget *left
     return w;
 }
 
-QWidget *SurveyStepForm::captionRow(const QString &text, QWidget *box, bool bold) {
+QWidget *StepForm::captionRow(const QString &text, QWidget *box, bool bold) {
     return row({caption(text, bold, Qt::AlignLeft), box});
 }
 

@@ -1,4 +1,4 @@
-#include "modules/cargo_trimming/ship_port_tool_pages.h"
+#include "app/tool_pages/ship_port_tool_pages.h"
 
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"

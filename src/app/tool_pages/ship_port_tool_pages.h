@@ -3,7 +3,7 @@
 // (cargo trimming, stowage plan), built once and given the table of their
 // differences (ShipPortToolPages): texts, controller, port cards and what a
 // port opens.
-#include "modules/cargo_trimming/ship_port_tool_controller.h"
+#include "app/tool_pages/ship_port_tool_controller.h"
 #include "app/controls/record_list_page.h"
 
 #include <QDialog>

@@ -1,12 +1,12 @@
 #pragma once
-// Pieces the three steps of both survey screens are built from: the step's
-// form (attached to its controller's form key), captions, dividers, rows of
-// equal widths, the numeric inputs bound to the controller's text fields and
-// numbers, and result boxes that follow the chain live.
+// Pieces the forms of the tools are built from: a step's form (a column of
+// items bound to one controller), captions, dividers, rows of equal widths,
+// the numeric inputs bound to the controller's text fields and numbers, and
+// result boxes that follow the controller's changes live.
 #include "app/controls/app_input_field.h"
 #include "app/controls/result_box.h"
 #include "app/ui/controller_registry.h"
-#include "modules/draft_survey/survey_controller_base.h"
+#include "app/ui/observable.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,29 +19,26 @@ class QVBoxLayout;
 
 namespace orrin {
 
-// The registered controller of type C; when none is, a new one registered
-// with `owner` (a step built on its own), which removes it when it closes.
-template <class C>
-C *surveyControllerFor(const QObject *owner) {
-    if (C *c = ControllerRegistry::instance().find<C>()) return c;
-    return ControllerRegistry::instance().put<C>(owner);
-}
+class TextFieldController;
 
 // The text a result box shows while its result cannot be computed.
 inline constexpr const char *kNoResultText = "—";
 
-// The content of one step: a column of items 16 apart, attached as the form
-// of `key`. Its inputs are kept in the order of the form, which is also the
-// tab order.
-class SurveyStepForm : public QWidget {
+// The content of one step: a column of items 16 apart over `controller`,
+// whose `changed` signal tells every change of its inputs. Its inputs are
+// kept in the order of the form, which is also the tab order.
+class StepForm : public QWidget {
     Q_OBJECT
 public:
-    SurveyStepForm(SurveyControllerBase *controller, SurveyFormKey &key, QWidget *parent = nullptr);
+    template <class C>
+    StepForm(C *controller, void (C::*changed)(), QWidget *parent = nullptr)
+        : StepForm(parent) {
+        connect(controller, changed, this, &StepForm::inputsChanged);
+    }
     // Removes a controller that this step registered itself (a step built
     // without its screen).
-    ~SurveyStepForm() override;
+    ~StepForm() override;
 
-    SurveyControllerBase *surveyController() const { return controller_; }
     QVBoxLayout *column() const { return column_; }
     void addItem(QWidget *item);
     void addDivider();
@@ -49,8 +46,9 @@ public:
     // A required (or optional) numeric input over `input`, named like its
     // record field (object name) for lookups.
     // `accessibleName` names it where the label alone does not (grid cells).
-    AppInputField *numberInput(const char *name, SurveyInput &input, const QString &label, const QString &hint,
-                               bool required = true, const QString &accessibleName = QString());
+    AppInputField *numberInput(const char *name, TextFieldController &text, ObservableDouble &value,
+                               const QString &label, const QString &hint, bool required = true,
+                               const QString &accessibleName = QString());
     // A result box named `rowName` that shows `calc` and follows every change
     // of the controller's inputs; without a value it shows kNoResultText.
     ResultBox *liveResult(const QString &rowName, std::function<std::optional<double>()> calc,
@@ -77,7 +75,12 @@ public:
     QSize sizeHint() const override;
     int heightForWidth(int width) const override;
 
+signals:
+    // The controller's inputs changed; the live results follow.
+    void inputsChanged();
+
 protected:
+    explicit StepForm(QWidget *parent);
     bool event(QEvent *e) override;
 
 public:
@@ -93,7 +96,6 @@ public:
     static QWidget *captionRow(const QString &text, QWidget *box, bool bold);
 
 private:
-    SurveyControllerBase *controller_;
     QVBoxLayout *column_;
     QList<QPointer<QWidget>> focusOrder_;
 };

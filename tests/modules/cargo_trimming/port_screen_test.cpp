@@ -19,7 +19,7 @@
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
 #include "modules/calculators/calculators_registration.h"
-#include "modules/calculators/interpolation_screen.h"
+#include "modules/calculators/interpolation/interpolation_screen.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -43,8 +43,9 @@ public:
     void addItem(QWidget *item);
     void addDivider();
 
-    // A required (or optional) numeric input over `input`, named like its
-    // record field (object name) for lookups.
+    // A required (or optional) numeric input whose text is `text` and whose
+    // number `value` follows it, named like its record field (object name)
+    // for lookups.
     // `accessibleName` names it where the label alone does not (grid cells).
     AppInputField *numberInput(const char *name, TextFieldController &text, ObservableDouble &value,
                                const QString &label, const QString &hint, bool required = true,
@@ -53,8 +54,8 @@ public:
     // of the controller's inputs; without a value it shows kNoResultText.
     ResultBox *liveResult(const QString &rowName, std::function<std::optional<double>()> calc,
                           const ResultBoxOptions &options = {});
-    // A box whose whole number shows in the no-value look (the initial
-    // survey's constant).
+    // A box whose whole number shows in the no-value look (as the initial
+    // survey's constant does).
     ResultBox *liveWholeNumberAsFallback(const QString &rowName, std::function<std::optional<long long>()> calc);
 
     // Every AppInputField of the form, in form order.

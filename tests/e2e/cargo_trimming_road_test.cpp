@@ -62,7 +62,7 @@ TEST_F(CargoTrimmingRoadTest, FromTheHomeTileToTheResultsOnTheCard) {
     ASSERT_TRUE(portCard);
     EXPECT_EQ(portCard.record()->results, (QStringList{"CH 7", "3528.85", "CH 3", "1471.15", "11.185", "12.185"}));
     // A screen reader hears the results too.
-    EXPECT_TRUE(portCard.row_->text(QAccessible::Description).contains("CH 7 - 3528.85"));
+    EXPECT_TRUE(portCard.accessible->text(QAccessible::Description).contains("CH 7 - 3528.85"));
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ inline QStringList wordsAfter(const QStringList &words, const QString &label, in
 struct ListCard {
     RecordListView *view = nullptr;
     int row = -1;
-    QAccessibleInterface *row_ = nullptr;
+    QAccessibleInterface *accessible = nullptr;
     explicit operator bool() const { return view && row >= 0; }
     const RecordRow *record() const { return *this ? &view->recordModel()->row(row) : nullptr; }
 };

@@ -125,6 +125,26 @@ TEST_F(CardsTest, ALongTitleWrapsInsideTheCard) {
     EXPECT_LT(std::abs(right.lightness() - AppThemes::current().card.lightness()), 16) << right.name().toStdString();
 }
 
+TEST_F(CardsTest, AListCardTakesTheThemesCardAndTextColours) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        OneCardList list(cardRow("WWWWWWWW", std::nullopt, QStringLiteral("07-03-2025")));
+        const QImage img = list.view.viewport()->grab().toImage();
+        const QRect card = list.view.cardRect(0);
+        const QColor fill = img.pixelColor(card.center().x() + 60, card.bottom() - 8);
+        EXPECT_LT(std::abs(fill.lightness() - AppThemes::current().card.lightness()), 16) << fill.name().toStdString();
+        // The title is drawn in the theme's text colour: its darkest (light
+        // theme) or lightest (dark theme) pixel is close to it.
+        int best = 255;
+        for (int x = card.left() + 40; x < card.left() + 200; ++x)
+            for (int y = card.top() + 16; y < card.top() + 45; ++y)
+                best = std::min(best, std::abs(img.pixelColor(x, y).lightness() - AppThemes::current().text.lightness()));
+        EXPECT_LT(best, 40);
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+}
+
 TEST_F(CardsTest, TilesAndCardsShowAmpersandsAndSurviveAMissingPicture) {
     MenuTile tile("Squat & UKC\nCalculator", "assets/images/icons/no-such-icon.png", {});
     EXPECT_EQ(tile.size(), QSize(160, 160));

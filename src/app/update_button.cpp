@@ -87,7 +87,8 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     auto *dialog = new QDialog(context ? context->window() : nullptr);
     dialog->setObjectName(QStringLiteral("updateDialog"));
     dialog->setWindowTitle(QStringLiteral("Update available"));
-    dialog->setStyleSheet(QStringLiteral("QDialog#updateDialog { background: #FFFFFF; border-radius: 10px; }"));
+    // White with black texts in both themes; DialogHost draws the panel.
+    dialog->setProperty("surfaceColor", QColor(AppColors::white));
     auto *col = new QVBoxLayout(dialog);
     col->setContentsMargins(16, 32, 16, 16);
     col->setSpacing(0);

@@ -1,4 +1,6 @@
 #include "app/update_controller.h"
+#include "app/theme/app_themes.h"
+#include "contrast.h"
 #include "app/ui/dialogs.h"
 #include "app_test_support.h"
 #include "app/ui/overlays.h"
@@ -337,13 +339,47 @@ TEST(UpdateDialogTest, LaterClosesAndTheDialogOpensAgain) {
         const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR");
         if (!dir.isEmpty() && round == 0) {
             QTest::qWait(50);
-            dialog->grab().save(QString::fromLocal8Bit(dir) + "/update-dialog.png");
+            window->grab().save(QString::fromLocal8Bit(dir) + "/update-dialog.png");
         }
         QTest::mouseClick(dialog->findChild<QPushButton *>("updateLater"), Qt::LeftButton);
         QTest::qWait(10);
         EXPECT_EQ(DialogHost::count(), 0);
     }
     EXPECT_FALSE(update.isDownloading.get());
+}
+
+}  // namespace
+}  // namespace orrin
+
+namespace orrin {
+namespace {
+
+// The update dialog is a white panel with black texts in both themes.
+TEST(UpdateDialogTest, WhiteWithReadableTextsInBothThemes) {
+    test::ScreenTestEnv env;
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        auto window = test::makeWindow();
+        UpdateController update;
+        update.latestVersion = QStringLiteral("1.4.0");
+        update.releaseNotes = QStringLiteral("Oil tanks and the stowage plan");
+        showUpdateDialog(&update, window.get());
+        QDialog *dialog = DialogHost::top();
+        ASSERT_TRUE(dialog);
+        QTest::qWait(20);
+        const QImage img = dialog->grab().toImage();
+        const int m = DialogHost::kShadow;
+        EXPECT_EQ(img.pixelColor(m + 4, img.height() / 2), QColor(Qt::white));
+        for (const char *name : {"dialogTitle", "updateVersion", "updateNotes"}) {
+            auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(label) << name;
+            const QImage text = img.copy(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size()));
+            EXPECT_GE(testing::strongestContrast(text, Qt::white), 12.0) << name;
+        }
+        DialogHost::closeAll();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
 }
 
 }  // namespace

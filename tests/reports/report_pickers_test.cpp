@@ -61,7 +61,7 @@ TEST_F(ReportPickersTest, TimePickerOpensOnTheCurrentTimeAndStoresHourAndMinute)
     auto *picker = openPicker<ReportTimePickerDialog>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->selectedTime(), QTime(10, 15));
-    picker->timeEdit()->setTime(QTime(15, 5));
+    picker->setTime(QTime(15, 5));
     picker->accept();
     EXPECT_EQ(time_.get(), QTime(15, 5));
     EXPECT_EQ(reportTimeLabel(time_.get(), false), QStringLiteral("3:05 PM"));
@@ -70,7 +70,7 @@ TEST_F(ReportPickersTest, TimePickerOpensOnTheCurrentTimeAndStoresHourAndMinute)
     picker = openPicker<ReportTimePickerDialog>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->selectedTime(), QTime(15, 5));
-    picker->timeEdit()->setTime(QTime(8, 0));
+    picker->setTime(QTime(8, 0));
     picker->reject();
     EXPECT_EQ(time_.get(), QTime(15, 5));
 }

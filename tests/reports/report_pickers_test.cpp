@@ -261,5 +261,61 @@ TEST_F(ReportPickersTest, TheDialByKeyboardAndAssistiveTechnology) {
     EXPECT_EQ(dial.time(), QTime(18, 45));
 }
 
+// Enter in the report dialog's Date or Time field opens its picker, never
+// "Download"; a refused "Download" puts the focus on the first field it
+// refused.
+TEST_F(ReportPickersTest, EnterInTheDateOrTimeFieldOpensItsPicker) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("appWindow"));
+    window.resize(800, 700);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int downloads = 0;
+    TextFieldController port;
+    ReportRequestOptions o;
+    o.reportDate = &date_;
+    o.reportTime = &time_;
+    o.port = &port;
+    o.dateLabel = [this] { return reportDateLabel(date_.get()); };
+    o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
+    o.onDownload = [&](QDialog *d) {
+        ++downloads;
+        if (date_.get() && time_.get() && !port.text().isEmpty()) d->accept();
+    };
+    auto *dialog = new ReportRequestDialog(o);
+    DialogHost::open(dialog);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), dialog->dateField()->lineEdit());
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(QApplication::focusWidget(), enter);
+        EXPECT_NE(qobject_cast<ReportDatePickerDialog *>(DialogHost::top()), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the picker closes, the focus comes back
+        EXPECT_EQ(DialogHost::top(), dialog);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->dateField()->lineEdit());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->timeField()->lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto *picker = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // hour -> minutes
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // confirmed
+    EXPECT_EQ(DialogHost::top(), dialog);
+    EXPECT_EQ(time_.get(), QTime(10, 15));
+    EXPECT_EQ(downloads, 0);
+
+    // "Download" refused: no date yet, so the focus goes to Date.
+    QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->dateField()->lineEdit());
+    date_.set(QDate(2025, 3, 7));
+    QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);  // now only the port is missing
+    EXPECT_EQ(downloads, 2);
+    ASSERT_NE(dialog->portField()->lineEdit(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->portField()->lineEdit());
+    DialogHost::closeAll();
+}
+
 }  // namespace
 }  // namespace orrin

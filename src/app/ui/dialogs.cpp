@@ -319,9 +319,46 @@ void closed(QObject *gone, bool restoreFocus) {
         if (QWidget *f = firstFocusable(now)) f->setFocus(Qt::OtherFocusReason);
 }
 
+// The last few widgets that had the focus, newest last: a dialog that takes
+// the focus while it is being built must still find who opened it.
+QList<QPointer<QWidget>> &focusHistory() {
+    static QList<QPointer<QWidget>> h;
+    return h;
+}
+
+// Notes every widget that gets the focus, from the application's start.
+class FocusWatch : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            QList<QPointer<QWidget>> &list = focusHistory();
+            list.removeAll(QPointer<QWidget>());
+            list.removeAll(QPointer<QWidget>(static_cast<QWidget *>(watched)));
+            list.append(static_cast<QWidget *>(watched));
+            while (list.size() > 8) list.removeFirst();
+        }
+        return false;
+    }
+};
+
+void watchFocus() {
+    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(new FocusWatch);
+}
+Q_COREAPP_STARTUP_FUNCTION(watchFocus)
+
+// Who had the focus before `dialog` took it.
+QWidget *openerOf(QDialog *dialog) {
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !dialog->isAncestorOf(focus)) return focus;
+    const QList<QPointer<QWidget>> &list = focusHistory();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (*it && !dialog->isAncestorOf(*it) && *it != dialog) return *it;
+    return nullptr;
+}
+
 void show(QDialog *dialog, QWidget *over) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QWidget *opener = QApplication::focusWidget();
+    QWidget *opener = openerOf(dialog);
     hostInWindow(dialog);
     applySurface(dialog);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { closed(dialog, true); });

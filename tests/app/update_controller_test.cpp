@@ -597,7 +597,8 @@ TEST(UpdateDialogTest, WhiteWithReadableTextsInBothThemes) {
         QDialog *dialog = DialogHost::top();
         ASSERT_TRUE(dialog);
         QTest::qWait(20);
-        const QImage img = dialog->grab().toImage();
+        // In logical pixels, also at a scale factor above 1.
+        const QImage img = dialog->grab().toImage().scaled(dialog->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR"); !dir.isEmpty())
             window->grab().save(QString::fromLocal8Bit(dir) +
                                 (mode == ThemeMode::Dark ? "/update-dialog-dark.png" : "/update-dialog-light.png"));

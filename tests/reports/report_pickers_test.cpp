@@ -150,7 +150,9 @@ TEST_F(ReportPickersTest, PickersSpeakTheApplicationsLanguage) {
 // system too).
 TEST_F(ReportPickersTest, TheTimeOfDayFollowsTheLanguage) {
     const bool system24 = systemUses24HourClock();
-    if (qgetenv("LC_ALL").startsWith("en_US")) EXPECT_FALSE(system24) << "the 12-hour run needs a 12-hour system";
+    if (qgetenv("LC_ALL").startsWith("en_US")) {
+        EXPECT_FALSE(system24) << "the 12-hour run needs a 12-hour system";
+    }
     const struct {
         const char *language;
         QString expected;

@@ -5,9 +5,10 @@ built keelbook-orrin against a minimal Qt Widgets window, in one run.
     bench/start_memory.py [build folder] [runs]
 
 Run it under an X server (xvfb-run -a -s "-screen 0 1920x1080x24" ...) or
-with QT_QPA_PLATFORM=offscreen. Each program is started `runs` times (5 by
-default), alternately; each start gets a fresh home folder (so the
-application's documents folder and settings are new). The time to the first
+with QT_QPA_PLATFORM=offscreen. Each program gets a home folder of its own
+(the application's documents folder and settings in it), is started once
+unmeasured (a first run creates the box files) and then `runs` times (5 by
+default), the two programs alternately. The time to the first
 frame runs from just before the program is started to its first painted
 window; the memory is VmRSS once the ready screen has painted (the home
 screen for the application, the window for the peer). Medians are printed,
@@ -31,10 +32,9 @@ def vm_rss_kib(pid):
     return 0
 
 
-def start_once(program, timeout=30.0):
-    home = tempfile.mkdtemp(prefix="orrin-start-")
+def start_once(program, home, timeout=30.0):
     runtime = os.path.join(home, "runtime")
-    os.mkdir(runtime, 0o700)
+    os.makedirs(runtime, 0o700, exist_ok=True)
     env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local/share"), ORRIN_STARTUP_PROBE="1")
     started = time.monotonic_ns()
@@ -63,7 +63,6 @@ def start_once(program, timeout=30.0):
     finally:
         proc.kill()
         proc.wait()
-        shutil.rmtree(home, ignore_errors=True)
     if first_frame is None or ready is None:
         raise SystemExit(f"{program} did not report its first frame and ready screen within {timeout} s")
     return first_frame, ready / 1024.0
@@ -75,9 +74,16 @@ def main():
     programs = {"keelbook-orrin": os.path.join(build, "keelbook-orrin"),
                 "minimal window": os.path.join(build, "bench", "minimal_window")}
     results = {name: [] for name in programs}
-    for _ in range(runs):
+    homes = {name: tempfile.mkdtemp(prefix="orrin-start-") for name in programs}
+    try:
         for name, path in programs.items():
-            results[name].append(start_once(path))
+            start_once(path, homes[name])
+        for _ in range(runs):
+            for name, path in programs.items():
+                results[name].append(start_once(path, homes[name]))
+    finally:
+        for home in homes.values():
+            shutil.rmtree(home, ignore_errors=True)
     medians = {name: (statistics.median(f for f, _ in r), statistics.median(m for _, m in r))
                for name, r in results.items()}
     platform = os.environ.get("QT_QPA_PLATFORM") or ("xcb" if os.environ.get("DISPLAY") else "?")

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,25 @@ QPushButton *dialogButton(const QString &text, const QColor &bg, QWidget *parent
     return b;
 }
 
+// The notes in a frameless, see-through scroll area: as tall as the text up
+// to kNotesMaxHeight, then scrolling, so that long notes keep the buttons
+// on screen.
+constexpr int kNotesMaxHeight = 320;
+QWidget *scrollableNotes(QLabel *notes, QDialog *dialog) {
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("updateNotesScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(notes);
+    scroll->viewport()->setAutoFillBackground(false);
+    notes->setAutoFillBackground(false);
+    const int width = dialog->minimumWidth() - dialog->layout()->contentsMargins().left() -
+                      dialog->layout()->contentsMargins().right();
+    scroll->setFixedHeight(std::min(notes->heightForWidth(width), kNotesMaxHeight));
+    return scroll;
+}
+
 }  // namespace
 
 QWidget *buildUpdateButton(UpdateController *controller, QWidget *parent) {
@@ -103,12 +123,13 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     version->setWordWrap(true);
     col->addWidget(version);
     col->addSpacing(20);
-    auto *notes = makeTextLabel(controller->releaseNotes, 16, 600, dialog, AppColors::black);
+    auto *notes = makeTextLabel(controller->notesShown(), 16, 600, dialog, AppColors::black);
     notes->setObjectName(QStringLiteral("updateNotes"));
     notes->setAlignment(Qt::AlignCenter);
     notes->setWordWrap(true);
     notes->setTextFormat(Qt::PlainText);  // server text is never rich text
-    col->addWidget(notes);
+    dialog->setMinimumWidth(420);
+    col->addWidget(scrollableNotes(notes, dialog));
     col->addSpacing(20);
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
@@ -119,7 +140,6 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     row->addWidget(later, 1);
     row->addWidget(install, 1);
     col->addLayout(row);
-    dialog->setMinimumWidth(420);
     QObject::connect(later, &QPushButton::clicked, dialog, &QDialog::reject);
     QPointer<UpdateController> c(controller);
     QObject::connect(install, &QPushButton::clicked, dialog, [dialog, c] {

@@ -4,6 +4,7 @@
 #include "app/controls/colored_button.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
+#include "app/forms/form_choice_box.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
@@ -41,9 +42,7 @@ LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QS
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
-    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
-    caption_->setContentsMargins(12, 0, 0, 0);
-    caption_->setFixedHeight(caption_->sizeHint().height());
+    caption_ = formChoiceCaption(label_, this);
     col->addWidget(caption_);
 
     combo_ = new QComboBox(this);

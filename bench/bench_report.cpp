@@ -87,10 +87,10 @@ std::vector<orrin::BallastTank> ballastTanks(int count, const char *method) {
         t.shipId = 7;
         t.title = QStringLiteral("No. %1 WBT %2").arg(i / 2 + 1).arg(i % 2 ? QStringLiteral("(S)") : QStringLiteral("(P)"));
         t.selectInterp = QString::fromLatin1(method);
-        t.sounding = 1.25 + i * 0.01;
+        t.sounding = (125 + i) / 100.0;
         t.density = 1.025;
         t.trueTrim = 0.5;
-        t.correctSounding = 1.27 + i * 0.01;
+        t.correctSounding = (127 + i) / 100.0;
         t.totalVolume = 120.5 + i;
         t.totalWeight = 123.51 + i;
         tanks.push_back(t);
@@ -105,10 +105,10 @@ std::vector<orrin::Oil> oilTanks(int count, const char *method) {
         t.id = 2000 + i;
         t.title = QStringLiteral("HFO tank %1").arg(i + 1);
         t.selectInterp = QString::fromLatin1(method);
-        t.sounding = 2.5 + i * 0.01;
+        t.sounding = (250 + i) / 100.0;
         t.density = 0.9512;
         t.trueTrim = -0.25;
-        t.correctSounding = 2.48 + i * 0.01;
+        t.correctSounding = (248 + i) / 100.0;
         t.weightM3 = 80.25 + i;
         t.weight = 76.33 + i;
         tanks.push_back(t);
@@ -137,7 +137,7 @@ BENCHMARK(BM_EmptyPageWithTheTwoFonts)->Unit(benchmark::kMillisecond);
 // A ballast report of n tanks built into PDF bytes (not saved).
 void BM_BallastReport(benchmark::State &state) {
     const auto tanks = ballastTanks(int(state.range(0)), kBySounding);
-    qint64 bytes = 0;
+    qint64 bytes = 0, pages = 0;
     for (auto _ : state) {
         std::vector<orrin::BallastTank> copy = tanks;
         const QByteArray pdf = orrin::buildBallastReportSoundingLayout(
@@ -145,8 +145,10 @@ void BM_BallastReport(benchmark::State &state) {
             QStringLiteral("Novorossiysk"));
         if (pdf.isEmpty()) state.SkipWithError("no document");
         bytes = pdf.size();
+        pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
     }
     state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = double(pages);
 }
 BENCHMARK(BM_BallastReport)->ArgName("tanks")->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 

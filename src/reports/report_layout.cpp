@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <numeric>
 
 namespace orrin {
@@ -31,8 +33,28 @@ struct Measurer {
     double scale;
     ReportPageLayout &page;
 
+    // Cells of the same text, style and width (a column of equal densities)
+    // share one layout: it is drawn relative to each cell's corner.
+    struct Laid {
+        std::shared_ptr<QTextLayout> layout;
+        double height;
+    };
+    mutable std::map<std::tuple<QString, int, double, QRgb, int, double, double>, Laid> laidOut;
+
     // Lays `text` out in a cell `width` points wide; returns its height in points.
     std::shared_ptr<QTextLayout> layoutText(const ReportText &text, double width, double *height) const {
+        const auto key = std::make_tuple(text.text, int(text.style.face), text.style.size, text.style.color.rgba(),
+                                         int(text.align), text.lineGap, width);
+        if (auto it = laidOut.find(key); it != laidOut.end()) {
+            *height = it->second.height;
+            return it->second.layout;
+        }
+        auto layout = newLayout(text, width, height);
+        laidOut.emplace(key, Laid{layout, *height});
+        return layout;
+    }
+
+    std::shared_ptr<QTextLayout> newLayout(const ReportText &text, double width, double *height) const {
         QString s = text.text;
         s.replace(QLatin1Char('\n'), QChar::LineSeparator);
         auto layout = std::make_shared<QTextLayout>(s, reportFont(families, text.style), device);

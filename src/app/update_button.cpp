@@ -82,6 +82,9 @@ QWidget *scrollableNotes(QLabel *notes, QDialog *dialog) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(notes);
     scroll->viewport()->setAutoFillBackground(false);
+    // The dialog is white in both themes: no page colour behind the notes.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea#updateNotesScroll, QScrollArea#updateNotesScroll > QWidget,"
+                                         " QScrollArea#updateNotesScroll > QWidget > QWidget { background: transparent; }"));
     notes->setAutoFillBackground(false);
     const int width = dialog->minimumWidth() - dialog->layout()->contentsMargins().left() -
                       dialog->layout()->contentsMargins().right();
@@ -107,7 +110,8 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     auto *dialog = new QDialog(context ? context->window() : nullptr);
     dialog->setObjectName(QStringLiteral("updateDialog"));
     dialog->setWindowTitle(QStringLiteral("Update available"));
-    dialog->setStyleSheet(QStringLiteral("QDialog#updateDialog { background: #FFFFFF; border-radius: 10px; }"));
+    // White with black texts in both themes; DialogHost draws the panel.
+    dialog->setProperty("surfaceColor", QColor(AppColors::white));
     auto *col = new QVBoxLayout(dialog);
     col->setContentsMargins(16, 32, 16, 16);
     col->setSpacing(0);

@@ -1,4 +1,6 @@
 #include "app/update_controller.h"
+#include "app/theme/app_themes.h"
+#include "contrast.h"
 #include "app/ui/dialogs.h"
 #include "app_test_support.h"
 #include "app/ui/overlays.h"
@@ -566,7 +568,7 @@ TEST(UpdateDialogTest, LaterClosesAndTheDialogOpensAgain) {
         const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR");
         if (!dir.isEmpty() && round == 0) {
             QTest::qWait(50);
-            dialog->grab().save(QString::fromLocal8Bit(dir) + "/update-dialog.png");
+            window->grab().save(QString::fromLocal8Bit(dir) + "/update-dialog.png");
         }
         QTest::mouseClick(dialog->findChild<QPushButton *>("updateLater"), Qt::LeftButton);
         QTest::qWait(10);
@@ -580,6 +582,40 @@ TEST(UpdateDialogTest, LaterClosesAndTheDialogOpensAgain) {
 
 namespace orrin {
 namespace {
+
+// The update dialog is a white panel with black texts in both themes.
+TEST(UpdateDialogTest, WhiteWithReadableTextsInBothThemes) {
+    test::ScreenTestEnv env;
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        auto window = test::makeWindow();
+        UpdateController update;
+        update.latestVersion = QStringLiteral("1.4.0");
+        update.releaseNotes = QStringLiteral("Oil tanks and the stowage plan");
+        showUpdateDialog(&update, window.get());
+        QDialog *dialog = DialogHost::top();
+        ASSERT_TRUE(dialog);
+        QTest::qWait(20);
+        // In logical pixels, also at a scale factor above 1.
+        const QImage img = dialog->grab().toImage().scaled(dialog->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR"); !dir.isEmpty())
+            window->grab().save(QString::fromLocal8Bit(dir) +
+                                (mode == ThemeMode::Dark ? "/update-dialog-dark.png" : "/update-dialog-light.png"));
+        const int m = DialogHost::kShadow;
+        EXPECT_EQ(img.pixelColor(m + 4, img.height() / 2), QColor(Qt::white));
+        for (const char *name : {"dialogTitle", "updateVersion", "updateNotes"}) {
+            auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(label) << name;
+            const QImage text = img.copy(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size()));
+            EXPECT_GE(testing::strongestContrast(text, Qt::white), 12.0) << name;
+            // On white, also where the notes scroll.
+            EXPECT_EQ(text.pixelColor(1, 1), QColor(Qt::white)) << name;
+        }
+        DialogHost::closeAll();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+}
 
 TEST(UpdateDialogTest, LongNotesShowOnlyTheirStart) {
     test::ScreenTestEnv env;

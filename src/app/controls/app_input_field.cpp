@@ -24,7 +24,6 @@ namespace orrin {
 namespace {
 
 const QColor kIdleBorder(0xBD, 0xBD, 0xBD);
-const QColor kErrorRed(0xF4, 0x43, 0x36);
 constexpr int kRestLabelPx = 14;
 constexpr int kFloatLabelPx = 11;
 constexpr int kLabelGap = 4;
@@ -75,7 +74,7 @@ protected:
         }
         QColor border = kIdleBorder;
         if (field_->isInvalid())
-            border = kErrorRed;
+            border = AppThemes::current().errorOutline;
         else if (field_->hasFocusInside())
             // The focus must show on the dark page and on a dark dialog or
             // sheet too: there a light blue.
@@ -213,7 +212,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     error_->setObjectName(QStringLiteral("fieldError"));
     error_->setTextFormat(Qt::PlainText);
     error_->setWordWrap(true);
-    error_->setStyleSheet(textStyleSheet(12, 400, kErrorRed) + QStringLiteral(" padding-left: 12px;"));
+    error_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText) + QStringLiteral(" padding-left: 12px;"));
     error_->hide();
     outer->addWidget(error_);
     // In a row taller than this field (a neighbour shows its message), the
@@ -387,6 +386,9 @@ void AppInputField::applyToBound(const QString &t) {
 
 void AppInputField::setErrorText(const QString &t) {
     errorText_ = t;
+    // Readable on the page, cards and dialogs of the theme now in effect.
+    if (!t.isEmpty())
+        error_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText) + QStringLiteral(" padding-left: 12px;"));
     error_->setText(t);
     error_->setVisible(!t.isEmpty());
 }

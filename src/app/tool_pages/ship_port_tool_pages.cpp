@@ -1,5 +1,6 @@
 #include "app/tool_pages/ship_port_tool_pages.h"
 
+#include "app/controls/form_validator.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
@@ -139,7 +140,7 @@ void ToolNameSheet::restyle() {
 }
 
 void ToolNameSheet::save() {
-    if (!name_->validate()) return;
+    if (!validateFields({name_})) return;
     const BoxStatus status = spec_.store(*controller_);
     if (!status) {
         Toasts::error(status.error());

@@ -1,5 +1,6 @@
 #include "modules/stowage_plan/log_book_item_dialog.h"
 
+#include "app/controls/form_validator.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/icon_font.h"
@@ -186,7 +187,7 @@ void LogBookItemDialog::confirm() {
 }
 
 void LogBookItemDialog::commit() {
-    if (!value_->validate()) return;
+    if (!validateFields({value_})) return;
     const bool done = item_ ? controller_->updateLogBookItem(position_, *item_) : controller_->addLogBookItem();
     if (!done)
         Toasts::error(controller_->listUnreadable() ? t("stowage_plan_list_unreadable")

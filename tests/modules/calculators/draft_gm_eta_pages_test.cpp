@@ -128,7 +128,7 @@ protected:
         click(button);
         auto *dialog = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
         ASSERT_TRUE(dialog);
-        dialog->timeEdit()->setTime(time);
+        dialog->setTime(time);
         dialog->accept();
         settle();
     }

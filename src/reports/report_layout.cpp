@@ -205,7 +205,7 @@ ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const 
                                   const ReportFontFamilies &families, QPaintDevice *device) {
     ReportPageLayout page;
     page.scale = device->logicalDpiY() / 72.0;
-    Measurer m{families, device, page.scale, page};
+    Measurer m{families, device, page.scale, page, {}};
     double y = content.top();
     const double x = content.left();
     const double w = content.width();

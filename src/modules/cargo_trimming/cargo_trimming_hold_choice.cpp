@@ -1,5 +1,6 @@
 #include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -29,7 +31,7 @@ CargoTrimmingHoldChoice::CargoTrimmingHoldChoice(const QString &accessibleName, 
     caption_->setFixedHeight(caption_->sizeHint().height());
     col->addWidget(caption_);
 
-    combo_ = new QComboBox(this);
+    combo_ = new AppComboBox(this);
     combo_->setAccessibleName(accessibleName);
     combo_->setPlaceholderText(label_);
     combo_->setMinimumHeight(52);
@@ -60,7 +62,8 @@ CargoTrimmingHoldChoice::CargoTrimmingHoldChoice(const QString &accessibleName, 
     error_->hide();
     col->addWidget(error_);
 
-    connect(combo_, &QComboBox::activated, this, [this](int index) {
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) return;
         value_->set(combo_->itemText(index));
         if (!error_->text().isEmpty()) validate();
     });
@@ -84,7 +87,10 @@ bool CargoTrimmingHoldChoice::validate() {
 
 void CargoTrimmingHoldChoice::refresh() {
     const QString v = value_->get();
-    combo_->setCurrentIndex(v.isEmpty() ? -1 : combo_->findText(v));
+    {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(v.isEmpty() ? -1 : combo_->findText(v));
+    }
     caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
 }
 

@@ -1,5 +1,6 @@
 #include "modules/draft_survey/ship_lcf_reference_dropdown.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -28,9 +30,10 @@ ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controlle
     caption_->setFixedHeight(caption_->sizeHint().height());  // keeps its room while empty
     col->addWidget(caption_);
 
-    combo_ = new QComboBox(this);
+    combo_ = new AppComboBox(this);
     combo_->setObjectName(QStringLiteral("lcfReference"));
-    combo_->setAccessibleName(label_);
+    // Named by what it asks, as the header strip above it reads.
+    combo_->setAccessibleName(QStringLiteral("LCF in hydrostatic tables"));
     combo_->setPlaceholderText(label_);
     combo_->setMinimumHeight(52);
     combo_->setCursor(Qt::PointingHandCursor);
@@ -62,8 +65,8 @@ ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controlle
     error_->setContentsMargins(15, 0, 0, 0);
     col->addWidget(error_);
 
-    connect(combo_, &QComboBox::activated, this, [this](int index) {
-        controller_->fromAFTorMiddle.set(combo_->itemText(index));
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) controller_->fromAFTorMiddle.set(combo_->itemText(index));
     });
     connect(&controller->fromAFTorMiddle, &ObservableBase::changed, this, &ShipLcfReferenceDropdown::refresh);
     connect(&controller->lcfReferenceError, &ObservableBase::changed, this, &ShipLcfReferenceDropdown::refresh);
@@ -72,7 +75,10 @@ ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controlle
 
 void ShipLcfReferenceDropdown::refresh() {
     const QString value = controller_->fromAFTorMiddle();
-    combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    }
     // The label floats above once a value is shown; before, the placeholder says it.
     caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
     const QString message = controller_->lcfReferenceError();

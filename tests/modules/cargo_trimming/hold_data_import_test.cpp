@@ -245,8 +245,8 @@ TEST_F(HoldDataImportTest, TemplateFromTheResourcesIsDownloadedPickedAndApplied)
     EXPECT_TRUE(panel->loadedMark()->isVisible());
     ASSERT_TRUE(panel->applyButton()->isVisible());
 
-    s->firstHold()->comboBox()->activated(6);   // CH 7
-    s->secondHold()->comboBox()->activated(2);  // CH 3
+    s->firstHold()->comboBox()->setCurrentIndex(6);   // CH 7
+    s->secondHold()->comboBox()->setCurrentIndex(2);  // CH 3
     typeInto(s->numberField("midLeft"), "11.2");
     typeInto(s->numberField("midRight"), "11.3");
     Snackbars::closeShowing();

@@ -56,7 +56,7 @@ protected:
     }
     static void choose(CargoTrimmingHoldChoice *choice, const QString &hold) {
         QComboBox *combo = choice->comboBox();
-        emit combo->activated(combo->findText(hold));
+        combo->setCurrentIndex(combo->findText(hold));
     }
     static QString shown(CargoTrimmingPortScreen *s, const QString &row) { return s->result(row)->shownText(); }
     void typeWorkedCase(CargoTrimmingPortScreen *s) {

@@ -139,10 +139,10 @@ TEST_F(ShipFormsTest, TabWalksTheFormInReadingOrder) {
     ShipForm *form = openAddPage()->form();
     const QStringList head = {"Name ship", "Lightship", "LBP"};
     const QStringList tail = {"Download (Example) - Hydrostatic.xlsx", "Upload - Hydrostatic.xlsx", "Save ship"};
-    const QStringList empty = {"Make a choice", "dF", "Exact on FP", "dM", "Exact on MP", "dA", "Exact on AP"};
+    const QStringList empty = {"LCF in hydrostatic tables", "dF", "Exact on FP", "dM", "Exact on MP", "dA", "Exact on AP"};
     EXPECT_EQ(testing::tabWalk(form), head + empty + tail);
     fill(form, ShipEntry{});
-    const QStringList filled = {"From AFT", "dF", "Exact on FP", "dM", "Behind MP", "dA", "Front of AP"};
+    const QStringList filled = {"LCF in hydrostatic tables", "dF", "Exact on FP", "dM", "Behind MP", "dA", "Front of AP"};
     EXPECT_EQ(testing::tabWalk(form), head + filled + tail);
     // Backwards the same way.
     const QList<QWidget *> stops = testing::tabStops(form);

@@ -380,7 +380,7 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     ASSERT_TRUE(d);
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Make a choice");
+    EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Parameter");
     EXPECT_EQ(d->valueField()->editor()->accessibleName(), "Value");
     EXPECT_EQ(d->confirmButton()->accessibleName(), "+");
     // Round the dialog and back to the choice, never out of it.

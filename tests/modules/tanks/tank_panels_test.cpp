@@ -94,7 +94,7 @@ TEST_F(TankPanelsTest, NewTankShowsOnlyTheChoice) {
     QComboBox *combo = panels->methodDropdown()->comboBox();
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->placeholderText(), "Make a choice");
-    EXPECT_EQ(accessibleName(combo), "Make a choice");
+    EXPECT_EQ(accessibleName(combo), "Correction method");
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "Correction to volume");
     EXPECT_EQ(combo->itemText(1), "Correction to sounding");
@@ -345,14 +345,14 @@ TEST_F(TankPanelsTest, TabGoesThroughTheGridsRowByRow) {
     choose("Correction to volume");
     c.autoVolumeTrim.set(true);
     EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox()),
-              QStringList({"Make a choice", "Auto data", "Download (Example) - Volume Trim.xlsx",
+              QStringList({"Correction method", "Auto data", "Download (Example) - Volume Trim.xlsx",
                            "Upload - Volume Trim.xlsx", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
                            "Sounding 1, trim 2", "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2"}));
 
     choose("Correction to sounding");
     c.unit.set("Unit-M");
     EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox()),
-              QStringList({"Make a choice", "Auto data", "M", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
+              QStringList({"Correction method", "Auto data", "M", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
                            "Sounding 1, trim 2", "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2",
                            "Volume table, sounding 1", "Volume table, volume 1", "Volume table, sounding 2",
                            "Volume table, volume 2"}));

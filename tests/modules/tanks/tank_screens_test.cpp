@@ -142,14 +142,14 @@ TEST_F(TankScreensTest, TabFollowsTheBallastScreenInReadingOrder) {
     BallastTankScreen *s = openBallast(tank);
     // Round the page and back to the name: the app bar, then the form.
     EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
-              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Make a choice", "Save",
+              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Correction method", "Save",
                            "Back", "Delete"}));
     // With a method, the panel's controls come between the choice and "Save",
     // its grid row by row.
     s->controller()->selectInterp.set(TankControllerBase::kCorrectionToVolume);
     settle();
     EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
-              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Make a choice",
+              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Correction method",
                            "Auto data", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2",
                            "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2", "Save", "Back", "Delete"}));
     // The result boxes carry the names of their rows.
@@ -163,13 +163,13 @@ TEST_F(TankScreensTest, TabFollowsTheOilScreenInReadingOrder) {
     OilTankScreen *s = openOil(tank);
     EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
               QStringList({"Name tank", "True Trim, m", "Density @°C", "Sound, M", "Density", "Temp °C",
-                           "Make a choice", "Save", "Back", "Delete"}));
+                           "Correction method", "Save", "Back", "Delete"}));
     // The sounding method: the unit radios and both tables, row by row.
     s->controller()->selectInterp.set(TankControllerBase::kCorrectionToSounding);
     s->controller()->unit.set(TankControllerBase::kUnitMetres);
     settle();
     const QStringList walk = tabWalk(s, s->nameField()->editor());
-    EXPECT_EQ(walk.mid(6), QStringList({"Make a choice", "Auto data", "M", "Trim 1", "Trim 2", "Sound 1",
+    EXPECT_EQ(walk.mid(6), QStringList({"Correction method", "Auto data", "M", "Trim 1", "Trim 2", "Sound 1",
                                         "Sound 1, trim 1", "Sound 1, trim 2", "Sound 2", "Sound 2, trim 1",
                                         "Sound 2, trim 2", "Volume table, sound 1", "Volume table, volume 1",
                                         "Volume table, sound 2", "Volume table, volume 2", "Save", "Back",

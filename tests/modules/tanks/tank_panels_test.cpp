@@ -29,6 +29,10 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QAccessibleActionInterface>
+#include <functional>
+#include "user_input.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -168,6 +172,78 @@ TEST_F(TankPanelsTest, UnitRadiosAndTheCorrectedSoundingShownTwice) {
     EXPECT_EQ(second->shownText(), "6.2");
     c.unit.set("NONE");
     EXPECT_FALSE(p->metresRadio()->isChecked());
+}
+
+// However a unit radio is chosen (the mouse, the arrow keys, a screen
+// reader's or voice control's action, code), the unit and the corrected
+// sounding follow: a correction of 5 reads as 5 cm, not as 5 m.
+TEST_F(TankPanelsTest, TheUnitFollowsItsRadiosHoweverTheyAreChosen) {
+    choose("Correction to sounding");
+    TankSoundingCorrectionPanel *p = panels->soundingCorrectionPanel();
+    typeInto(c.sounding, "1.2");
+    for (const char *cell : {"interpTwoOne5", "interpTwoOne7", "interpTwoOne13", "interpTwoOne15"}) type(p, cell, "5");
+    ResultBox *corrected = shown(p, "Corrected sounding, m");
+    ASSERT_TRUE(corrected);
+    auto accessible = [](QRadioButton *r) {
+        const QStringList actions = testing::accessibleActions(r);
+        const QString action = actions.contains(QAccessibleActionInterface::toggleAction())
+                                   ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+        ASSERT_TRUE(testing::runAccessibleAction(r, action)) << actions.join(", ").toStdString();
+    };
+    const struct {
+        const char *way;
+        std::function<void(QRadioButton *)> pick;
+    } ways[] = {
+        {"mouse", [](QRadioButton *r) { QTest::mouseClick(r, Qt::LeftButton); }},
+        {"accessibility action", accessible},
+        {"code", [](QRadioButton *r) { r->setChecked(true); }},
+        {"arrow key", [p](QRadioButton *r) {
+             QRadioButton *other = r == p->metresRadio() ? p->centimetresRadio() : p->metresRadio();
+             other->setFocus();
+             QTest::keyClick(other, r == p->metresRadio() ? Qt::Key_Left : Qt::Key_Right);
+         }},
+    };
+    for (const auto &w : ways) {
+        c.unit.set(QStringLiteral("Unit-M"));
+        w.pick(p->centimetresRadio());
+        EXPECT_EQ(c.unit(), "Unit-CM") << w.way;
+        EXPECT_EQ(corrected->shownText(), "1.25") << w.way;
+        w.pick(p->metresRadio());
+        EXPECT_EQ(c.unit(), "Unit-M") << w.way;
+        EXPECT_EQ(corrected->shownText(), "6.2") << w.way;
+    }
+}
+
+// The switch and the method drop-down set through their accessibility
+// actions; the drop-down is named by what it chooses, says its choice as
+// its value, and takes the keyboard focus when asked.
+TEST_F(TankPanelsTest, SwitchAndMethodAreSetThroughAssistiveTechnology) {
+    QComboBox *combo = panels->methodDropdown()->comboBox();
+    EXPECT_EQ(testing::accessibleNameOf(combo), "Correction method");
+    EXPECT_EQ(testing::accessibleValueOf(combo), "");
+    ASSERT_TRUE(testing::runAccessibleAction(combo, QAccessibleActionInterface::setFocusAction()))
+        << testing::accessibleActions(combo).join(", ").toStdString();
+    EXPECT_TRUE(combo->hasFocus());
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(c.selectInterp(), "Correction to volume");
+    EXPECT_EQ(testing::accessibleNameOf(combo), "Correction method") << "the name is not the choice";
+    EXPECT_EQ(testing::accessibleValueOf(combo), "Correction to volume");
+
+    TankSwitch *autoData = panels->volumeTrimPanel()->autoDataSwitch();
+    ASSERT_TRUE(testing::runAccessibleAction(autoData, QAccessibleActionInterface::toggleAction()));
+    EXPECT_TRUE(c.autoVolumeTrim());
+    EXPECT_TRUE(panels->volumeTrimPanel()->fileBlock()->isVisible());
+    ASSERT_TRUE(testing::runAccessibleAction(autoData, QAccessibleActionInterface::toggleAction()));
+    EXPECT_FALSE(c.autoVolumeTrim());
+
+    // Opened from the keyboard, the list shows the current row highlighted.
+    QTest::keyClick(combo, Qt::Key_F4);
+    QApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible());
+    EXPECT_EQ(combo->view()->currentIndex().row(), 0);
+    EXPECT_TRUE(combo->view()->selectionModel()->isSelected(combo->view()->currentIndex()));
+    combo->hidePopup();
 }
 
 TEST_F(TankPanelsTest, FileBlocksFollowTheSwitchAndTheirOwnFlags) {

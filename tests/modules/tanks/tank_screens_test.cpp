@@ -29,6 +29,8 @@
 
 #include <QComboBox>
 #include <QScrollArea>
+#include <QScrollBar>
+#include "user_input.h"
 #include <QTest>
 #include <QToolButton>
 
@@ -325,6 +327,36 @@ TEST_F(TankScreensTest, Screenshots) {
     }
     AppThemes::instance().setMode(ThemeMode::Light);
     AppThemes::instance().apply();
+}
+
+}  // namespace
+}  // namespace orrin
+
+namespace orrin {
+namespace {
+
+// A wheel turned while the pointer rests on the method drop-down scrolls the
+// form and leaves the method; once the drop-down has the focus, the wheel
+// is its own.
+TEST_F(TankScreensTest, AWheelOverTheMethodScrollsTheFormUntilTheMethodHasTheFocus) {
+    const BallastTank tank = storeBallastTank("t1", 11, kAurora, "FPT");
+    BallastTankScreen *s = openBallast(tank);
+    ASSERT_TRUE(s);
+    QComboBox *method = s->correctionPanels()->methodDropdown()->comboBox();
+    s->controller()->selectInterp.set(QStringLiteral("Correction to sounding"));  // a long form
+    settle();
+    QScrollBar *bar = s->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the form is taller than the window";
+    s->nameField()->setFocus();
+    const int before = bar->value();
+    EXPECT_NE(testing::turnWheel(method, 1), nullptr) << "something scrolls";
+    EXPECT_EQ(s->controller()->selectInterp(), "Correction to sounding");
+    EXPECT_GT(bar->value(), before) << "the form scrolled";
+    EXPECT_EQ(method->focusPolicy(), Qt::StrongFocus) << "a wheel gives no focus";
+
+    method->setFocus();
+    testing::turnWheel(method, -1);
+    EXPECT_EQ(s->controller()->selectInterp(), "Correction to volume") << "a focused drop-down takes the wheel";
 }
 
 }  // namespace

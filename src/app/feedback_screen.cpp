@@ -75,7 +75,9 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
     addToBody(intro_);
     bodyLayout()->addSpacing(32);
 
-    name_ = new AppInputField(fieldOptions(QStringLiteral("Name"), &controller_->nameField, kPerson), body());
+    AppInputFieldOptions nameOptions = fieldOptions(QStringLiteral("Name"), &controller_->nameField, kPerson);
+    nameOptions.keepOuterBlanks = true;  // the sender's display name, as typed
+    name_ = new AppInputField(nameOptions, body());
     name_->setObjectName(QStringLiteral("feedbackName"));
     addToBody(name_);
     bodyLayout()->addSpacing(16);

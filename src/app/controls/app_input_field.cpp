@@ -8,6 +8,8 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         }
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
             if (settingText_) return;
+            joinLines();
             enforceMultiLineRules();
             onUserEdit(multi_->toPlainText());
         });
@@ -237,7 +240,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     if (controller_) {
         setEditorText(controller_->text());
         connect(controller_, &TextFieldController::textChanged, this, [this](const QString &t, bool) {
-            if (t != text()) setEditorText(t);
+            if (t != text() && t != storedText(text())) setEditorText(t);
         });
     }
     updatePlaceholder();
@@ -344,6 +347,36 @@ void AppInputField::enforceMultiLineRules() {
     lastValue_.selectionStart = lastValue_.selectionEnd = multi_->textCursor().position();
 }
 
+bool AppInputField::isOneLine() const { return multi_ && !options_.maxLines; }
+
+QString AppInputField::storedText(const QString &t) const {
+    if (!isOneLine() || options_.keepOuterBlanks) return t;
+    const QString trimmed = t.trimmed();
+    return trimmed.isEmpty() ? t : trimmed;
+}
+
+bool AppInputField::joinLines() {
+    if (!isOneLine()) return false;
+    QString now = multi_->toPlainText();
+    bool changed = false;
+    for (QChar &ch : now) {
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QChar::LineSeparator ||
+            ch == QChar::ParagraphSeparator) {
+            ch = QLatin1Char(' ');
+            changed = true;
+        }
+    }
+    if (!changed) return false;
+    const int cursor = multi_->textCursor().position();
+    settingText_ = true;
+    multi_->setPlainText(now);
+    QTextCursor c = multi_->textCursor();
+    c.setPosition(std::min(cursor, int(now.size())));
+    multi_->setTextCursor(c);
+    settingText_ = false;
+    return true;
+}
+
 bool AppInputField::isNumberField() const {
     return options_.isNumeric || options_.boundNumber || options_.boundInteger;
 }
@@ -351,7 +384,7 @@ bool AppInputField::isNumberField() const {
 void AppInputField::onUserEdit(const QString &t) {
     if (multi_ && options_.maxLength == std::nullopt) lastValue_.text = t;
     const bool before = isInvalid();
-    if (controller_) controller_->setTextFromUser(t);
+    if (controller_) controller_->setTextFromUser(storedText(t));
     applyToBound(t);
     // A message from the last validation goes once the user edits the field.
     if (!errorText_.isEmpty()) setErrorText(QString());
@@ -430,6 +463,16 @@ void AppInputField::updatePlaceholder() {
 }
 
 bool AppInputField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == multi_ && isOneLine() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (isSignalConnected(QMetaMethod::fromSignal(&AppInputField::returnPressed)))
+                emit returnPressed();
+            else
+                focusNextChild();
+            return true;
+        }
+    }
     if (watched == editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         updatePlaceholder();
         frame_->update();

@@ -52,7 +52,10 @@ SlideActionCard::SlideActionCard(QAbstractButton *card, std::function<void()> on
 
     card_->setParent(this);
     card_->installEventFilter(this);
-    card_->setAccessibleDescription(QStringLiteral("Context menu: Edit, Delete"));
+    // Added to what the card says of itself (how it moves, say), not over it.
+    const QString actions = QStringLiteral("Context menu: Edit, Delete");
+    const QString own = card_->accessibleDescription();
+    card_->setAccessibleDescription(own.isEmpty() ? actions : own + QStringLiteral(". ") + actions);
     card_->raise();
     edit_->installEventFilter(this);
     delete_->installEventFilter(this);

@@ -167,6 +167,9 @@ void LogBookItemDialog::build(TextFieldController *manual, TextFieldController *
 
     confirm_ = new ColoredButton(t("+"), AppColors::primaryBlue, AppColors::white, [this] { confirm(); }, this);
     confirm_->setObjectName(QStringLiteral("logBookConfirm"));
+    // The button shows "+"; it is named by what it does.
+    confirm_->setAccessibleName(isEdit() ? QStringLiteral("Save") : QStringLiteral("Add entry"));
+    connect(value_, &AppInputField::returnPressed, this, &LogBookItemDialog::confirm);  // Enter adds or saves
     column->addWidget(confirm_);
     showFirstPart();
 }

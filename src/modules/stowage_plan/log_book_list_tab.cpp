@@ -35,7 +35,7 @@ LogBookEntryCard::LogBookEntryCard(const LogBookItem &item, QWidget *parent)
     : TapCard(nullptr, 16, parent), item_(item) {
     setObjectName(QStringLiteral("logBookEntryCard"));
     setAccessibleName(item.desc + QStringLiteral(", ") + item.select);
-    setAccessibleDescription(QStringLiteral("Alt+Up, Alt+Down: move"));
+    setAccessibleDescription(QStringLiteral("Alt+Up and Alt+Down move the entry; drag its handle to move it"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 8, 12);
     row->setSpacing(8);

@@ -103,7 +103,7 @@ TEST_F(ShipFormsTest, AddStoresTheShipAsTypedAndEmptiesTheForm) {
     // The digits of now (16: the day is below 10); an id handed out before in this run moves up.
     EXPECT_TRUE(QString::number(s.id).startsWith("7032025101530")) << s.id;
     EXPECT_EQ(QString::number(s.id).size(), 16);
-    EXPECT_EQ(s.title, "  Orrin Star ");
+    EXPECT_EQ(s.title, "Orrin Star") << "stored without the blanks around it";
     EXPECT_EQ(s.lightShip, 4500.0);
     EXPECT_EQ(s.lbp, 120.0);
     EXPECT_EQ(s.fromAFTorMiddle, "From Middle");

@@ -34,6 +34,9 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include "user_input.h"
 
 namespace orrin::test {
 namespace {
@@ -382,7 +385,8 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Parameter");
     EXPECT_EQ(d->valueField()->editor()->accessibleName(), "Value");
-    EXPECT_EQ(d->confirmButton()->accessibleName(), "+");
+    EXPECT_EQ(d->confirmButton()->accessibleName(), "Add entry");
+    EXPECT_EQ(d->confirmButton()->text(), "+");
     // Round the dialog and back to the choice, never out of it.
     const QList<QWidget *> expected{d->choiceField()->comboBox(), d->valueField()->editor(), d->confirmButton()};
     EXPECT_EQ(testing::tabStops(d, expected.first()), expected);
@@ -504,6 +508,58 @@ TEST_F(StowageListTabTest, Screenshots) {
     StowagePlanPortScreen *s = openPort();
     click(s->tabButton(1));
     EXPECT_TRUE(window_->grab().save(QStringLiteral("%1/stowage_list_unreadable_light_en.png").arg(dir)));
+}
+
+}  // namespace
+}  // namespace orrin::test
+
+namespace orrin::test {
+namespace {
+
+// The entry dialog as a user meets it: Enter in the value adds the entry,
+// a line break at the end of a typed value is not stored, the list of
+// parameters has no nameless item, the buttons say what they do, and the
+// Calc and List items are page tabs selected through their actions.
+TEST_F(StowageListTabTest, TheEntryDialogTakesOneLineValuesAndSaysWhatItsControlsDo) {
+    storeNewPort();
+    StowagePlanPortScreen *s = openPort();
+    QToolButton *calc = s->tabButton(0);
+    QToolButton *list = s->tabButton(1);
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(list);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->role(), QAccessible::PageTab);
+    EXPECT_EQ(testing::accessibleNameOf(list), "List");
+    ASSERT_TRUE(testing::runAccessibleAction(list, QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(list->isChecked());
+    EXPECT_TRUE(tab->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(calc)->state().selected);
+    EXPECT_TRUE(s->addButton()->isVisible()) << "the List tab is shown";
+
+    click(s->addButton());
+    LogBookItemDialog *d = topDialog();
+    ASSERT_TRUE(d);
+    QComboBox *combo = d->choiceField()->comboBox();
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_FALSE(combo->itemText(i).isEmpty()) << "item " << i << " has no name";
+    EXPECT_EQ(combo->count(), LogBookItemsController::choices().size());
+    choose(d, "Trim, m");
+    QWidget *value = d->valueField()->editor();
+    value->setFocus();
+    QTest::keyClicks(value, "8.45");
+    QTest::keyClick(value, Qt::Key_Return);
+    runDelays();
+    EXPECT_EQ(DialogHost::count(), 0) << "Enter added the entry";
+    EXPECT_EQ(storedDescs(), QStringList{"8.45"});
+
+    LogBookEntryCard *card = s->listTab()->entryCard(0);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->accessibleDescription().contains("Alt+Up")) << card->accessibleDescription().toStdString();
+    EXPECT_TRUE(card->accessibleDescription().contains("Alt+Down"));
+    LogBookItemDialog *edit = showEditItemDialog(s->itemsController(), 0, s->itemsController()->logBookItems()[0]);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->confirmButton()->accessibleName(), "Save");
+    edit->reject();
+    settle();
 }
 
 }  // namespace

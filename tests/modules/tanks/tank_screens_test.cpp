@@ -359,5 +359,28 @@ TEST_F(TankScreensTest, AWheelOverTheMethodScrollsTheFormUntilTheMethodHasTheFoc
     EXPECT_EQ(s->controller()->selectInterp(), "Correction to volume") << "a focused drop-down takes the wheel";
 }
 
+// An oil tank stored with readings at the ends of the doubles: the
+// corrected density has no value, so the box shows none and the save
+// stores none (and no weight from it), never an infinity.
+TEST_F(TankScreensTest, AnOilDensityBeyondTheDoublesIsShownAndStoredAsNoValue) {
+    Oil t = storeOil("o1", 21, "HFO 1");
+    t.density = 1e300;
+    t.temp = 1e300;
+    t.densityBarge = -1e300;
+    t.trueTrim = 0.5;
+    t.sounding = 1.0;
+    ASSERT_TRUE(recordBox<Oil>().put(BoxKey(QStringLiteral("o1")), t));
+    OilTankScreen *s = openOil(*recordBox<Oil>().get(BoxKey(QStringLiteral("o1"))));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(shown(s, "Corr Temp"), "—");
+    s->correctionPanels()->methodDropdown()->comboBox()->setCurrentIndex(0);
+    EXPECT_EQ(shown(s, "Weight, MT"), "—");
+    click(s->saveButton());
+    const std::optional<Oil> stored = recordBox<Oil>().get(BoxKey(QStringLiteral("o1")));
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->corrTemp) << "no corrected density stored";
+    EXPECT_FALSE(stored->weight) << "no weight stored";
+}
+
 }  // namespace
 }  // namespace orrin

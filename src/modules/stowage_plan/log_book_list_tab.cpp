@@ -119,7 +119,10 @@ void LogBookListTab::rebuild() {
         old->deleteLater();
     }
     cards_.clear();
-    unreadable_->setVisible(controller_->listUnreadable());
+    // The whole list unreadable, or some of its elements: said above the list.
+    const bool some = !controller_->listUnreadable() && controller_->keptUnreadableCount() > 0;
+    unreadable_->setText(t(some ? "stowage_plan_list_entries_kept" : "stowage_plan_list_unreadable"));
+    unreadable_->setVisible(controller_->listUnreadable() || some);
     const QList<LogBookItem> &items = controller_->logBookItems();
     for (int i = 0; i < items.size(); ++i) {
         auto *card = new LogBookEntryCard(items[i]);

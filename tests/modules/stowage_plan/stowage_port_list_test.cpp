@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <ctime>
 #include <QToolButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -354,7 +355,8 @@ TEST_F(StowageListTabTest, EditingAListedParameterCanTurnToATypedName) {
 }
 
 TEST_F(StowageListTabTest, AnUnreadableStoredListIsShownAsSuchAndKept) {
-    const QJsonArray broken{QJsonObject{{"id", 1}, {"portId", 7}, {"select", "Trim, m"}}};  // no desc, no created
+    // Not an array of entries at all.
+    const QJsonObject broken{{"id", 1}, {"portId", 7}, {"select", "Trim, m"}};
     SettingsService().write("07032025101530250-sp-list", broken);
     StowagePlanPortScreen *s = openList();
     EXPECT_TRUE(s->itemsController()->listUnreadable());
@@ -560,6 +562,64 @@ TEST_F(StowageListTabTest, TheEntryDialogTakesOneLineValuesAndSaysWhatItsControl
     EXPECT_EQ(edit->confirmButton()->accessibleName(), "Save");
     edit->reject();
     settle();
+}
+
+}  // namespace
+}  // namespace orrin::test
+
+namespace orrin::test {
+namespace {
+
+// Runs the test in a time zone of its own, the one before it back after.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char *zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+// A list saved elsewhere, read in Berlin: an entry made at 02:30 on the night
+// the clocks go forward there (an hour Berlin skips) and one made at 02:30
+// on the night they go back (an hour it has twice) load like any other, an
+// element that is no entry refuses none of them, and a change to the list
+// writes every entry's text back as it was stored.
+TEST_F(StowageListTabTest, AListSavedInAnotherTimeZoneLoadsWhole) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    auto entry = [](int id, const char *desc, const char *created) {
+        return QJsonObject{{"id", id}, {"portId", 7032025101530250LL}, {"select", "Trim, m"}, {"desc", desc},
+                           {"created", created}};
+    };
+    const QJsonArray stored{entry(1, "skipped hour", "2026-03-29T02:30:00.000"),
+                            entry(2, "repeated hour", "2026-10-25T02:30:00.000"),
+                            QJsonObject{{"id", 3}, {"select", "Draft F, m"}},  // no desc, no created
+                            entry(4, "plain", "2026-05-04T10:15:00.000")};
+    SettingsService().write("07032025101530250-sp-list", stored);
+    StowagePlanPortScreen *s = openList();
+    EXPECT_FALSE(s->itemsController()->listUnreadable());
+    EXPECT_EQ(descs(s), (QStringList{"skipped hour", "repeated hour", "plain"}));
+    EXPECT_TRUE(s->listTab()->unreadableMessage()->isVisible());
+    EXPECT_EQ(s->listTab()->unreadableMessage()->text(),
+              "Some stored entries of this port cannot be read. They are kept as they are.");
+    const QDateTime skipped = s->itemsController()->logBookItems()[0].created;
+    EXPECT_EQ(skipped.time(), QTime(3, 30)) << "moved past the gap";
+
+    addEntry(s, "BM %", QString(), "77");
+    const QJsonArray after = SettingsService().read("07032025101530250-sp-list").toArray();
+    ASSERT_EQ(after.size(), 5);
+    for (int i = 0; i < stored.size(); ++i) EXPECT_EQ(after[i], stored[i]) << "element " << i << " as it was";
+    EXPECT_EQ(after[4].toObject().value("desc").toString(), "77");
 }
 
 }  // namespace

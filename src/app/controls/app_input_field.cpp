@@ -219,6 +219,26 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     error_->setStyleSheet(textStyleSheet(12, 400, kErrorRed) + QStringLiteral(" padding-left: 12px;"));
     error_->hide();
     outer->addWidget(error_);
+    if (multi_ && options_.maxLength) {
+        // The count against the limit, as fields with a limit show it, and
+        // a note when text went past it (it is refused, not cut silently).
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(12, 0, 12, 0);
+        limitNote_ = new QLabel(this);
+        limitNote_->setObjectName(QStringLiteral("limitNote"));
+        limitNote_->setTextFormat(Qt::PlainText);
+        limitNote_->setWordWrap(true);
+        limitNote_->setStyleSheet(textStyleSheet(12, 400, kErrorRed));
+        limitNote_->hide();
+        row->addWidget(limitNote_, 1);
+        counter_ = new QLabel(this);
+        counter_->setObjectName(QStringLiteral("lengthCounter"));
+        counter_->setStyleSheet(textStyleSheet(12, 400, AppColors::grey));
+        counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(counter_, 0, Qt::AlignRight | Qt::AlignTop);
+        outer->addLayout(row);
+        updateCounter(false);
+    }
     // In a row taller than this field (a neighbour shows its message), the
     // outline stays at the top, level with the neighbour's.
     outer->addStretch(1);
@@ -283,6 +303,8 @@ void AppInputField::setEditorText(const QString &t) {
         multi_->setPlainText(t);
     settingText_ = false;
     rememberValue();
+    if (multi_) lastValue_.text = multi_->toPlainText();
+    updateCounter(false);
     // The mark follows the text; the bound number stays as it is.
     if (isNumberField()) {
         if (t.isEmpty())
@@ -334,7 +356,8 @@ void AppInputField::enforceMultiLineRules() {
     const QString now = multi_->toPlainText();
     const auto out = applyInputRules(lastValue_, EditingValue{now, 0, 0}, InputRules{options_.maxLength, false});
     const QString kept = out ? out->text : lastValue_.text;
-    if (kept != now) {
+    const bool refused = kept != now;
+    if (refused) {
         settingText_ = true;
         const int cursor = std::min(int(kept.size()), multi_->textCursor().position());
         multi_->setPlainText(kept);
@@ -345,6 +368,24 @@ void AppInputField::enforceMultiLineRules() {
     }
     lastValue_.text = kept;
     lastValue_.selectionStart = lastValue_.selectionEnd = multi_->textCursor().position();
+    updateCounter(refused);
+}
+
+void AppInputField::updateCounter(bool refused) {
+    if (!counter_) return;
+    const int limit = *options_.maxLength;
+    const int length = int(multi_->toPlainText().size());
+    counter_->setText(QStringLiteral("%1/%2").arg(length).arg(limit));
+    counter_->setAccessibleName(counter_->text());
+    if (refused) {
+        // The forms with a limit (the feedback message) are English only.
+        limitNote_->setText(QStringLiteral("At most %1 characters: the rest was not added.").arg(limit));
+        limitNote_->show();
+        multi_->setAccessibleDescription(limitNote_->text());
+    } else if (limitNote_->isVisible() && length < limit) {
+        limitNote_->hide();
+        multi_->setAccessibleDescription(QString());
+    }
 }
 
 bool AppInputField::isOneLine() const { return multi_ && !options_.maxLines; }

@@ -110,6 +110,10 @@ public:
     QLineEdit *lineEdit() const { return line_; }
     QPlainTextEdit *plainTextEdit() const { return multi_; }
     QLabel *errorLabel() const { return error_; }
+    // Free text with a length limit: the count against it ("120/520") under
+    // the field, and the note shown while an edit went past the limit.
+    QLabel *counterLabel() const { return counter_; }
+    QLabel *limitNote() const { return limitNote_; }
     // The outlined box (editor and label) above the message.
     QWidget *outline() const { return frame_; }
 
@@ -136,6 +140,7 @@ private:
     void updatePlaceholder();
     void rememberValue();
     void enforceMultiLineRules();
+    void updateCounter(bool refused);
     // A growing field's editor takes the height of its laid-out text.
     void fitToText();
     InputRules inputRules() const;
@@ -155,6 +160,8 @@ private:
     QPlainTextEdit *multi_ = nullptr;
     QLabel *error_ = nullptr;
     QLabel *icon_ = nullptr;
+    QLabel *counter_ = nullptr;
+    QLabel *limitNote_ = nullptr;
     QPointer<TextFieldController> controller_;
     QString errorText_;
     EditingValue lastValue_;  // the editor's text and selection before the next edit

@@ -287,7 +287,7 @@ TEST_F(TankPanelsTest, FileBlocksFollowTheSwitchAndTheirOwnFlags) {
     // The download link writes the ballast template.
     QTest::mouseClick(p->volumeFileBlock()->downloadLink(), Qt::LeftButton);
     EXPECT_EQ(testing::readAll(downloads() + "/Volume.xlsx"), testing::readAll(":/assets/files/ballast/Volume.xlsx"));
-    EXPECT_EQ(Snackbars::message(), "File - Volume.xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::message(), "File - Volume.xlsx has been uploaded\n" + QDir::toNativeSeparators(downloads()));
 }
 
 // The save of a tank whose form holds the panels: a cell left unreadable

@@ -382,5 +382,35 @@ TEST_F(TankScreensTest, AnOilDensityBeyondTheDoublesIsShownAndStoredAsNoValue) {
     EXPECT_FALSE(stored->weight) << "no weight stored";
 }
 
+// A form shorter than its window keeps its rows 16 apart and leaves the
+// spare height below its last row; choosing a method (a form now taller
+// than the window, with a scroll bar) does not move the rows sideways.
+TEST_F(TankScreensTest, AShortFormKeepsItsSpacingAndItsWidth) {
+    const BallastTank tank = storeBallastTank("t1", 11, kAurora, "FPT");
+    window_->resize(1280, 1400);
+    BallastTankScreen *s = openBallast(tank);
+    ASSERT_TRUE(s);
+    settle();
+    QWidget *body = s->body();
+    auto top = [body](QWidget *w) { return w->mapTo(body, QPoint(0, 0)).y(); };
+    auto bottom = [body](QWidget *w) { return w->mapTo(body, QPoint(0, w->height())).y(); };
+    AppInputField *name = input(s, "Name tank");
+    AppInputField *sounding = input(s, "Sounding, m");
+    AppInputField *density = input(s, "Density, t / m³");
+    ASSERT_TRUE(name && sounding && density);
+    EXPECT_EQ(top(sounding->outline()) - bottom(name->outline()), 16) << "Name to Sounding";
+    EXPECT_EQ(top(density->outline()) - bottom(sounding->outline()), 16) << "Sounding to Density";
+    const QWidget *viewport = s->scrollArea()->viewport();
+    EXPECT_LT(body->height(), viewport->height() - 100) << "the spare height stays below the last row";
+
+    const int left = sounding->mapTo(s, QPoint(0, 0)).x();
+    const int width = sounding->width();
+    s->controller()->selectInterp.set(QStringLiteral("Correction to sounding"));
+    settle();
+    ASSERT_GT(s->scrollArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(sounding->mapTo(s, QPoint(0, 0)).x(), left) << "the page did not move sideways";
+    EXPECT_EQ(sounding->width(), width);
+}
+
 }  // namespace
 }  // namespace orrin

@@ -50,6 +50,8 @@ public:
     QScrollArea *listArea() const { return area_; }
     // Where a drag would drop now (-1 while no drag runs).
     int dropPosition() const { return dropAt_; }
+    // The line that shows where a dragged card will land (shown while dragging).
+    QWidget *dropLine() const { return dropLine_; }
 
     // The card actions.
     void editEntry(int position);

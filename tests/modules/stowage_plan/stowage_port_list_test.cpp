@@ -99,6 +99,7 @@ protected:
                          Qt::NoModifier);
         QApplication::sendEvent(handle, &move);
         EXPECT_GE(tab->dropPosition(), 0);
+        EXPECT_TRUE(tab->dropLine()->isVisible()) << "the drag shows where the card will land";
         QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(global));
         settle();
     }

@@ -59,6 +59,8 @@ CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &opt
     footerBox_ = new QWidget(this);
     footerBox_->setObjectName(QStringLiteral("pageFooter"));
     auto *footerCentre = new CenteredMaxWidthLayout(footerBox_, contentWidth_);
+    // Level with the body, which keeps the scroll bar's room on its right.
+    if (scroll_) footerCentre->setContentsMargins(0, 0, scroll_->verticalScrollBar()->sizeHint().width(), 0);
     auto *footerInner = new QWidget(footerBox_);
     footerCentre->addWidget(footerInner);
     footerLayout_ = new QVBoxLayout(footerInner);

@@ -36,6 +36,11 @@ bool hasPageFactory(const QString &pageName);
 // route ("/" + pageName) is the current one. Returns true when it opened.
 bool openPageByName(const QString &pageName);
 
+// The linear interpolation page, opened by the interpolation menu and by the
+// cargo trimming screen; the calculators set its builder
+// (buildLinearInterpolationScreen).
+inline constexpr const char *kLinearInterpolationPage = "LinearInterpolationScreen";
+
 // The fourteen pages of the home tiles, in tile order.
 QStringList calculatorPageNames();
 

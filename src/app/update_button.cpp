@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,28 @@ QPushButton *dialogButton(const QString &text, const QColor &bg, QWidget *parent
     return b;
 }
 
+// The notes in a frameless, see-through scroll area: as tall as the text up
+// to kNotesMaxHeight, then scrolling, so that long notes keep the buttons
+// on screen.
+constexpr int kNotesMaxHeight = 320;
+QWidget *scrollableNotes(QLabel *notes, QDialog *dialog) {
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("updateNotesScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(notes);
+    scroll->viewport()->setAutoFillBackground(false);
+    // The dialog is white in both themes: no page colour behind the notes.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea#updateNotesScroll, QScrollArea#updateNotesScroll > QWidget,"
+                                         " QScrollArea#updateNotesScroll > QWidget > QWidget { background: transparent; }"));
+    notes->setAutoFillBackground(false);
+    const int width = dialog->minimumWidth() - dialog->layout()->contentsMargins().left() -
+                      dialog->layout()->contentsMargins().right();
+    scroll->setFixedHeight(std::min(notes->heightForWidth(width), kNotesMaxHeight));
+    return scroll;
+}
+
 }  // namespace
 
 QWidget *buildUpdateButton(UpdateController *controller, QWidget *parent) {
@@ -87,7 +110,8 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     auto *dialog = new QDialog(context ? context->window() : nullptr);
     dialog->setObjectName(QStringLiteral("updateDialog"));
     dialog->setWindowTitle(QStringLiteral("Update available"));
-    dialog->setStyleSheet(QStringLiteral("QDialog#updateDialog { background: #FFFFFF; border-radius: 10px; }"));
+    // White with black texts in both themes; DialogHost draws the panel.
+    dialog->setProperty("surfaceColor", QColor(AppColors::white));
     auto *col = new QVBoxLayout(dialog);
     col->setContentsMargins(16, 32, 16, 16);
     col->setSpacing(0);
@@ -103,12 +127,13 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     version->setWordWrap(true);
     col->addWidget(version);
     col->addSpacing(20);
-    auto *notes = makeTextLabel(controller->releaseNotes, 16, 600, dialog, AppColors::black);
+    auto *notes = makeTextLabel(controller->notesShown(), 16, 600, dialog, AppColors::black);
     notes->setObjectName(QStringLiteral("updateNotes"));
     notes->setAlignment(Qt::AlignCenter);
     notes->setWordWrap(true);
     notes->setTextFormat(Qt::PlainText);  // server text is never rich text
-    col->addWidget(notes);
+    dialog->setMinimumWidth(420);
+    col->addWidget(scrollableNotes(notes, dialog));
     col->addSpacing(20);
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
@@ -119,7 +144,6 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     row->addWidget(later, 1);
     row->addWidget(install, 1);
     col->addLayout(row);
-    dialog->setMinimumWidth(420);
     QObject::connect(later, &QPushButton::clicked, dialog, &QDialog::reject);
     QPointer<UpdateController> c(controller);
     QObject::connect(install, &QPushButton::clicked, dialog, [dialog, c] {

@@ -32,6 +32,30 @@ void console(const QString &line) { std::fprintf(stderr, "%s\n", qPrintable(line
 
 const QString kInstallerName = QStringLiteral("update_setup.exe");
 
+QString sizeText(qint64 bytes) {
+    if (bytes >= 1024 * 1024 * 1024 && bytes % (1024 * 1024 * 1024) == 0)
+        return QStringLiteral("%1 GiB").arg(bytes / (1024 * 1024 * 1024));
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+// What ended `reply`: our own reason when we aborted it, else Qt's. Besides
+// us only the transfer timeout cancels a reply.
+QString failureText(const QNetworkReply *reply, const QString &ourReason, int timeoutMs) {
+    if (!ourReason.isEmpty()) return ourReason;
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("the server sent nothing for %1 seconds").arg(timeoutMs / 1000.0);
+    return reply->errorString();
+}
+
+// The length the answer states, or -1.
+qint64 statedLength(const QNetworkReply *reply) {
+    const QVariant v = reply->header(QNetworkRequest::ContentLengthHeader);
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return v.isValid() && ok ? n : -1;
+}
+
 }  // namespace
 
 UpdateController::UpdateController(UpdateSettings settings)
@@ -59,8 +83,17 @@ void UpdateController::setSignatureVerifier(std::unique_ptr<CodeSignatureVerifie
     verifier_ = std::move(verifier);
 }
 
-QNetworkRequest UpdateController::request(const QUrl &url) const {
+QString UpdateController::notesShown() const {
+    if (releaseNotes.size() <= kMaxNotesShown) return releaseNotes;
+    qsizetype n = kMaxNotesShown;
+    if (releaseNotes[n - 1].isHighSurrogate()) --n;  // never half a character
+    return releaseNotes.left(n);
+}
+
+QNetworkRequest UpdateController::request(const QUrl &url, QNetworkRequest::RedirectPolicy redirects) const {
     QNetworkRequest r(url);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
+    r.setTransferTimeout(transferTimeoutMs_);
     if (!settings_.caFile.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(QSslCertificate::fromPath(settings_.caFile));
@@ -85,18 +118,42 @@ void UpdateController::checkForUpdate() {
     query.addQueryItem(QStringLiteral("product"), settings_.product);
     query.addQueryItem(QStringLiteral("platform"), settings_.platform);
     url.setQuery(query);
-    checkReply_ = network_->get(request(url));
-    connect(checkReply_, &QNetworkReply::finished, this, [this, reply = checkReply_.data()] { finishCheck(reply); });
+    answer_.clear();
+    checkAbortReason_.clear();
+    // Redirects stay on the update server's origin.
+    checkReply_ = network_->get(request(url, QNetworkRequest::SameOriginRedirectPolicy));
+    QNetworkReply *reply = checkReply_;
+    reply->setReadBufferSize(kMaxAnswerBytes + 1);  // Qt holds no more than that for us either
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (statedLength(reply) > kMaxAnswerBytes && reply->isRunning()) {
+            checkAbortReason_ = QStringLiteral("the answer is larger than %1").arg(sizeText(kMaxAnswerBytes));
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { readAnswer(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finishCheck(reply); });
+}
+
+// Keeps at most kMaxAnswerBytes of the answer; one byte more ends the check.
+void UpdateController::readAnswer(QNetworkReply *reply) {
+    if (reply != checkReply_ || !checkAbortReason_.isEmpty()) return;
+    answer_ += reply->read(kMaxAnswerBytes + 1 - answer_.size());
+    if (answer_.size() > kMaxAnswerBytes) {
+        checkAbortReason_ = QStringLiteral("the answer is larger than %1").arg(sizeText(kMaxAnswerBytes));
+        if (reply->isRunning()) reply->abort();
+    }
 }
 
 void UpdateController::finishCheck(QNetworkReply *reply) {
     reply->deleteLater();
+    if (reply->error() == QNetworkReply::NoError) readAnswer(reply);
     checkReply_ = nullptr;
     auto fail = [this](const QString &why) {
         console(QStringLiteral("Failed to check for updates: ") + why);
         emit checkFinished();
     };
-    if (reply->error() != QNetworkReply::NoError) return fail(reply->errorString());
+    if (!checkAbortReason_.isEmpty() || reply->error() != QNetworkReply::NoError)
+        return fail(failureText(reply, checkAbortReason_, transferTimeoutMs_));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299) return fail(QStringLiteral("the server answered %1").arg(status));
     if (status != 200) {
@@ -104,7 +161,8 @@ void UpdateController::finishCheck(QNetworkReply *reply) {
         return;
     }
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(answer_, &parseError);
+    answer_.clear();
     if (!doc.isObject()) return fail(QStringLiteral("the answer is not a JSON object"));
     const QJsonObject answer = doc.object();
     if (!answer.value(QStringLiteral("version")).isString()) return fail(QStringLiteral("the answer has no version"));
@@ -147,13 +205,54 @@ void UpdateController::downloadAndInstallUpdate() {
         discardDownload();
         return failInstall(why);
     }
-    downloadReply_ = network_->get(request(url));
+    downloaded_ = 0;
+    downloadAbortReason_.clear();
+    // Distribution servers may send the download elsewhere, over https only;
+    // the signature check guards what arrives.
+    downloadReply_ = network_->get(request(url, QNetworkRequest::NoLessSafeRedirectPolicy));
     QNetworkReply *reply = downloadReply_;
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (download_ && download_->write(reply->readAll()) < 0) reply->abort();
+    reply->setReadBufferSize(kDownloadBufferBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply == downloadReply_ && statedLength(reply) > installerLimit_)
+            abortDownload(QStringLiteral("the installer is larger than %1").arg(sizeText(installerLimit_)));
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, &UpdateController::onDownloadProgress);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { takeDownloadData(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finishDownload(reply); });
+    ProgressOverlay::setCancelAction([this] { cancelDownload(); });
+}
+
+void UpdateController::cancelDownload() {
+    if (downloadReply_) abortDownload(QStringLiteral("the download was cancelled"));
+}
+
+// Writes what has arrived, unless it takes the download past the limit or
+// past the length the server stated: then the download ends as a failure.
+bool UpdateController::takeDownloadData(QNetworkReply *reply) {
+    if (reply != downloadReply_ || !download_ || !downloadAbortReason_.isEmpty()) return false;
+    const QByteArray data = reply->readAll();
+    downloaded_ += data.size();
+    const qint64 stated = statedLength(reply);
+    if (downloaded_ > installerLimit_) {
+        abortDownload(QStringLiteral("the installer is larger than %1").arg(sizeText(installerLimit_)));
+        return false;
+    }
+    if (stated >= 0 && downloaded_ > stated) {
+        abortDownload(QStringLiteral("the server sent more than the %1 it announced").arg(sizeText(stated)));
+        return false;
+    }
+    if (download_->write(data) != data.size()) {
+        abortDownload(download_->errorString());
+        return false;
+    }
+    // The share of what was written, at every piece (Qt's own progress
+    // signal is held back for a while and would miss a stalled start).
+    if (!data.isEmpty()) onDownloadProgress(downloaded_, stated);
+    return true;
+}
+
+void UpdateController::abortDownload(const QString &reason) {
+    if (downloadAbortReason_.isEmpty()) downloadAbortReason_ = reason;
+    if (downloadReply_ && downloadReply_->isRunning()) downloadReply_->abort();
 }
 
 void UpdateController::onDownloadProgress(qint64 received, qint64 total) {
@@ -166,12 +265,14 @@ void UpdateController::onDownloadProgress(qint64 received, qint64 total) {
 
 void UpdateController::finishDownload(QNetworkReply *reply) {
     reply->deleteLater();
+    if (reply != downloadReply_) return;
+    ProgressOverlay::setCancelAction({});
+    if (reply->error() == QNetworkReply::NoError) takeDownloadData(reply);
     downloadReply_ = nullptr;
-    if (download_ && reply->error() == QNetworkReply::NoError) download_->write(reply->readAll());
     const bool written = download_ && download_->error() == QFileDevice::NoError && download_->flush();
     if (download_) download_->close();
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString why = reply->errorString();
+    if (!downloadAbortReason_.isEmpty() || reply->error() != QNetworkReply::NoError) {
+        const QString why = failureText(reply, downloadAbortReason_, transferTimeoutMs_);
         discardDownload();
         return failInstall(why);
     }

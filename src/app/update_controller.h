@@ -11,6 +11,7 @@
 #include "io/code_signature.h"
 
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -19,7 +20,6 @@
 class QFile;
 class QNetworkAccessManager;
 
-class QNetworkRequest;
 class QWidget;
 
 namespace orrin {
@@ -29,6 +29,16 @@ class UpdateController : public Controller {
 public:
     static constexpr int kCheckDelayMs = 5000;
     static constexpr int kInstallDelayMs = 2000;
+    // Either request fails when no byte arrives for this long.
+    static constexpr int kTransferTimeoutMs = 30000;
+    // The check's answer is read up to this size; a larger one fails the check.
+    static constexpr qint64 kMaxAnswerBytes = 1024 * 1024;
+    // The installer may be this large at most.
+    static constexpr qint64 kMaxInstallerBytes = qint64(1024) * 1024 * 1024;
+    // What the download holds in memory before it is written.
+    static constexpr qint64 kDownloadBufferBytes = 4 * 1024 * 1024;
+    // The dialog shows at most this many characters of the release notes.
+    static constexpr qsizetype kMaxNotesShown = 20000;
 
     explicit UpdateController(UpdateSettings settings = buildUpdateSettings());
     ~UpdateController() override;
@@ -46,6 +56,11 @@ public:
     void checkForUpdate();
     void downloadAndInstallUpdate();
     void onDownloadProgress(qint64 received, qint64 total);
+    // Ends a running download as a failure ("Update error: ..."); the
+    // progress overlay's Cancel button calls it.
+    void cancelDownload();
+    // The start of `releaseNotes` that the dialog shows.
+    QString notesShown() const;
 
     // The running version (the package's version text).
     QString runningVersion() const;
@@ -59,6 +74,9 @@ public:
     void setInstallerLauncher(InstallerLauncher launcher) { launch_ = std::move(launcher); }
     // Ends the application once the installer runs.
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+    // Other limits than kTransferTimeoutMs and kMaxInstallerBytes (tests).
+    void setTransferTimeout(int ms) { transferTimeoutMs_ = ms; }
+    void setInstallerLimit(qint64 bytes) { installerLimit_ = bytes; }
 
     // Where the last download went (empty before one).
     QString installerPath() const { return installerPath_; }
@@ -71,8 +89,11 @@ signals:
     void installFinished(bool started);
 
 private:
-    QNetworkRequest request(const QUrl &url) const;
+    QNetworkRequest request(const QUrl &url, QNetworkRequest::RedirectPolicy redirects) const;
+    void readAnswer(QNetworkReply *reply);
     void finishCheck(QNetworkReply *reply);
+    bool takeDownloadData(QNetworkReply *reply);
+    void abortDownload(const QString &reason);
     void finishDownload(QNetworkReply *reply);
     void failInstall(const QString &reason);
     void discardDownload();
@@ -83,8 +104,14 @@ private:
     InstallerLauncher launch_;
     std::function<void()> quit_;
     QNetworkAccessManager *network_ = nullptr;
+    int transferTimeoutMs_ = kTransferTimeoutMs;
+    qint64 installerLimit_ = kMaxInstallerBytes;
     QPointer<QNetworkReply> checkReply_;
+    QByteArray answer_;
+    QString checkAbortReason_;
     QPointer<QNetworkReply> downloadReply_;
+    qint64 downloaded_ = 0;
+    QString downloadAbortReason_;
     std::unique_ptr<QFile> download_;
     QString installerDir_;
     QString installerPath_;

@@ -20,31 +20,37 @@ bool isIdentifier(const QString &s) {
     return true;
 }
 
+// A numeric identifier: "0", or digits without a leading zero.
+bool isNumericIdentifier(const QString &s) { return isDigits(s) && (s.size() == 1 || s[0] != u'0'); }
+
 std::optional<quint64> number(const QString &s) {
-    if (!isDigits(s)) return std::nullopt;
+    if (!isNumericIdentifier(s)) return std::nullopt;
     bool ok = false;
     const quint64 v = s.toULongLong(&ok);
     if (!ok) return std::nullopt;
     return v;
 }
 
-// Splits "a.b.c" into identifiers that must all be well formed.
-std::optional<QStringList> identifiers(const QString &s) {
+// Splits "a.b.c" into identifiers that must all be well formed. A
+// pre-release identifier made of digits alone is a number and may not
+// start with "0" (unless it is "0"); build identifiers may.
+std::optional<QStringList> identifiers(const QString &s, bool preRelease) {
     const QStringList parts = s.split(u'.');
-    for (const QString &p : parts)
+    for (const QString &p : parts) {
         if (!isIdentifier(p)) return std::nullopt;
+        if (preRelease && isDigits(p) && !isNumericIdentifier(p)) return std::nullopt;
+    }
     return parts;
 }
 
 int compareIdentifier(const QString &a, const QString &b) {
     const bool an = isDigits(a), bn = isDigits(b);
     if (an && bn) {
-        // Compare by value without overflow: shorter (without leading zeros) is smaller.
-        QString x = a, y = b;
-        while (x.size() > 1 && x.startsWith(u'0')) x.remove(0, 1);
-        while (y.size() > 1 && y.startsWith(u'0')) y.remove(0, 1);
-        if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
-        return QString::compare(x, y);
+        // By value without overflow: numbers have no leading zeros, so the
+        // shorter is the smaller.
+        if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+        const int c = QString::compare(a, b);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     if (an) return -1;  // numeric identifiers rank below alphanumeric ones
     if (bn) return 1;
@@ -55,19 +61,19 @@ int compareIdentifier(const QString &a, const QString &b) {
 }  // namespace
 
 std::optional<SemanticVersion> SemanticVersion::parse(const QString &text) {
-    QString rest = text.trimmed();
+    QString rest = text;  // white space anywhere makes it malformed
     if (rest.isEmpty()) return std::nullopt;
     SemanticVersion v;
     const qsizetype plus = rest.indexOf(u'+');
     if (plus >= 0) {
-        const auto b = identifiers(rest.mid(plus + 1));
+        const auto b = identifiers(rest.mid(plus + 1), false);
         if (!b) return std::nullopt;
         v.build = *b;
         rest.truncate(plus);
     }
     const qsizetype dash = rest.indexOf(u'-');
     if (dash >= 0) {
-        const auto p = identifiers(rest.mid(dash + 1));
+        const auto p = identifiers(rest.mid(dash + 1), true);
         if (!p) return std::nullopt;
         v.preRelease = *p;
         rest.truncate(dash);

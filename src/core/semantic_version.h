@@ -16,7 +16,10 @@ struct SemanticVersion {
     QStringList preRelease;  // dot-separated identifiers after "-"
     QStringList build;       // dot-separated identifiers after "+"
 
-    // Empty, malformed or out-of-range text gives no value.
+    // Empty, malformed or out-of-range text gives no value: the grammar is
+    // Semantic Versioning 2.0.0's (no white space, no leading zero in a
+    // number or a numeric pre-release identifier), except that minor and
+    // patch may be left out.
     static std::optional<SemanticVersion> parse(const QString &text);
     // "1.3.0-rc.1+7": the three numbers always, then the identifiers.
     QString toString() const;

@@ -1,9 +1,10 @@
 #include "io/code_signature.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -11,30 +12,105 @@
 #include <wincrypt.h>
 #include <wintrust.h>
 #endif
+// After wincrypt.h: OpenSSL's headers take back the names it defines.
+#include <openssl/bio.h>
+#include <openssl/crypto.h>
+#include <openssl/objects.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs7.h>
+#include <openssl/x509.h>
+
 
 namespace orrin {
 
 namespace {
-constexpr int kVerifyTimeoutMs = 60000;
+
+constexpr int kToolTimeoutMs = 60000;
+constexpr qint64 kMaxSignatureBytes = 4 * 1024 * 1024;
 const QString kDefaultTrustStore = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
+
+struct ToolRun {
+    QString problem;  // the tool did not start or did not finish
+    bool succeeded = false;
+    QByteArray output;
+};
+
+// Runs the signature tool with `args`, an argument list (no shell).
+ToolRun runTool(const QString &program, const QStringList &args) {
+    ToolRun run;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted()) {
+        run.problem = QStringLiteral("the signature check could not be started");
+        return run;
+    }
+    if (!p.waitForFinished(kToolTimeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        run.problem = QStringLiteral("the signature check did not finish");
+        return run;
+    }
+    run.output = p.readAll();
+    run.succeeded = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return run;
+}
+
+template <typename T, void (*Free)(T *)>
+struct Freer {
+    void operator()(T *p) const { Free(p); }
+};
+using Pkcs7Ptr = std::unique_ptr<PKCS7, Freer<PKCS7, PKCS7_free>>;
+using BioPtr = std::unique_ptr<BIO, Freer<BIO, BIO_free_all>>;
+
+// The subject's common-name attribute itself, when it has exactly one.
+std::optional<QString> soleCommonName(const X509 *cert) {
+    const X509_NAME *subject = X509_get_subject_name(cert);
+    const int at = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+    if (at < 0 || X509_NAME_get_index_by_NID(subject, NID_commonName, at) >= 0) return std::nullopt;
+    const ASN1_STRING *value = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at));
+    unsigned char *utf8 = nullptr;
+    const int length = ASN1_STRING_to_UTF8(&utf8, value);
+    if (length < 0 || !utf8) return std::nullopt;
+    const QByteArray bytes(reinterpret_cast<const char *>(utf8), length);
+    OPENSSL_free(utf8);
+    if (bytes.contains('\0')) return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
 }  // namespace
 
 OsslsigncodeVerifier::OsslsigncodeVerifier(QString program, QString expectedPublisher, QString caFile)
     : program_(std::move(program)), expectedPublisher_(std::move(expectedPublisher)), caFile_(std::move(caFile)) {}
 
-QString OsslsigncodeVerifier::signerCommonName(const QString &report) {
-    // "Signer's certificate:" is followed by the primary signer's block; its
-    // first "Subject:" line is the signer's own certificate.
-    const qsizetype block = report.indexOf(QStringLiteral("Signer's certificate:"));
-    if (block < 0) return {};
-    static const QRegularExpression subjectLine(QStringLiteral("Subject:\\s*([^\\r\\n]*)"));
-    const auto m = subjectLine.match(report, block);
-    if (!m.hasMatch()) return {};
-    static const QRegularExpression cn(QStringLiteral("/CN=([^/]*)"));
-    QString name;
-    auto it = cn.globalMatch(m.captured(1));
-    while (it.hasNext()) name = it.next().captured(1);  // the last CN of the subject
-    return name.trimmed();
+std::optional<QString> OsslsigncodeVerifier::signerCommonName(const QByteArray &pkcs7Pem) {
+    if (pkcs7Pem.isEmpty() || pkcs7Pem.size() > kMaxSignatureBytes) return std::nullopt;
+    BioPtr bio(BIO_new_mem_buf(pkcs7Pem.constData(), int(pkcs7Pem.size())));
+    if (!bio) return std::nullopt;
+    Pkcs7Ptr p7(PEM_read_bio_PKCS7(bio.get(), nullptr, nullptr, nullptr));
+    if (!p7 || !PKCS7_type_is_signed(p7.get()) || !p7->d.sign) return std::nullopt;
+
+    // One signer, named by its issuer and serial number, and exactly one
+    // certificate in the signature that carries them: the one whose chain
+    // was checked is then the one whose name is read.
+    STACK_OF(PKCS7_SIGNER_INFO) *infos = PKCS7_get_signer_info(p7.get());
+    if (!infos || sk_PKCS7_SIGNER_INFO_num(infos) != 1) return std::nullopt;
+    const PKCS7_ISSUER_AND_SERIAL *id = sk_PKCS7_SIGNER_INFO_value(infos, 0)->issuer_and_serial;
+    STACK_OF(X509) *certs = p7->d.sign->cert;
+    if (!id || !certs) return std::nullopt;
+    X509 *signer = nullptr;
+    int matches = 0;
+    for (int i = 0; i < sk_X509_num(certs); ++i) {
+        X509 *cert = sk_X509_value(certs, i);
+        if (X509_NAME_cmp(X509_get_issuer_name(cert), id->issuer) == 0 &&
+            ASN1_INTEGER_cmp(X509_get0_serialNumber(cert), id->serial) == 0) {
+            signer = cert;
+            ++matches;
+        }
+    }
+    if (matches != 1) return std::nullopt;
+
+    return soleCommonName(signer);
 }
 
 QString OsslsigncodeVerifier::verify(const QString &path) const {
@@ -42,21 +118,26 @@ QString OsslsigncodeVerifier::verify(const QString &path) const {
     if (!QFileInfo(path).isFile()) return QStringLiteral("the downloaded file is missing");
     const QString ca = caFile_.isEmpty() ? kDefaultTrustStore : caFile_;
     if (!QFileInfo(ca).isReadable()) return QStringLiteral("no trust store to check the signature against");
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program_, {QStringLiteral("verify"), QStringLiteral("-CAfile"), ca, QStringLiteral("-in"), path});
-    if (!p.waitForStarted()) return QStringLiteral("the signature check could not be started");
-    if (!p.waitForFinished(kVerifyTimeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return QStringLiteral("the signature check did not finish");
-    }
-    const QString report = QString::fromUtf8(p.readAll());
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
-        !report.contains(QStringLiteral("Signature verification: ok")))
+
+    const ToolRun chain =
+        runTool(program_, {QStringLiteral("verify"), QStringLiteral("-CAfile"), ca, QStringLiteral("-in"), path});
+    if (!chain.problem.isEmpty()) return chain.problem;
+    if (!chain.succeeded || !chain.output.contains("Signature verification: ok"))
         return QStringLiteral("the installer has no valid signature");
-    const QString signer = signerCommonName(report);
-    if (signer != expectedPublisher_)
+
+    // The signer's name comes from its certificate, never from the printed
+    // report (which does not escape every separator inside a value).
+    QTemporaryDir scratch;  // readable by this user only
+    if (!scratch.isValid()) return QStringLiteral("no temporary folder for the signature check");
+    const QString signature = scratch.filePath(QStringLiteral("signature.pem"));
+    const ToolRun extract = runTool(program_, {QStringLiteral("extract-signature"), QStringLiteral("-pem"),
+                                               QStringLiteral("-in"), path, QStringLiteral("-out"), signature});
+    if (!extract.problem.isEmpty()) return extract.problem;
+    QFile file(signature);
+    if (!extract.succeeded || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the installer's signature could not be read");
+    const std::optional<QString> signer = signerCommonName(file.read(kMaxSignatureBytes + 1));
+    if (!signer || *signer != expectedPublisher_)
         return QStringLiteral("the installer is not signed by %1").arg(expectedPublisher_);
     return {};
 }
@@ -80,9 +161,12 @@ QString windowsSignerName(const std::wstring &file) {
             PCCERT_CONTEXT cert = CertFindCertificateInStore(store, X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, 0,
                                                              CERT_FIND_SUBJECT_CERT, info, nullptr);
             if (cert) {
-                wchar_t text[512] = {};
-                if (CertGetNameStringW(cert, CERT_NAME_ATTR_TYPE, 0, const_cast<char *>(szOID_COMMON_NAME), text, 512) > 1)
-                    name = QString::fromWCharArray(text);
+                // The same rule as elsewhere: exactly one common name.
+                const unsigned char *der = cert->pbCertEncoded;
+                if (X509 *x509 = d2i_X509(nullptr, &der, long(cert->cbCertEncoded))) {
+                    name = soleCommonName(x509).value_or(QString());
+                    X509_free(x509);
+                }
                 CertFreeCertificateContext(cert);
             }
         }

@@ -5,6 +5,7 @@
 // by anybody but the expected publisher.
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace orrin {
 
@@ -16,17 +17,20 @@ public:
     virtual QString verify(const QString &path) const = 0;
 };
 
-// Authenticode through `osslsigncode verify`: the chain must verify against
-// `caFile` (the system's trust store when empty) and the signer's common
-// name must equal `expectedPublisher`.
+// Authenticode through osslsigncode: `verify` checks the chain against
+// `caFile` (the system's trust store when empty); the signature taken out
+// with `extract-signature` then names the signer, whose certificate must
+// carry exactly one common name, equal to `expectedPublisher` as a whole.
 class OsslsigncodeVerifier : public CodeSignatureVerifier {
 public:
     OsslsigncodeVerifier(QString program, QString expectedPublisher, QString caFile = {});
     QString verify(const QString &path) const override;
 
-    // The common name of the primary signer in osslsigncode's report, or
-    // empty when there is none.
-    static QString signerCommonName(const QString &report);
+    // The common name in the subject of the signer's own certificate, read
+    // from a PKCS#7 signature in PEM form. None unless the signature has one
+    // signer, one certificate of that signer, and one common-name attribute
+    // in its subject.
+    static std::optional<QString> signerCommonName(const QByteArray &pkcs7Pem);
 
 private:
     QString program_;

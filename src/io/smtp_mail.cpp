@@ -23,15 +23,18 @@ bool isPrintableAscii(const QString &s) {
     return true;
 }
 
-// "=?UTF-8?B?...?=" words of at most 75 characters, never splitting a
-// character, joined by folding white space.
+constexpr qsizetype kFoldAt = 78;  // a header line's length where it can be folded
+
+// "=?UTF-8?B?...?=" words of at most 72 characters, never splitting a
+// character, separated by single spaces (where the header may be folded;
+// a reader joins adjacent encoded words without the space).
 QByteArray encodedWords(const QString &text) {
     constexpr int kMaxPayload = 45;  // bytes of UTF-8 per word: 60 base64 characters + 12 of framing
     QByteArray out;
     QByteArray chunk;
     auto flush = [&] {
         if (chunk.isEmpty()) return;
-        if (!out.isEmpty()) out += "\r\n ";
+        if (!out.isEmpty()) out += ' ';
         out += "=?UTF-8?B?" + chunk.toBase64() + "?=";
         chunk.clear();
     };
@@ -45,6 +48,50 @@ QByteArray encodedWords(const QString &text) {
     }
     flush();
     return out;
+}
+
+// The longest run of characters without a space: a line folded at spaces
+// is at least that long.
+qsizetype longestRun(const QByteArray &text) {
+    qsizetype longest = 0, run = 0;
+    for (char c : text) {
+        run = c == ' ' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Text that fits a header line once folded at its spaces, with room for
+// the longest field name we write before it ("Subject: ", "From: ").
+bool foldable(const QByteArray &text) { return longestRun(text) <= kFoldAt - qsizetype(sizeof("Subject: ") - 1); }
+
+// "Name: value" and CR LF, folded (a CR LF put before a space) so that no
+// line passes 78 characters where a space allows it. A space is a fold
+// point only when something other than spaces follows it, so that no line
+// holds white space alone. Unfolding gives back the value unchanged.
+QByteArray headerLine(const char *name, const QByteArray &value) {
+    QByteArray out = QByteArray(name) + ": ";
+    qsizetype lineStart = 0;
+    qsizetype i = 0;
+    while (i < value.size()) {
+        // The next word: the spaces before it and its characters.
+        qsizetype end = i;
+        while (end < value.size() && value[end] == ' ') ++end;
+        if (end == value.size()) {  // trailing spaces stay on this line
+            out += value.mid(i);
+            break;
+        }
+        while (end < value.size() && value[end] != ' ') ++end;
+        const QByteArray word = value.mid(i, end - i);
+        const bool startsWithSpace = word.startsWith(' ');
+        if (startsWithSpace && out.size() - lineStart + word.size() > kFoldAt && out.size() - lineStart > 0) {
+            out += "\r\n";
+            lineStart = out.size();
+        }
+        out += word;
+        i = end;
+    }
+    return out + "\r\n";
 }
 
 QByteArray foldedBase64(const QByteArray &data) {
@@ -105,14 +152,15 @@ QByteArray encodeDisplayName(const QString &name) {
             if (c == u'"' || c == u'\\') q += '\\';
             q += char(c.unicode());
         }
-        return q + "\"";
+        q += '"';
+        if (foldable(q)) return q;
     }
     return encodedWords(clean);
 }
 
 QByteArray encodeHeaderText(const QString &text) {
     const QString clean = withoutControls(text);
-    if (isPrintableAscii(clean)) return clean.toLatin1();
+    if (isPrintableAscii(clean) && foldable(clean.toLatin1())) return clean.toLatin1();
     return encodedWords(clean);
 }
 
@@ -121,13 +169,13 @@ QByteArray composeMail(const MailMessage &m, const QDateTime &date) {
     const QByteArray from = withoutControls(m.from).toUtf8();
     const QByteArray to = withoutControls(m.to).toUtf8();
     QByteArray out;
-    out += "Date: " + QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() +
-           " +0000\r\n";
-    out += "From: " + (name.isEmpty() ? QByteArray() : name + " ") + "<" + from + ">\r\n";
-    out += "To: <" + to + ">\r\n";
-    out += "Subject: " + encodeHeaderText(m.subject) + "\r\n";
+    out += headerLine("Date",
+                      QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " +0000");
+    out += headerLine("From", (name.isEmpty() ? QByteArray() : name + " ") + "<" + from + ">");
+    out += headerLine("To", "<" + to + ">");
+    out += headerLine("Subject", encodeHeaderText(m.subject));
     const QByteArray domain = from.contains('@') ? from.mid(from.indexOf('@') + 1) : QByteArray("localhost");
-    out += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain + ">\r\n";
+    out += headerLine("Message-ID", "<" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain + ">");
     out += "MIME-Version: 1.0\r\n";
     out += "Content-Type: text/plain; charset=UTF-8\r\n";
     out += "Content-Transfer-Encoding: base64\r\n";

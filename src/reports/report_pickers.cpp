@@ -1,7 +1,8 @@
 #include "reports/report_pickers.h"
 
-#include <QDialogButtonBox>
-#include <QGridLayout>
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,18 +15,26 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
 #include "core/clock.h"
+#include "reports/clock_dial.h"
 
 namespace orrin {
 
 namespace {
 constexpr IconGlyph kChevronLeft{0xE5CB, IconFamily::Material};
 constexpr IconGlyph kChevronRight{0xE5CC, IconFamily::Material};
-constexpr IconGlyph kArrowUp{0xE316, IconFamily::Material};
-constexpr IconGlyph kArrowDown{0xE313, IconFamily::Material};
 
 QString css(const QColor &c) { return c.name(QColor::HexArgb); }
+
+// The pickers' own few words, in the application's language.
+QString said(const char *english, const char *russian) {
+    return appSpeaksRussian() ? QString::fromUtf8(russian) : QString::fromUtf8(english);
+}
+
+// The theme's blue as a text or outline on the picker's surface.
+QColor accent() { return AppThemes::current().readableText(AppColors::primaryBlue); }
 
 QLabel *addTitle(QDialog *dialog, QVBoxLayout *layout, const QString &text) {
     QLabel *title = makeTextLabel(text, 18, 800, dialog);
@@ -35,52 +44,37 @@ QLabel *addTitle(QDialog *dialog, QVBoxLayout *layout, const QString &text) {
     return title;
 }
 
-// Cancel in the lighter look, OK filled, as the other dialogs' buttons.
-QDialogButtonBox *addButtons(QDialog *dialog, QVBoxLayout *layout) {
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    ok->setText(QStringLiteral("OK"));
-    cancel->setText(QStringLiteral("Cancel"));
-    ok->setProperty("filled", true);
-    // An outlined text button: legible in both themes beside the filled OK.
-    cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
-                                         " border-radius: 16px; padding: 8px 18px; font-weight: 700; }"
-                                         "QPushButton:focus { border: 2px solid %1; }")
-                              .arg(css(AppThemes::isDark() ? AppColors::white : AppColors::primaryBlue)));
-    for (QPushButton *b : {ok, cancel}) {
-        b->setMinimumSize(96, 40);
+QString textButtonSheet() {
+    const QColor blue = accent();
+    const QColor tint(blue.red(), blue.green(), blue.blue(), 36);
+    return QStringLiteral("QPushButton { background: transparent; color: %1; border: 2px solid transparent;"
+                          " border-radius: 16px; padding: 6px 16px; font-size: 15px; font-weight: 700; }"
+                          "QPushButton:hover { background: %2; }"
+                          "QPushButton:pressed { background: %2; }"
+                          "QPushButton:focus { border: 2px solid %1; }")
+        .arg(css(blue), css(tint));
+}
+
+// Cancel and OK as the theme's text buttons, at the right.
+void addButtons(QDialog *dialog, QVBoxLayout *layout, QPushButton *&ok, QPushButton *&cancel) {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addStretch(1);
+    cancel = new QPushButton(said("Cancel", "Отмена"), dialog);
+    cancel->setObjectName(QStringLiteral("pickerCancel"));
+    ok = new QPushButton(said("OK", "ОК"), dialog);
+    ok->setObjectName(QStringLiteral("pickerOk"));
+    for (QPushButton *b : {cancel, ok}) {
+        b->setMinimumSize(88, 40);
         b->setCursor(Qt::PointingHandCursor);
         b->setAccessibleName(b->text());
+        b->setAutoDefault(false);
+        row->addWidget(b);
     }
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     layout->addSpacing(8);
-    layout->addWidget(buttons);
-    return buttons;
-}
-
-// A round button showing one icon-font arrow.
-QToolButton *arrowButton(const IconGlyph &glyph, const QString &name, QWidget *parent) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(glyph.text());
-    b->setAccessibleName(name);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoRepeat(true);
-    b->setFixedSize(44, 36);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-QString arrowSheet(const QString &selector) {
-    const ThemeData &th = AppThemes::current();
-    return QStringLiteral("%1 { %2 color: %3; background: transparent; border: none; border-radius: 18px; }"
-                          "%1:hover { background: %4; }"
-                          "%1:focus { border: 2px solid %5; }")
-        .arg(selector, iconStyleSheet(IconFamily::Material, 30).remove(QLatin1Char('\n')), css(th.text),
-             css(QColor(AppColors::primaryBlue.red(), AppColors::primaryBlue.green(), AppColors::primaryBlue.blue(), 40)),
-             css(AppColors::primaryBlue));
+    layout->addLayout(row);
 }
 }  // namespace
 
@@ -91,33 +85,41 @@ ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, const QDate
                                                QWidget *parent)
     : QDialog(parent), calendar_(new QCalendarWidget(this)) {
     setObjectName(QStringLiteral("reportDatePicker"));
-    setWindowTitle(QStringLiteral("Select date"));
+    const QString title = said("Select date", "Выберите дату");
+    setWindowTitle(title);
+    setAccessibleName(title);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(0);
-    addTitle(this, layout, QStringLiteral("Select date"));
+    addTitle(this, layout, title);
+    // Month and day names, and the first day of the week, of the language.
+    calendar_->setLocale(appLocale());
+    calendar_->setFirstDayOfWeek(appLocale().firstDayOfWeek());
     calendar_->setDateRange(first, last);
     calendar_->setSelectedDate(initial);
     calendar_->setGridVisible(false);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    calendar_->setAccessibleName(QStringLiteral("Date"));
+    calendar_->setAccessibleName(said("Date", "Дата"));
     calendar_->setMinimumSize(320, 280);
     // The month arrows: icon-font chevrons instead of the toolkit's bitmaps.
     if (auto *prev = calendar_->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"))) {
         prev->setIcon(QIcon());
         prev->setText(kChevronLeft.text());
-        prev->setAccessibleName(QStringLiteral("Previous month"));
+        prev->setAccessibleName(said("Previous month", "Предыдущий месяц"));
     }
     if (auto *next = calendar_->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"))) {
         next->setIcon(QIcon());
         next->setText(kChevronRight.text());
-        next->setAccessibleName(QStringLiteral("Next month"));
+        next->setAccessibleName(said("Next month", "Следующий месяц"));
     }
     layout->addWidget(calendar_);
-    buttons_ = addButtons(this, layout);
+    addButtons(this, layout, ok_, cancel_);
+    // Enter or a double click on a day takes it.
+    connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
     restyle();
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &ReportDatePickerDialog::restyle);
+    if (auto *view = calendar_->findChild<QAbstractItemView *>()) view->setFocus();
 }
 
 void ReportDatePickerDialog::restyle() {
@@ -136,15 +138,16 @@ void ReportDatePickerDialog::restyle() {
             " font-size: 16px; selection-background-color: #FFFFFF; selection-color: %3; }"
             "QCalendarWidget QAbstractItemView { background: %2; color: %1; font-size: 15px;"
             " selection-background-color: %3; selection-color: #FFFFFF; outline: none; }"
+            "QCalendarWidget QAbstractItemView:focus { border: 2px solid %5; border-radius: 6px; }"
             "QCalendarWidget QAbstractItemView:disabled { color: %4; }"
             "QCalendarWidget QMenu { background: %2; color: %1; }")
-            .arg(text, surface, blue, css(AppColors::grey)));
+            .arg(text, surface, blue, css(AppColors::grey), css(accent())));
     for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
         if (auto *b = calendar_->findChild<QToolButton *>(QLatin1String(name))) {
             b->setStyleSheet(iconStyleSheet(IconFamily::Material, 28, AppColors::white));
             b->setFixedSize(40, 36);
         }
-    // Day names and weekends in the theme's text colour, today underlined.
+    // Day names and weekends in the theme's text colour.
     QTextCharFormat days;
     days.setForeground(th.text);
     days.setFontWeight(QFont::Bold);
@@ -153,64 +156,127 @@ void ReportDatePickerDialog::restyle() {
     weekend.setForeground(th.text);
     calendar_->setWeekdayTextFormat(Qt::Saturday, weekend);
     calendar_->setWeekdayTextFormat(Qt::Sunday, weekend);
+    for (QPushButton *b : {ok_, cancel_})
+        if (b) b->setStyleSheet(textButtonSheet());
 }
 
 ReportTimePickerDialog::ReportTimePickerDialog(const QTime &initial, QWidget *parent)
-    : QDialog(parent), edit_(new QTimeEdit(this)) {
+    : QDialog(parent), dial_(new ClockDial(timeUses24HourClock(), this)) {
     setObjectName(QStringLiteral("reportTimePicker"));
-    setWindowTitle(QStringLiteral("Select time"));
+    const QString title = said("Select time", "Выберите время");
+    setWindowTitle(title);
+    setAccessibleName(title);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(0);
-    addTitle(this, layout, QStringLiteral("Select time"));
-    // The same form as the Time field shows: "14:05" or "2:05 PM".
-    edit_->setDisplayFormat(reportTimePattern());
-    edit_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    edit_->setTime(initial);
-    edit_->setWrapping(true);
-    edit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    edit_->setAlignment(Qt::AlignCenter);
-    edit_->setAccessibleName(QStringLiteral("Time"));
-    edit_->setMinimumSize(220, 64);
+    addTitle(this, layout, title);
 
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    hourUp_ = arrowButton(kArrowUp, QStringLiteral("Hour up"), this);
-    minuteUp_ = arrowButton(kArrowUp, QStringLiteral("Minute up"), this);
-    hourDown_ = arrowButton(kArrowDown, QStringLiteral("Hour down"), this);
-    minuteDown_ = arrowButton(kArrowDown, QStringLiteral("Minute down"), this);
-    grid->addWidget(hourUp_, 0, 0, Qt::AlignCenter);
-    grid->addWidget(minuteUp_, 0, 1, Qt::AlignCenter);
-    grid->addWidget(edit_, 1, 0, 1, 2);
-    grid->addWidget(hourDown_, 2, 0, Qt::AlignCenter);
-    grid->addWidget(minuteDown_, 2, 1, Qt::AlignCenter);
-    layout->addLayout(grid);
-    auto step = [this](int seconds) { edit_->setTime(edit_->time().addSecs(seconds)); };
-    connect(hourUp_, &QToolButton::clicked, this, [step] { step(3600); });
-    connect(hourDown_, &QToolButton::clicked, this, [step] { step(-3600); });
-    connect(minuteUp_, &QToolButton::clicked, this, [step] { step(60); });
-    connect(minuteDown_, &QToolButton::clicked, this, [step] { step(-60); });
-    buttons_ = addButtons(this, layout);
-    setTabOrder(edit_, buttons_->button(QDialogButtonBox::Cancel));
+    // The picked time, its hour and minute each a button that picks that part.
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addStretch(1);
+    hour_ = new QPushButton(this);
+    hour_->setObjectName(QStringLiteral("pickerHour"));
+    hour_->setAccessibleName(said("Hour", "Часы"));
+    minute_ = new QPushButton(this);
+    minute_->setObjectName(QStringLiteral("pickerMinute"));
+    minute_->setAccessibleName(said("Minute", "Минуты"));
+    auto *parts = new QButtonGroup(this);
+    for (QPushButton *b : {hour_, minute_}) {
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        b->setCursor(Qt::PointingHandCursor);
+        parts->addButton(b);
+    }
+    auto *colon = makeTextLabel(QStringLiteral(":"), 40, 700, this);
+    colon->setObjectName(QStringLiteral("pickerColon"));
+    header->addWidget(hour_);
+    header->addWidget(colon);
+    header->addWidget(minute_);
+    if (!dial_->uses24HourClock()) {
+        auto *halves = new QVBoxLayout;
+        halves->setSpacing(4);
+        am_ = new QPushButton(QStringLiteral("AM"), this);
+        am_->setObjectName(QStringLiteral("pickerAm"));
+        pm_ = new QPushButton(QStringLiteral("PM"), this);
+        pm_->setObjectName(QStringLiteral("pickerPm"));
+        auto *group = new QButtonGroup(this);
+        for (QPushButton *b : {am_, pm_}) {
+            b->setCheckable(true);
+            b->setAutoDefault(false);
+            b->setAccessibleName(b->text());
+            b->setCursor(Qt::PointingHandCursor);
+            group->addButton(b);
+            halves->addWidget(b);
+        }
+        header->addSpacing(8);
+        header->addLayout(halves);
+        connect(am_, &QPushButton::clicked, dial_, [this] { dial_->setAfternoon(false); });
+        connect(pm_, &QPushButton::clicked, dial_, [this] { dial_->setAfternoon(true); });
+    }
+    header->addStretch(1);
+    layout->addLayout(header);
+    layout->addSpacing(12);
+    layout->addWidget(dial_, 1, Qt::AlignHCenter);
+    dial_->setMinimumSize(dial_->sizeHint());
+    addButtons(this, layout, ok_, cancel_);
+
+    connect(hour_, &QPushButton::clicked, dial_, [this] { dial_->setPart(ClockDial::Part::Hour); });
+    connect(minute_, &QPushButton::clicked, dial_, [this] { dial_->setPart(ClockDial::Part::Minute); });
+    connect(dial_, &ClockDial::timeChanged, this, &ReportTimePickerDialog::showTime);
+    connect(dial_, &ClockDial::partChanged, this, &ReportTimePickerDialog::showTime);
+    connect(dial_, &ClockDial::confirmed, this, &QDialog::accept);
+    dial_->setTime(initial);
+    showTime();
     restyle();
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &ReportTimePickerDialog::restyle);
-    edit_->setFocus();
+    dial_->setFocus();
+}
+
+void ReportTimePickerDialog::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    dial_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportTimePickerDialog::setTime(const QTime &time) { dial_->setTime(time); }
+
+void ReportTimePickerDialog::showTime() {
+    const QTime t = dial_->time();
+    const int shownHour = dial_->uses24HourClock() ? t.hour() : (t.hour() % 12 == 0 ? 12 : t.hour() % 12);
+    hour_->setText(dial_->uses24HourClock() ? QStringLiteral("%1").arg(shownHour, 2, 10, QLatin1Char('0'))
+                                            : QString::number(shownHour));
+    minute_->setText(QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')));
+    hour_->setChecked(dial_->part() == ClockDial::Part::Hour);
+    minute_->setChecked(dial_->part() == ClockDial::Part::Minute);
+    if (am_) {
+        am_->setChecked(t.hour() < 12);
+        pm_->setChecked(t.hour() >= 12);
+    }
 }
 
 void ReportTimePickerDialog::restyle() {
     const ThemeData &th = AppThemes::current();
-    edit_->setStyleSheet(QStringLiteral("QTimeEdit { font-size: 32px; font-weight: 700; color: %1; background: %2;"
-                                        " border: 1px solid %3; border-radius: 12px; padding: 6px 12px;"
-                                        " selection-background-color: %4; selection-color: #FFFFFF; }"
-                                        "QTimeEdit:focus { border: 2px solid %4; }")
-                             .arg(css(th.text), css(DialogHost::surfaceColor()), css(QColor(0xBD, 0xBD, 0xBD)),
-                                  css(AppColors::primaryBlue)));
-    for (QToolButton *b : {hourUp_, hourDown_, minuteUp_, minuteDown_}) b->setStyleSheet(arrowSheet(QStringLiteral("QToolButton")));
+    const QColor blue = accent();
+    const QColor tint(blue.red(), blue.green(), blue.blue(), 40);
+    const QColor face = th.dark ? QColor(0x3C, 0x3F, 0x43) : AppColors::cardLight;
+    auto chip = [&](int px) {
+        return QStringLiteral("QPushButton { background: %1; color: %2; border: 2px solid transparent; border-radius: 10px;"
+                              " font-size: %5px; font-weight: 700; padding: 2px 10px; }"
+                              "QPushButton:checked { background: %3; color: %4; }"
+                              "QPushButton:focus { border: 2px solid %4; }")
+            .arg(css(face), css(th.text), css(tint), css(blue))
+            .arg(px);
+    };
+    hour_->setStyleSheet(chip(40));
+    minute_->setStyleSheet(chip(40));
+    for (QPushButton *b : {am_, pm_})
+        if (b) b->setStyleSheet(chip(14));
+    for (QPushButton *b : {ok_, cancel_}) b->setStyleSheet(textButtonSheet());
+    dial_->update();
 }
 
 QTime ReportTimePickerDialog::selectedTime() const {
-    const QTime t = edit_->time();
+    const QTime t = dial_->time();
     return QTime(t.hour(), t.minute());
 }
 
@@ -221,10 +287,7 @@ void pickReportDate(Observable<std::optional<QDate>> &reportDate, QWidget *conte
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, target] {
         if (target) static_cast<Observable<std::optional<QDate>> *>(target.data())->set(dialog->selectedDate());
     });
-    if (field)
-        DialogHost::openNear(dialog, field);
-    else
-        DialogHost::open(dialog);
+    DialogHost::openNear(dialog, field ? field : context);
 }
 
 void pickReportTime(Observable<std::optional<QTime>> &reportTime, QWidget *context, QWidget *field) {
@@ -235,10 +298,7 @@ void pickReportTime(Observable<std::optional<QTime>> &reportTime, QWidget *conte
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, target] {
         if (target) static_cast<Observable<std::optional<QTime>> *>(target.data())->set(dialog->selectedTime());
     });
-    if (field)
-        DialogHost::openNear(dialog, field);
-    else
-        DialogHost::open(dialog);
+    DialogHost::openNear(dialog, field ? field : context);
 }
 
 }  // namespace orrin

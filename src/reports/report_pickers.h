@@ -1,24 +1,27 @@
 #pragma once
-// The date and time pickers of the report dialogs. Each opens beside its
-// field (DialogHost::openNear; centred over `context` without a field),
-// returns at once and stores the user's choice in the given observable when
-// the user confirms; a cancel keeps the earlier value. Both are drawn in the
-// theme (Mulish, the theme's colours, icon-font arrows) and the time picker
-// shows the time in the same form as the field (reportTimePattern).
+// The date and time pickers of the report dialogs and of the screens that
+// ask for a date or a time of day. Each opens centred over what opened it
+// (DialogHost::openNear), returns at once and stores the user's choice in
+// the given observable when the user confirms; a cancel keeps the earlier
+// value. Both are drawn in the theme (Mulish, the theme's colours, icon-font
+// arrows, text buttons) and speak the application's language: titles,
+// buttons, month and day names. The time picker is a clock face (ClockDial)
+// under the picked time, shown in the same form as the field
+// (reportTimePattern).
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialog>
 #include <QTime>
-#include <QTimeEdit>
 
 #include "app/ui/observable.h"
 
 #include <optional>
 
-class QDialogButtonBox;
-class QToolButton;
+class QPushButton;
 
 namespace orrin {
+
+class ClockDial;
 
 class ReportDatePickerDialog : public QDialog {
     Q_OBJECT
@@ -31,37 +34,48 @@ public:
     ReportDatePickerDialog(const QDate &initial, const QDate &first, const QDate &last, QWidget *parent = nullptr);
     QCalendarWidget *calendar() const { return calendar_; }
     QDate selectedDate() const { return calendar_->selectedDate(); }
-    QDialogButtonBox *buttons() const { return buttons_; }
+    QPushButton *okButton() const { return ok_; }
+    QPushButton *cancelButton() const { return cancel_; }
 
 private:
     void restyle();
     QCalendarWidget *calendar_;
-    QDialogButtonBox *buttons_;
+    QPushButton *ok_ = nullptr;
+    QPushButton *cancel_ = nullptr;
 };
 
 class ReportTimePickerDialog : public QDialog {
     Q_OBJECT
 public:
     ReportTimePickerDialog(const QTime &initial, QWidget *parent = nullptr);
-    QTimeEdit *timeEdit() const { return edit_; }
+    ClockDial *dial() const { return dial_; }
     QTime selectedTime() const;
-    QDialogButtonBox *buttons() const { return buttons_; }
-    // The arrows that step the hours and the minutes up and down.
-    QToolButton *hourUp() const { return hourUp_; }
-    QToolButton *hourDown() const { return hourDown_; }
-    QToolButton *minuteUp() const { return minuteUp_; }
-    QToolButton *minuteDown() const { return minuteDown_; }
+    void setTime(const QTime &time);
+    QPushButton *okButton() const { return ok_; }
+    QPushButton *cancelButton() const { return cancel_; }
+    // The picked hour and minute above the dial; a click picks that part.
+    QPushButton *hourButton() const { return hour_; }
+    QPushButton *minuteButton() const { return minute_; }
+    // The halves of the day on the 12-hour clock (nullptr on the 24-hour one).
+    QPushButton *amButton() const { return am_; }
+    QPushButton *pmButton() const { return pm_; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
 
 private:
+    void showTime();
     void restyle();
-    QTimeEdit *edit_;
-    QDialogButtonBox *buttons_;
-    QToolButton *hourUp_, *hourDown_, *minuteUp_, *minuteDown_;
+    ClockDial *dial_;
+    QPushButton *hour_, *minute_;
+    QPushButton *am_ = nullptr, *pm_ = nullptr;
+    QPushButton *ok_ = nullptr;
+    QPushButton *cancel_ = nullptr;
 };
 
 // Opens the date picker on `reportDate` (today while it holds no date), with
 // 1 January 2020 to 1 January 2100 selectable; a confirmed date is stored.
-// It opens beside `field` when one is given.
+// It opens centred over the dialog that holds `field` when one is given.
 void pickReportDate(Observable<std::optional<QDate>> &reportDate, QWidget *context, QWidget *field = nullptr);
 
 // Opens the time picker on `reportTime` (the current time of day while it

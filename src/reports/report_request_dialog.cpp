@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -106,7 +107,16 @@ void ReportRequestDialog::pickTime() {
 }
 
 void ReportRequestDialog::download() {
+    QPointer<ReportRequestDialog> self(this);
     if (options_.onDownload) options_.onDownload(this);
+    if (!self || !isVisible() || result() == QDialog::Accepted) return;
+    // Refused: the focus goes to the first field still wanting a value.
+    if (options_.reportDate && !options_.reportDate->get())
+        dateField_->lineEdit()->setFocus(Qt::OtherFocusReason);
+    else if (options_.reportTime && !options_.reportTime->get())
+        timeField_->lineEdit()->setFocus(Qt::OtherFocusReason);
+    else if (portField_ && options_.port && options_.port->text().trimmed().isEmpty())
+        portField_->lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
 bool ReportRequestDialog::eventFilter(QObject *watched, QEvent *event) {
@@ -114,7 +124,11 @@ bool ReportRequestDialog::eventFilter(QObject *watched, QEvent *event) {
     const bool time = watched == timeField_->lineEdit();
     if (date || time) {
         bool open = false;
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Enter and Space stay with the field (no shortcut, no default button).
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) event->accept();
+        } else if (event->type() == QEvent::MouseButtonRelease)
             open = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
         else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();

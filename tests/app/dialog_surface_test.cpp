@@ -13,7 +13,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "app/theme/app_colors.h"
 
 namespace orrin {
 namespace {
@@ -54,8 +59,11 @@ TEST_F(DialogSurfaceTest, DialogIsARoundedEdgedPanelOverAScrimInBothThemes) {
         auto window = test::makeWindow(900, 700);
         QDialog *d = makeDialog(window.get());
         DialogHost::open(d);
-        EXPECT_TRUE(d->windowFlags() & Qt::FramelessWindowHint);
-        EXPECT_TRUE(d->testAttribute(Qt::WA_TranslucentBackground));
+        // Inside the window, never a window of its own (a see-through window
+        // shows black where no compositor runs).
+        EXPECT_FALSE(d->isWindow());
+        EXPECT_EQ(d->parentWidget(), window.get());
+        EXPECT_FALSE(d->testAttribute(Qt::WA_TranslucentBackground));
         // The layout keeps its margins inside the panel.
         EXPECT_EQ(d->layout()->contentsMargins().left(), 16 + DialogHost::kShadow);
 
@@ -91,7 +99,8 @@ TEST_F(DialogSurfaceTest, SheetRoundsItsTopCornersAndSitsOnTheBottomEdge) {
         auto window = test::makeWindow(900, 700);
         QDialog *sheet = makeDialog(window.get());
         DialogHost::openSheet(sheet);
-        EXPECT_EQ(sheet->geometry().bottom(), window->geometry().bottom());
+        EXPECT_FALSE(sheet->isWindow());
+        EXPECT_EQ(sheet->geometry().bottom(), window->rect().bottom());
         EXPECT_EQ(sheet->width(), 900);
         const QImage img = shot(sheet);
         const int m = DialogHost::kShadow;
@@ -102,20 +111,123 @@ TEST_F(DialogSurfaceTest, SheetRoundsItsTopCornersAndSitsOnTheBottomEdge) {
         DialogHost::closeTop();
     }
 }
-
-TEST_F(DialogSurfaceTest, APickerOpensBesideItsFieldNotOverIt) {
+// What a user meets around an open dialog: the whole window dimmed, clicks
+// on the page taken by the scrim, toasts above the dialog, the focus inside
+// it and back at the opener once it closes.
+TEST_F(DialogSurfaceTest, TheScrimCoversTheWholeWindowAndTakesItsClicks) {
     auto window = test::makeWindow(900, 700);
-    auto *field = new QLineEdit(window.get());
-    field->setGeometry(100, 100, 300, 40);
-    field->show();
-    QDialog *d = makeDialog(nullptr);
-    DialogHost::openNear(d, field);
+    // A button laid straight on the window, as the add buttons float.
+    auto *under = new QPushButton(QStringLiteral("Add"), window.get());
+    under->setGeometry(800, 600, 80, 80);
+    under->show();
+    int clicks = 0;
+    QObject::connect(under, &QPushButton::clicked, [&] { ++clicks; });
+    QDialog *d = makeDialog(window.get());
+    DialogHost::open(d);
     QCoreApplication::processEvents();
-    const int m = DialogHost::kShadow;
-    const QRect panel = d->frameGeometry().adjusted(m, m, -m, -m);
-    const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
-    EXPECT_FALSE(panel.intersects(fieldOnScreen));
-    EXPECT_GE(panel.top(), fieldOnScreen.bottom());  // room below: it opens below
+    const QImage img = shot(window.get());
+    // Dimmed at every corner and over the button, the app bar's place too.
+    for (const QPoint &at : {QPoint(2, 2), QPoint(897, 2), QPoint(2, 697), QPoint(840, 640)}) {
+        const QColor c = img.pixelColor(at);
+        EXPECT_LT(c.lightness(), 200) << at.x() << "," << at.y() << " " << c.name().toStdString();
+    }
+    // A click where the button lies reaches the scrim, not the button.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(840, 640));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(DialogHost::count(), 1);
+    // No see-through window anywhere.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->testAttribute(Qt::WA_TranslucentBackground)) << w->metaObject()->className();
+    DialogHost::closeTop();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(840, 640));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DialogSurfaceTest, AToastStandsAboveEveryDialogAndSheet) {
+    auto window = test::makeWindow(900, 700);
+    Toasts::error(QStringLiteral("All fields must be filled in!"));
+    QDialog *sheet = makeDialog(window.get());
+    sheet->resize(900, 690);  // reaches over the toast's place
+    DialogHost::openSheet(sheet);
+    QDialog *d = makeDialog(window.get());
+    d->resize(880, 680);
+    DialogHost::open(d);
+    QCoreApplication::processEvents();
+    auto *toast = window->findChild<QWidget *>(QStringLiteral("toast"));
+    ASSERT_TRUE(toast);
+    ASSERT_TRUE(toast->isVisible());
+    const QPoint at = toast->mapTo(window.get(), QPoint(6, toast->height() / 2));
+    const QColor c = shot(window.get()).pixelColor(at);
+    EXPECT_TRUE(near(c, AppColors::errorRed, 12)) << c.name().toStdString();
+    Toasts::clearAll();
+}
+
+TEST_F(DialogSurfaceTest, FocusGoesInStaysInsideAndReturnsToTheOpener) {
+    auto window = test::makeWindow(900, 700);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *opener = new QLineEdit(window.get());
+    opener->setObjectName(QStringLiteral("opener"));
+    opener->setGeometry(10, 10, 200, 30);
+    opener->show();
+    auto *after = new QLineEdit(window.get());  // next on the page
+    after->setGeometry(10, 50, 200, 30);
+    after->show();
+    opener->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), opener);
+
+    QDialog *d = makeDialog(window.get());
+    auto *second = new QLineEdit(d);
+    d->layout()->addWidget(second);
+    DialogHost::open(d);
+    QCoreApplication::processEvents();
+    QWidget *first = d->findChildren<QLineEdit *>().first();
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    // Tab and Backtab circle inside the dialog, never onto the page.
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(d->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_TRUE(d->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+    // Escape closes it; the focus is back where it was.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DialogHost::count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), opener);
+}
+
+TEST_F(DialogSurfaceTest, APickerOpensCentredOverItsDialogInsideTheWindow) {
+    for (const QSize &size : {QSize(900, 700), QSize(400, 360)}) {
+        SCOPED_TRACE(size.width());
+        auto window = test::makeWindow(size.width(), size.height());
+        QDialog *owner = makeDialog(window.get());
+        auto *field = new QLineEdit(owner);
+        owner->layout()->addWidget(field);
+        DialogHost::open(owner);
+        QDialog *picker = makeDialog(owner);
+        picker->resize(300, 260);
+        DialogHost::openNear(picker, field);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(DialogHost::top(), picker);
+        EXPECT_EQ(picker->parentWidget(), window.get());
+        EXPECT_TRUE(window->rect().contains(picker->geometry())) << picker->geometry().x() << "," << picker->geometry().y();
+        EXPECT_LE((picker->geometry().center() - owner->geometry().center()).manhattanLength(), 2);
+        // The dialog below is dimmed with the page; the picker sits over the scrim.
+        QWidget *scrim = DialogHost::scrim(window.get());
+        ASSERT_TRUE(scrim);
+        const QList<QObject *> order = window->children();
+        EXPECT_LT(order.indexOf(owner), order.indexOf(scrim));
+        EXPECT_LT(order.indexOf(scrim), order.indexOf(picker));
+        // Closing the owner takes its picker along.
+        DialogHost::closeAll();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(DialogHost::count(), 0);
+    }
 }
 
 }  // namespace

@@ -116,6 +116,20 @@ TEST_F(FeedbackScreenTest, SendsTheMailAndEmptiesTheForm) {
     EXPECT_TRUE(screen->nameInput()->errorText().isEmpty());
 }
 
+TEST_F(FeedbackScreenTest, AThreeThousandCharacterNameIsSentInFoldedHeaderLines) {
+    startServer();
+    const QString name = QStringLiteral("Master Mariner Ivan Petrovich Sidorov-").repeated(79).left(3000);
+    ASSERT_EQ(name.size(), 3000);
+    fill(name, QStringLiteral("ivan@ship.test"), QStringLiteral("Pump 2"), 1);
+    ASSERT_TRUE(send());
+    EXPECT_EQ(Toasts::last(), QStringLiteral("Your email has been sent successfully!"));
+    const QJsonObject m = received();
+    EXPECT_EQ(m["from_display_name"].toString(), name);
+    EXPECT_EQ(m["from_address"].toString(), kUser);
+    for (const QString &line : m["raw_headers"].toString().split(QStringLiteral("\r\n")))
+        EXPECT_LE(line.size(), 78) << line.left(100).toStdString();
+}
+
 TEST_F(FeedbackScreenTest, WithoutATopicTheSubjectEndsAfterTheColon) {
     startServer();
     fill(QStringLiteral("Иван"), QStringLiteral("word"), QStringLiteral("   "), -1);

@@ -1,4 +1,6 @@
 #include "app/update_controller.h"
+#include "app/theme/app_themes.h"
+#include "contrast.h"
 #include "app/ui/dialogs.h"
 #include "app_test_support.h"
 #include "app/ui/overlays.h"
@@ -6,6 +8,7 @@
 #include "test_files.h"
 #include "test_peers.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -56,9 +60,16 @@ protected:
     void serve(const QString &relative, const QByteArray &body, int status = 200, bool noLength = false) {
         const QString file = root.filePath(relative);
         QDir().mkpath(QFileInfo(file).path());
+        for (const char *suffix : {".status", ".nolength", ".redirect", ".pad", ".stall", ".gzip"})
+            QFile::remove(file + suffix);
         testing::writeFile(file, body);
         if (status != 200) testing::writeFile(file + ".status", QByteArray::number(status));
         if (noLength) testing::writeFile(file + ".nolength", "");
+    }
+    // Changes how the server sends `relative` (see https_server.py): "pad",
+    // "stall", "redirect", "gzip", "nolength".
+    void mark(const QString &relative, const char *how, const QByteArray &value = {}) {
+        testing::writeFile(root.filePath(relative) + "." + how, value);
     }
     void answer(const QString &version, const QString &url = QString()) {
         const QString download = url.isEmpty() ? origin() + "/files/setup.exe" : url;
@@ -141,9 +152,13 @@ TEST_F(UpdateControllerTest, FailedChecksShowNothing) {
         {"json array", R"(["9.0.0"])", 200},
         {"version not text", R"({"version": 9, "download_url": "https://x/y", "notes": ""})", 200},
         {"version malformed", R"({"version": "v9", "download_url": "https://x/y", "notes": ""})", 200},
+        {"leading zero in a number", R"({"version": "09.0.0", "download_url": "https://x/y", "notes": ""})", 200},
+        {"leading zero in a pre-release number", R"({"version": "9.0.0-rc.01", "download_url": "https://x/y", "notes": ""})",
+         200},
+        {"white space before", R"({"version": " 9.0.0", "download_url": "https://x/y", "notes": ""})", 200},
+        {"white space after", R"({"version": "9.0.0\n", "download_url": "https://x/y", "notes": ""})", 200},
     };
     for (const Case &c : cases) {
-        QFile::remove(root.filePath(kAnswerPath + ".status"));
         serve(kAnswerPath, c.body, c.status);
         auto update = controller();
         update->checkForUpdate();
@@ -151,6 +166,214 @@ TEST_F(UpdateControllerTest, FailedChecksShowNothing) {
         EXPECT_FALSE(update->updateAvailable.get()) << c.what;
         EXPECT_TRUE(Toasts::last().isEmpty()) << c.what;
     }
+}
+
+TEST_F(UpdateControllerTest, TheAnswerIsReadUpToOneMebibyte) {
+    startServer();
+    const QByteArray head = R"({"version": "9.0.0", "download_url": "https://localhost/setup.exe", "notes": ")";
+    const QByteArray tail = R"("})";
+    auto answerOfSize = [&](qint64 size) { return head + QByteArray(size - head.size() - tail.size(), 'n') + tail; };
+    struct Case {
+        const char *what;
+        QByteArray body;
+        qint64 padding;  // spaces streamed before the body
+        bool noLength;
+        bool shown;
+    };
+    const qint64 mib = UpdateController::kMaxAnswerBytes;
+    const Case cases[] = {
+        {"exactly 1 MiB", answerOfSize(mib), 0, false, true},
+        {"exactly 1 MiB, no length", answerOfSize(mib), 0, true, true},
+        {"a byte more", answerOfSize(mib + 1), 0, false, false},
+        {"a byte more, no length", answerOfSize(mib + 1), 0, true, false},
+        {"300 MB stated", answerOfSize(1000), 300'000'000, false, false},
+        {"300 MB streamed without a length", answerOfSize(1000), 300'000'000, true, false},
+    };
+    for (const Case &c : cases) {
+        serve(kAnswerPath, c.body, 200, c.noLength);
+        if (c.padding) mark(kAnswerPath, "pad", QByteArray::number(c.padding));
+        auto update = controller();
+        QElapsedTimer took;
+        took.start();
+        update->checkForUpdate();
+        ASSERT_TRUE(waitFor(update.get(), SIGNAL(checkFinished()))) << c.what;
+        EXPECT_EQ(update->updateAvailable.get(), c.shown) << c.what;
+        EXPECT_LT(took.elapsed(), 10000) << c.what;  // never read to the end
+        EXPECT_TRUE(Toasts::last().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(UpdateControllerTest, TheCheckFollowsRedirectsOnlyOnItsOrigin) {
+    startServer();
+    const QString other = QStringLiteral("https://127.0.0.1:%1").arg(server->port());  // same server, another origin
+    serve("moved/index", R"({"version": "9.0.0", "download_url": "https://localhost/setup.exe", "notes": ""})");
+    struct Case {
+        const char *what;
+        QString location;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"same origin", origin() + "/moved/?product=kb-solvan&platform=windows", true},
+        {"another host", other + "/moved/?product=kb-solvan&platform=windows", false},
+        {"plain http", QStringLiteral("http://localhost:%1/moved/").arg(server->port()), false},
+    };
+    for (const Case &c : cases) {
+        serve(kAnswerPath, "");
+        mark(kAnswerPath, "redirect", c.location.toUtf8());
+        auto update = controller();
+        update->checkForUpdate();
+        ASSERT_TRUE(waitFor(update.get(), SIGNAL(checkFinished()))) << c.what;
+        EXPECT_EQ(update->updateAvailable.get(), c.shown) << c.what;
+    }
+}
+
+TEST_F(UpdateControllerTest, AStalledCheckEndsSilently) {
+    startServer();
+    serve(kAnswerPath, R"({"version": "9.0.0", "download_url": "https://localhost/setup.exe", "notes": ""})");
+    mark(kAnswerPath, "stall", "10");
+    auto update = controller();
+    update->setTransferTimeout(500);
+    update->checkForUpdate();
+    ASSERT_TRUE(waitFor(update.get(), SIGNAL(checkFinished())));
+    EXPECT_FALSE(update->updateAvailable.get());
+    EXPECT_TRUE(Toasts::last().isEmpty());
+}
+
+// A server that sends a tenth of the installer and then nothing: the
+// overlay goes, with the update error, after the transfer timeout or at
+// the overlay's Cancel button, and the update button is back.
+TEST_F(UpdateControllerTest, AStalledDownloadEndsByItsTimeoutOrByCancel) {
+    startServer();
+    test::ScreenTestEnv env;
+    auto window = test::makeWindow();
+    const QString file = root.filePath("files/setup.exe");
+    ASSERT_TRUE(pki->writeSignedProgram(file, TestPki::Signer::Publisher));
+    const QByteArray installer = testing::readAll(file);
+    enum class Press { Nothing, Mouse, ScreenReader };
+    struct Case {
+        const char *what;
+        int timeoutMs;
+        Press cancel;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"nothing for the timeout", 1500, Press::Nothing, "Update error: the server sent nothing for 1.5 seconds"},
+        {"Cancel clicked", UpdateController::kTransferTimeoutMs, Press::Mouse, "Update error: the download was cancelled"},
+        {"Cancel pressed by a screen reader", UpdateController::kTransferTimeoutMs, Press::ScreenReader,
+         "Update error: the download was cancelled"},
+    };
+    for (const Case &c : cases) {
+        serve("files/setup.exe", installer);
+        mark("files/setup.exe", "stall", QByteArray::number(installer.size() / 10));
+        Toasts::clearAll();
+        auto update = controller();
+        update->setTransferTimeout(c.timeoutMs);
+        update->updateAvailable.set(true);
+        update->downloadUrl = origin() + "/files/setup.exe";
+        QWidget *button = buildUpdateButton(update.get(), window.get());
+        QSignalSpy done(update.get(), SIGNAL(installFinished(bool)));
+        update->downloadAndInstallUpdate();
+        ASSERT_TRUE(waitUntil([&] { return update->downloadProgress.get() > 0.0; })) << c.what;
+        EXPECT_NEAR(update->downloadProgress.get(), 0.1, 0.01) << c.what;
+        EXPECT_EQ(ProgressOverlay::status(), QStringLiteral("Loading: 10%")) << Toasts::last().toStdString();
+        EXPECT_TRUE(button->isHidden());
+        auto *cancel = window->findChild<QPushButton *>("progressCancel");
+        ASSERT_NE(cancel, nullptr) << c.what;
+        EXPECT_TRUE(cancel->isVisible());
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        const QByteArray shots = qgetenv("ORRIN_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) window->grab().save(QString::fromLocal8Bit(shots) + "/update-progress-cancel.png");
+        if (c.cancel == Press::Mouse) QTest::mouseClick(cancel, Qt::LeftButton);
+        if (c.cancel == Press::ScreenReader)
+            QAccessible::queryAccessibleInterface(cancel)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(done.count() == 1 || done.wait(15000)) << c.what;
+        EXPECT_FALSE(done.at(0).at(0).toBool());
+        EXPECT_EQ(Toasts::last(), QString::fromUtf8(c.reason)) << c.what;
+        EXPECT_EQ(Toasts::lastKind(), MessageKind::Info);
+        EXPECT_FALSE(ProgressOverlay::isShowing()) << c.what;
+        EXPECT_FALSE(update->isDownloading.get());
+        EXPECT_FALSE(button->isHidden()) << c.what;  // the user can try again
+        EXPECT_FALSE(QFileInfo::exists(update->installerPath())) << c.what;
+        delete button;
+    }
+    EXPECT_TRUE(launched.isEmpty());
+}
+
+TEST_F(UpdateControllerTest, ADownloadPastItsLimitIsAnUpdateError) {
+    startServer();
+    QByteArray zeros(3'000'000, '\0');
+    QByteArray gzipped;
+    {
+        // gzip's own framing around zlib's deflate data.
+        QProcess gzip;
+        gzip.start("gzip", {"-c"});
+        ASSERT_TRUE(gzip.waitForStarted());
+        gzip.write(zeros);
+        gzip.closeWriteChannel();
+        ASSERT_TRUE(gzip.waitForFinished());
+        gzipped = gzip.readAllStandardOutput();
+    }
+    struct Case {
+        const char *what;
+        QByteArray body;
+        bool noLength;
+        bool gzip;
+    };
+    const Case cases[] = {
+        {"a stated length past the limit", QByteArray(200 * 1024, 'x'), false, false},
+        {"no length, more bytes than the limit", QByteArray(200 * 1024, 'x'), true, false},
+        {"a small compressed answer that unpacks past the limit", gzipped, false, true},
+    };
+    for (const Case &c : cases) {
+        serve("files/big.exe", c.body, 200, c.noLength);
+        if (c.gzip) mark("files/big.exe", "gzip");
+        auto update = controller();
+        update->setInstallerLimit(64 * 1024);
+        update->updateAvailable.set(true);
+        update->downloadUrl = origin() + "/files/big.exe";
+        update->downloadAndInstallUpdate();
+        ASSERT_TRUE(waitFor(update.get(), SIGNAL(installFinished(bool)))) << c.what;
+        EXPECT_EQ(Toasts::last(), QStringLiteral("Update error: the installer is larger than 65536 bytes")) << c.what;
+        EXPECT_FALSE(update->isDownloading.get());
+        EXPECT_FALSE(QFileInfo::exists(update->installerPath())) << c.what;
+    }
+    EXPECT_TRUE(launched.isEmpty());
+}
+
+TEST_F(UpdateControllerTest, TheInstallerMayComeFromAnotherHttpsHostButNotOverHttp) {
+    startServer();
+    ASSERT_TRUE(pki->writeSignedProgram(root.filePath("files/setup.exe"), TestPki::Signer::Publisher));
+    struct Case {
+        const char *what;
+        QString location;
+        bool started;
+    };
+    const Case cases[] = {
+        {"another https host", QStringLiteral("https://127.0.0.1:%1/files/setup.exe").arg(server->port()), true},
+        {"down to http", QStringLiteral("http://127.0.0.1:%1/files/setup.exe").arg(server->port()), false},
+    };
+    for (const Case &c : cases) {
+        serve("mirror/setup.exe", "");
+        mark("mirror/setup.exe", "redirect", c.location.toUtf8());
+        Toasts::clearAll();
+        ScopedManualClock clock;
+        auto update = controller();
+        update->updateAvailable.set(true);
+        update->downloadUrl = origin() + "/mirror/setup.exe";
+        QSignalSpy done(update.get(), SIGNAL(installFinished(bool)));
+        update->downloadAndInstallUpdate();
+        ASSERT_TRUE(waitUntil([&] { return done.count() > 0 || Toasts::last().startsWith("Download is complete"); }))
+            << c.what;
+        clock->advance(UpdateController::kInstallDelayMs);
+        ASSERT_EQ(done.count(), 1) << c.what;
+        EXPECT_EQ(done.at(0).at(0).toBool(), c.started) << c.what << ": " << Toasts::last().toStdString();
+        if (!c.started) {
+            EXPECT_TRUE(Toasts::last().startsWith("Update error: ")) << c.what;
+        }
+        QDir(QFileInfo(update->installerPath()).path()).removeRecursively();
+    }
+    EXPECT_EQ(launched.size(), 1);
 }
 
 TEST_F(UpdateControllerTest, UntrustedServerAndPlainHttpAreRefused) {
@@ -226,13 +449,21 @@ TEST_F(UpdateControllerTest, AnInstallerThatFailsItsCheckIsDeletedAndNeverStarte
     struct Case {
         const char *what;
         std::optional<TestPki::Signer> signer;
+        QString subject;  // else a certificate made with this subject
     };
-    const Case cases[] = {{"unsigned", std::nullopt},
-                          {"another publisher", TestPki::Signer::OtherPublisher},
-                          {"untrusted authority", TestPki::Signer::PublisherFromOtherCa}};
+    const Case cases[] = {
+        {"unsigned", std::nullopt, {}},
+        {"another publisher", TestPki::Signer::OtherPublisher, {}},
+        {"untrusted authority", TestPki::Signer::PublisherFromOtherCa, {}},
+        {"the publisher's name hidden in OU", std::nullopt, "/CN=Other Publisher/OU=\\/CN=" + TestPki::publisher()},
+        {"a second CN with the publisher's name", std::nullopt, "/CN=Other Publisher/CN=" + TestPki::publisher()},
+    };
     for (const Case &c : cases) {
         const QString file = root.filePath("files/setup.exe");
-        ASSERT_TRUE(c.signer ? pki->writeSignedProgram(file, *c.signer) : pki->writeUnsignedProgram(file));
+        ASSERT_TRUE(c.signer              ? pki->writeSignedProgram(file, *c.signer)
+                    : c.subject.isEmpty() ? pki->writeUnsignedProgram(file)
+                                          : pki->writeProgramSignedAs(file, c.subject))
+            << c.what;
         answer(QStringLiteral("2.0.0"));
         auto update = controller();
         update->checkForUpdate();
@@ -337,13 +568,90 @@ TEST(UpdateDialogTest, LaterClosesAndTheDialogOpensAgain) {
         const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR");
         if (!dir.isEmpty() && round == 0) {
             QTest::qWait(50);
-            dialog->grab().save(QString::fromLocal8Bit(dir) + "/update-dialog.png");
+            window->grab().save(QString::fromLocal8Bit(dir) + "/update-dialog.png");
         }
         QTest::mouseClick(dialog->findChild<QPushButton *>("updateLater"), Qt::LeftButton);
         QTest::qWait(10);
         EXPECT_EQ(DialogHost::count(), 0);
     }
     EXPECT_FALSE(update.isDownloading.get());
+}
+
+}  // namespace
+}  // namespace orrin
+
+namespace orrin {
+namespace {
+
+// The update dialog is a white panel with black texts in both themes.
+TEST(UpdateDialogTest, WhiteWithReadableTextsInBothThemes) {
+    test::ScreenTestEnv env;
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        auto window = test::makeWindow();
+        UpdateController update;
+        update.latestVersion = QStringLiteral("1.4.0");
+        update.releaseNotes = QStringLiteral("Oil tanks and the stowage plan");
+        showUpdateDialog(&update, window.get());
+        QDialog *dialog = DialogHost::top();
+        ASSERT_TRUE(dialog);
+        QTest::qWait(20);
+        // In logical pixels, also at a scale factor above 1.
+        const QImage img = dialog->grab().toImage().scaled(dialog->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR"); !dir.isEmpty())
+            window->grab().save(QString::fromLocal8Bit(dir) +
+                                (mode == ThemeMode::Dark ? "/update-dialog-dark.png" : "/update-dialog-light.png"));
+        const int m = DialogHost::kShadow;
+        EXPECT_EQ(img.pixelColor(m + 4, img.height() / 2), QColor(Qt::white));
+        for (const char *name : {"dialogTitle", "updateVersion", "updateNotes"}) {
+            auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(label) << name;
+            const QImage text = img.copy(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size()));
+            EXPECT_GE(testing::strongestContrast(text, Qt::white), 12.0) << name;
+            // On white, also where the notes scroll.
+            EXPECT_EQ(text.pixelColor(1, 1), QColor(Qt::white)) << name;
+        }
+        DialogHost::closeAll();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+}
+
+TEST(UpdateDialogTest, LongNotesShowOnlyTheirStart) {
+    test::ScreenTestEnv env;
+    auto window = test::makeWindow();
+    const QString smile = QString::fromUtf8("\xF0\x9F\x99\x82");  // two UTF-16 units
+    struct Case {
+        const char *what;
+        QString notes;
+        qsizetype shown;
+    };
+    const Case cases[] = {
+        {"a mebibyte of text", QStringLiteral("Tank tables and trim. ").repeated(48000), 20000},
+        {"pairs of UTF-16 units", smile.repeated(15000), 20000},
+        {"a pair across the limit", "a" + smile.repeated(15000), 19999},
+        {"short notes whole", QStringLiteral("Oil tanks"), 9},
+    };
+    for (const Case &c : cases) {
+        UpdateController update;
+        update.latestVersion = QStringLiteral("1.4.0");
+        update.releaseNotes = c.notes;
+        QElapsedTimer took;
+        took.start();
+        showUpdateDialog(&update, window.get());
+        ASSERT_EQ(DialogHost::count(), 1) << c.what;
+        QDialog *dialog = DialogHost::top();
+        QTest::qWait(20);
+        EXPECT_LT(took.elapsed(), 5000) << c.what;
+        const QString text = dialog->findChild<QLabel *>("updateNotes")->text();
+        EXPECT_EQ(text.size(), c.shown) << c.what;
+        EXPECT_EQ(text, c.notes.left(c.shown)) << c.what;
+        auto *later = dialog->findChild<QPushButton *>("updateLater");
+        EXPECT_LE(dialog->height(), window->height() * 3 / 4) << c.what;  // the notes scroll, the buttons stay in view
+        QTest::mouseClick(later, Qt::LeftButton);
+        QTest::qWait(10);
+        EXPECT_EQ(DialogHost::count(), 0) << c.what;
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(SemanticVersionTest, EqualRanks) {
         {"1.2.3+7", "1.2.3+8.x"},
         {"1.3", "1.3.0"},               // missing patch is 0
         {"1", "1.0.0"},
-        {"1.0.0-rc.01", "1.0.0-rc.1"},  // numeric identifiers by value
+        {"1.0.0-rc.1+001", "1.0.0-rc.1"},  // build identifiers may start with 0
     };
     for (const auto &[a, b] : cases) EXPECT_EQ(compareVersions(v(a), v(b)), 0) << a << " = " << b;
 }
@@ -41,6 +41,12 @@ TEST(SemanticVersionTest, NumbersCompareByValueNotText) {
     EXPECT_GT(compareVersions(v("1.2.10"), v("1.2.9")), 0);
     EXPECT_GT(compareVersions(v("10.0.0"), v("9.99.99")), 0);
     EXPECT_GT(compareVersions(v("1.0.0-beta.100000000000000000000001"), v("1.0.0-beta.99999999999999999999999")), 0);
+}
+
+TEST(SemanticVersionTest, ZerosThatAreNotLeadingAreWellFormed) {
+    const char *good[] = {"0.0.0", "0.10.100", "1.0.0-0", "1.0.0-0a", "1.0.0-01a", "1.0.0-a.0", "1.0.0-x-01",
+                          "1.0.0+01.001", "10.20.30"};
+    for (const char *text : good) EXPECT_TRUE(SemanticVersion::parse(QString::fromUtf8(text))) << text;
 }
 
 TEST(SemanticVersionTest, ParsesItsParts) {
@@ -57,7 +63,11 @@ TEST(SemanticVersionTest, ParsesItsParts) {
 TEST(SemanticVersionTest, MalformedTextFailsToParse) {
     const char *bad[] = {"", "  ", "v1.2.3", "1.2.3.4", "1..2", "1.2.", ".1", "1.2.x", "1.2.3-",
                          "1.2.3+", "1.2.3-a..b", "1.2.3-a_b", "-1.2.3", "1.2.3 beta",
-                         "99999999999999999999999.0.0"};
+                         "99999999999999999999999.0.0",
+                         // leading zeros in numbers and numeric pre-release identifiers
+                         "01.2.3", "1.02.3", "1.2.03", "00.0.0", "1.0.0-rc.01", "1.0.0-00", "01",
+                         // white space anywhere
+                         " 1.2.3", "1.2.3 ", "\t1.2.3", "1.2.3\n", "1. 2.3", "1.2.3-rc. 1"};
     for (const char *text : bad) EXPECT_FALSE(SemanticVersion::parse(QString::fromUtf8(text))) << text;
 }
 

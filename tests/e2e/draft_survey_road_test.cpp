@@ -513,9 +513,9 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     QTest::keyClick(days, Qt::Key_Down);
     settle();
     EXPECT_EQ(calendar->selectedDate().toString(Qt::ISODate), kReportDate.toString(Qt::ISODate));
-    auto *buttons = picker->findChild<QDialogButtonBox *>();
-    ASSERT_NE(buttons, nullptr);
-    click(buttons->button(QDialogButtonBox::Ok));
+    auto *ok = labelled<QPushButton>(picker, "OK");
+    ASSERT_NE(ok, nullptr);
+    click(ok);
     ASSERT_EQ(DialogHost::top(), dialog) << "the picker closes on OK";
     const QString dateText = kReportDate.toString("yyyy-MM-dd");
     EXPECT_EQ(dateField->text(), dateText);

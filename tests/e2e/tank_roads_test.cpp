@@ -68,7 +68,7 @@ protected:
             QDialog *picker = DialogHost::top();
             EXPECT_NE(picker, dialog);
             if (!picker || picker == dialog) return {};
-            click(picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+            click(labelled<QPushButton>(picker, "OK"));
             EXPECT_EQ(DialogHost::top(), dialog);
         }
         EXPECT_EQ(date->text(), "2025-03-07");

@@ -68,13 +68,38 @@ TEST_F(CodeSignatureTest, FailsClosedWithoutPublisherToolOrTrustStore) {
     EXPECT_EQ(UnavailableVerifier(QStringLiteral("no check")).verify(file), QStringLiteral("no check"));
 }
 
-TEST(CodeSignatureReportTest, SignerNameIsThePrimarySignersLastCommonName) {
-    const QString report = QStringLiteral(
-        "Signer's certificate:\n\t------------------\n\tSigner #0:\n"
-        "\t\tSubject: /C=NO/O=Keelbook/CN=Keelbook Orrin\n\t\tIssuer : /CN=Some CA\n"
-        "Signing certificate chain verified using:\n\tSigner #1:\n\t\tSubject: /CN=Some CA\n");
-    EXPECT_EQ(OsslsigncodeVerifier::signerCommonName(report), QStringLiteral("Keelbook Orrin"));
-    EXPECT_EQ(OsslsigncodeVerifier::signerCommonName(QStringLiteral("Subject: /CN=Elsewhere\n")), QString());
+TEST_F(CodeSignatureTest, TheSignersOwnCommonNameMustBeThePublisherWhole) {
+    // Certificates of the trusted authority, each with the publisher's name
+    // somewhere in its subject; only the first carries it as its one
+    // common name.
+    const QString p = TestPki::publisher();
+    struct Case {
+        const char *what;
+        QString subject;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the publisher, with its organisation", "/C=NO/O=Keelbook/CN=" + p, true},
+        {"the name hidden in OU after a slash", "/O=Other Publisher/CN=Other Publisher/OU=\\/CN=" + p, false},
+        {"the name hidden in O before the real CN", "/O=\\/CN=" + p + "/CN=Other Publisher", false},
+        {"only O carries the name, no CN", "/O=" + p, false},
+        {"two CN attributes, the publisher last", "/CN=Other Publisher/CN=" + p, false},
+        {"two CN attributes, the publisher first", "/CN=" + p + "/CN=Other Publisher", false},
+        {"the name with a suffix", "/CN=" + p + " Ltd", false},
+        {"the name with a prefix", "/CN=Not " + p, false},
+        {"the name differing in case", "/CN=" + p.toUpper(), false},
+    };
+    for (const Case &c : cases) {
+        const QString file = dir.filePath(QStringLiteral("update_setup.exe"));
+        ASSERT_TRUE(pki->writeProgramSignedAs(file, c.subject)) << c.what << ": " << pki->error().toStdString();
+        const QString why = verifier().verify(file);
+        EXPECT_EQ(why.isEmpty(), c.accepted) << c.what << ": " << why.toStdString();
+    }
+}
+
+TEST(CodeSignatureNameTest, NoNameFromWhatIsNotASignature) {
+    const QByteArray cases[] = {"", "-----BEGIN PKCS7-----\nAAAA\n-----END PKCS7-----\n", "Subject: /CN=Anybody\n"};
+    for (const QByteArray &pem : cases) EXPECT_FALSE(OsslsigncodeVerifier::signerCommonName(pem)) << pem.constData();
 }
 
 }  // namespace

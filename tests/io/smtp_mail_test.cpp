@@ -83,6 +83,12 @@ TEST_F(SmtpMailTest, DisplayNamesArriveAsTypedAndCannotAddHeaders) {
          QStringLiteral("EveBcc: victim@else.testX-Injected: yes")},
         {QString::fromUtf8("Nul\0Name", 8), QStringLiteral("NulName")},
         {QString(60, QChar(0x0416)), QString(60, QChar(0x0416))},  // long enough to need several encoded words
+        // 3000 ASCII characters: without a space (encoded words), with spaces
+        // (a quoted string folded at them), with runs of spaces at the ends.
+        {QStringLiteral("Abcdefghij").repeated(300), QStringLiteral("Abcdefghij").repeated(300)},
+        {QStringLiteral("Ivan Petrov ").repeated(250), QStringLiteral("Ivan Petrov ").repeated(250)},
+        {"   " + QStringLiteral("Ab  ").repeated(749) + " ", "   " + QStringLiteral("Ab  ").repeated(749) + " "},
+        {QString(3000, QChar(0x0416)), QString(3000, QChar(0x0416))},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -90,6 +96,9 @@ TEST_F(SmtpMailTest, DisplayNamesArriveAsTypedAndCannotAddHeaders) {
         ASSERT_TRUE(r.sent()) << r.detail.toStdString();
         const QJsonObject m = received(++n);
         EXPECT_EQ(m["from_display_name"].toString(), c.shown);
+        // Every header line as received fits 78 characters: each can be folded.
+        for (const QString &line : m["raw_headers"].toString().split(QStringLiteral("\r\n")))
+            EXPECT_LE(line.size(), 78) << line.left(100).toStdString();
         const QStringList headers = m["header_names"].toVariant().toStringList();
         EXPECT_FALSE(headers.contains(QStringLiteral("Bcc"), Qt::CaseInsensitive));
         EXPECT_FALSE(headers.contains(QStringLiteral("X-Injected"), Qt::CaseInsensitive));

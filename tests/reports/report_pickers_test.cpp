@@ -1,5 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/controls/app_input_field.h"
+#include "app/controls/colored_button.h"
+#include "app/translations/app_translations.h"
+#include "reports/clock_dial.h"
+#include "reports/report_request_dialog.h"
+
 #include "app/ui/dialogs.h"
 #include "core/clock.h"
 #include "app/controls/report_labels.h"
@@ -61,7 +76,7 @@ TEST_F(ReportPickersTest, TimePickerOpensOnTheCurrentTimeAndStoresHourAndMinute)
     auto *picker = openPicker<ReportTimePickerDialog>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->selectedTime(), QTime(10, 15));
-    picker->timeEdit()->setTime(QTime(15, 5));
+    picker->setTime(QTime(15, 5));
     picker->accept();
     EXPECT_EQ(time_.get(), QTime(15, 5));
     EXPECT_EQ(reportTimeLabel(time_.get(), false), QStringLiteral("3:05 PM"));
@@ -70,7 +85,7 @@ TEST_F(ReportPickersTest, TimePickerOpensOnTheCurrentTimeAndStoresHourAndMinute)
     picker = openPicker<ReportTimePickerDialog>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->selectedTime(), QTime(15, 5));
-    picker->timeEdit()->setTime(QTime(8, 0));
+    picker->setTime(QTime(8, 0));
     picker->reject();
     EXPECT_EQ(time_.get(), QTime(15, 5));
 }
@@ -83,6 +98,225 @@ TEST_F(ReportPickersTest, APickerOutlivingItsControllerStoresNothing) {
     delete date;
     picker->accept();  // must not touch the deleted value
     SUCCEED();
+}
+
+// The pickers speak the application's language: titles, text buttons (no
+// stock icons), the dial's name, month and day names, and the week starts on
+// the language's first day.
+TEST_F(ReportPickersTest, PickersSpeakTheApplicationsLanguage) {
+    struct Case {
+        const char *language;
+        const char *dateTitle, *timeTitle, *ok, *cancel, *month, *firstDay, *hour;
+    };
+    const Case cases[] = {
+        {"en_EN", "Select date", "Select time", "OK", "Cancel", "March", "Sun", "Hour"},
+        {"ru_RU", "Выберите дату", "Выберите время", "ОК", "Отмена", "март", "пн", "Часы"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        Translator::install(QString::fromLatin1(c.language), AppTranslations::keys());
+        pickReportDate(date_, nullptr);
+        auto *date = openPicker<ReportDatePickerDialog>();
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->accessibleName(), QString::fromUtf8(c.dateTitle));
+        EXPECT_EQ(date->okButton()->text(), QString::fromUtf8(c.ok));
+        EXPECT_EQ(date->cancelButton()->text(), QString::fromUtf8(c.cancel));
+        for (QPushButton *b : date->findChildren<QPushButton *>()) EXPECT_TRUE(b->icon().isNull()) << b->text().toStdString();
+        auto *month = date->calendar()->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        ASSERT_NE(month, nullptr);
+        EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+        auto *days = date->calendar()->findChild<QTableView *>();
+        ASSERT_NE(days, nullptr);
+        EXPECT_EQ(days->model()->index(0, 0).data().toString(), QString::fromUtf8(c.firstDay));
+        DialogHost::closeAll();
+
+        pickReportTime(time_, nullptr);
+        auto *time = openPicker<ReportTimePickerDialog>();
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->accessibleName(), QString::fromUtf8(c.timeTitle));
+        EXPECT_EQ(time->okButton()->text(), QString::fromUtf8(c.ok));
+        for (QPushButton *b : time->findChildren<QPushButton *>()) EXPECT_TRUE(b->icon().isNull()) << b->text().toStdString();
+        QAccessibleInterface *dial = QAccessible::queryAccessibleInterface(time->dial());
+        ASSERT_NE(dial, nullptr);
+        EXPECT_EQ(dial->role(), QAccessible::Dial);
+        EXPECT_EQ(dial->text(QAccessible::Name), QString::fromUtf8(c.hour));
+        DialogHost::closeAll();
+    }
+    Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
+}
+
+// The time of day in the field and the report: Russian on the 24-hour
+// clock, English as the system is set (a ctest entry runs this on a 12-hour
+// system too).
+TEST_F(ReportPickersTest, TheTimeOfDayFollowsTheLanguage) {
+    const bool system24 = systemUses24HourClock();
+    if (qgetenv("LC_ALL").startsWith("en_US")) {
+        EXPECT_FALSE(system24) << "the 12-hour run needs a 12-hour system";
+    }
+    const struct {
+        const char *language;
+        QString expected;
+    } cases[] = {{"ru_RU", QStringLiteral("21:05")},
+                 {"en_EN", system24 ? QStringLiteral("21:05") : QStringLiteral("9:05 PM")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Translator::install(QString::fromLatin1(c.language), AppTranslations::keys());
+        time_.set(std::nullopt);
+        ReportRequestOptions o;
+        o.reportDate = &date_;
+        o.reportTime = &time_;
+        o.dateLabel = [this] { return reportDateLabel(date_.get()); };
+        o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
+        auto *dialog = new ReportRequestDialog(o);
+        DialogHost::open(dialog);
+        dialog->pickTime();
+        auto *picker = openPicker<ReportTimePickerDialog>();
+        ASSERT_NE(picker, nullptr);
+        // Typed on the dial: the hour, the minute (on the 12-hour clock, P for
+        // the afternoon), Enter.
+        const QList<Qt::Key> keys = picker->dial()->uses24HourClock()
+                                        ? QList<Qt::Key>{Qt::Key_2, Qt::Key_1, Qt::Key_0, Qt::Key_5}
+                                        : QList<Qt::Key>{Qt::Key_9, Qt::Key_0, Qt::Key_5, Qt::Key_P};
+        for (Qt::Key k : keys) QTest::keyClick(picker->dial(), k);
+        QTest::keyClick(picker->dial(), Qt::Key_Return);
+        EXPECT_EQ(time_.get(), QTime(21, 5));
+        EXPECT_EQ(dialog->timeField()->text(), c.expected);
+        EXPECT_EQ(reportTimeLabel(time_.get()), c.expected);  // what the report prints
+        DialogHost::closeAll();
+    }
+    Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
+}
+
+// The clock face by mouse: the hour, then (on its own) the minute.
+TEST_F(ReportPickersTest, TheDialPicksTheHourThenTheMinuteByMouse) {
+    for (bool use24 : {true, false}) {
+        SCOPED_TRACE(use24 ? "24-hour" : "12-hour");
+        ClockDial dial(use24);
+        dial.resize(dial.sizeHint());
+        dial.show();
+        dial.setTime(QTime(14, 40));  // an afternoon: the 12-hour face keeps it
+        // 21 is on the inner ring of the 24-hour face, 9 of the afternoon on the 12-hour one.
+        QTest::mouseClick(&dial, Qt::LeftButton, {}, dial.positionOf(ClockDial::Part::Hour, 21).toPoint());
+        EXPECT_EQ(dial.time().hour(), 21);
+        EXPECT_EQ(dial.part(), ClockDial::Part::Minute);
+        QTest::mouseClick(&dial, Qt::LeftButton, {}, dial.positionOf(ClockDial::Part::Minute, 30).toPoint());
+        EXPECT_EQ(dial.time(), QTime(21, 30));
+        EXPECT_EQ(dial.part(), ClockDial::Part::Minute);
+        if (use24) {  // the outer ring holds 1 to 12
+            dial.setPart(ClockDial::Part::Hour);
+            QTest::mouseClick(&dial, Qt::LeftButton, {}, dial.positionOf(ClockDial::Part::Hour, 9).toPoint());
+            EXPECT_EQ(dial.time(), QTime(9, 30));
+        }
+    }
+}
+
+// The clock face by keyboard and through the accessibility interface.
+TEST_F(ReportPickersTest, TheDialByKeyboardAndAssistiveTechnology) {
+    struct Case {
+        const char *name;
+        bool use24;
+        QTime start;
+        QList<int> keys;
+        QTime expected;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"arrows move the hour, wrapping", true, QTime(23, 15), {Qt::Key_Up, Qt::Key_Up}, QTime(1, 15), false},
+        {"left and down go back", true, QTime(0, 15), {Qt::Key_Left, Qt::Key_Down}, QTime(22, 15), false},
+        {"Enter goes on to the minutes, then confirms", true, QTime(9, 59),
+         {Qt::Key_Return, Qt::Key_Up, Qt::Key_Return}, QTime(9, 0), true},
+        {"typed hour and minute", true, QTime(10, 15), {Qt::Key_0, Qt::Key_7, Qt::Key_4, Qt::Key_2}, QTime(7, 42), false},
+        {"a first digit above 2 is a whole hour", true, QTime(10, 15), {Qt::Key_8, Qt::Key_3}, QTime(8, 3), false},
+        {"an hour past 23 is refused", true, QTime(10, 15), {Qt::Key_2, Qt::Key_7}, QTime(2, 15), false},
+        {"colon goes on to the minutes", true, QTime(10, 15), {Qt::Key_Colon, Qt::Key_PageUp}, QTime(10, 20), false},
+        {"12-hour: arrows stay in the half", false, QTime(23, 0), {Qt::Key_Up}, QTime(12, 0), false},
+        {"12-hour: typed 9 keeps the afternoon", false, QTime(15, 5), {Qt::Key_9}, QTime(21, 5), false},
+        {"12-hour: A takes the morning", false, QTime(15, 5), {Qt::Key_A}, QTime(3, 5), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockDial dial(c.use24);
+        dial.resize(dial.sizeHint());
+        dial.show();
+        dial.setTime(c.start);
+        bool confirmed = false;
+        QObject::connect(&dial, &ClockDial::confirmed, [&] { confirmed = true; });
+        for (int k : c.keys) QTest::keyClick(&dial, Qt::Key(k));
+        EXPECT_EQ(dial.time(), c.expected) << dial.time().toString().toStdString();
+        EXPECT_EQ(confirmed, c.confirmed);
+    }
+
+    // A screen reader sees the part being picked and sets it.
+    ClockDial dial(true);
+    dial.setTime(QTime(10, 15));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&dial);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->valueInterface(), nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Hour"));
+    EXPECT_EQ(a->valueInterface()->currentValue().toInt(), 10);
+    EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), 23);
+    a->valueInterface()->setCurrentValue(18);
+    EXPECT_EQ(dial.time(), QTime(18, 15));
+    dial.setPart(ClockDial::Part::Minute);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Minute"));
+    a->valueInterface()->setCurrentValue(45);
+    EXPECT_EQ(dial.time(), QTime(18, 45));
+}
+
+// Enter in the report dialog's Date or Time field opens its picker, never
+// "Download"; a refused "Download" puts the focus on the first field it
+// refused.
+TEST_F(ReportPickersTest, EnterInTheDateOrTimeFieldOpensItsPicker) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("appWindow"));
+    window.resize(800, 700);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int downloads = 0;
+    TextFieldController port;
+    ReportRequestOptions o;
+    o.reportDate = &date_;
+    o.reportTime = &time_;
+    o.port = &port;
+    o.dateLabel = [this] { return reportDateLabel(date_.get()); };
+    o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
+    o.onDownload = [&](QDialog *d) {
+        ++downloads;
+        if (date_.get() && time_.get() && !port.text().isEmpty()) d->accept();
+    };
+    auto *dialog = new ReportRequestDialog(o);
+    DialogHost::open(dialog);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), dialog->dateField()->lineEdit());
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(QApplication::focusWidget(), enter);
+        EXPECT_NE(qobject_cast<ReportDatePickerDialog *>(DialogHost::top()), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the picker closes, the focus comes back
+        EXPECT_EQ(DialogHost::top(), dialog);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->dateField()->lineEdit());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->timeField()->lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto *picker = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // hour -> minutes
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // confirmed
+    EXPECT_EQ(DialogHost::top(), dialog);
+    EXPECT_EQ(time_.get(), QTime(10, 15));
+    EXPECT_EQ(downloads, 0);
+
+    // "Download" refused: no date yet, so the focus goes to Date.
+    QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->dateField()->lineEdit());
+    date_.set(QDate(2025, 3, 7));
+    QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);  // now only the port is missing
+    EXPECT_EQ(downloads, 2);
+    ASSERT_NE(dialog->portField()->lineEdit(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->portField()->lineEdit());
+    DialogHost::closeAll();
 }
 
 }  // namespace

@@ -60,6 +60,21 @@ bool TestPki::writeSignedProgram(const QString &out, Signer signer) const {
     const QString name = signer == Signer::Publisher ? "signer"
                          : signer == Signer::OtherPublisher ? "other-signer"
                                                             : "rogue-signer";
+    return signProgram(out, name);
+}
+
+bool TestPki::writeProgramSignedAs(const QString &out, const QString &subject) {
+    qsizetype index = madeSubjects_.indexOf(subject);
+    if (index < 0) {
+        const QString name = QStringLiteral("made-signer-%1").arg(madeSubjects_.size());
+        if (!makeLeaf(name, subject, "ca", "extendedKeyUsage=codeSigning\nkeyUsage=digitalSignature\n")) return false;
+        madeSubjects_ << subject;
+        index = madeSubjects_.size() - 1;
+    }
+    return signProgram(out, QStringLiteral("made-signer-%1").arg(index));
+}
+
+bool TestPki::signProgram(const QString &out, const QString &name) const {
     const QString plain = out + ".unsigned";
     if (!writeUnsignedProgram(plain)) return false;
     QFile::remove(out);

@@ -37,12 +37,19 @@ public:
     // Writes a small program image to `out`, signed by `signer`. False on failure.
     bool writeSignedProgram(const QString &out, Signer signer) const;
     bool writeUnsignedProgram(const QString &out) const;
+    // Writes a program image signed with a code-signing certificate of the
+    // trusted authority whose subject is `subject`, in openssl's "-subj" form
+    // ("/O=x/CN=y"; a "/" inside a value written "\/"). The certificate is
+    // made at the first use of a subject.
+    bool writeProgramSignedAs(const QString &out, const QString &subject);
 
 private:
+    bool signProgram(const QString &out, const QString &name) const;
     bool run(const QString &program, const QStringList &args);
     bool makeCa(const QString &name, const QString &cn);
     bool makeLeaf(const QString &name, const QString &subject, const QString &ca, const QString &extensions);
     QTemporaryDir dir_;
+    QStringList madeSubjects_;
     bool ok_ = false;
     QString error_;
 };

@@ -26,7 +26,6 @@ namespace orrin {
 namespace {
 
 const QColor kIdleBorder(0xBD, 0xBD, 0xBD);
-const QColor kErrorRed(0xF4, 0x43, 0x36);
 constexpr int kRestLabelPx = 14;
 constexpr int kFloatLabelPx = 11;
 constexpr int kLabelGap = 4;
@@ -77,7 +76,7 @@ protected:
         }
         QColor border = kIdleBorder;
         if (field_->isInvalid())
-            border = kErrorRed;
+            border = AppThemes::current().errorOutline;
         else if (field_->hasFocusInside())
             // The focus must show on the dark page and on a dark dialog or
             // sheet too: there a light blue.
@@ -216,7 +215,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     error_->setObjectName(QStringLiteral("fieldError"));
     error_->setTextFormat(Qt::PlainText);
     error_->setWordWrap(true);
-    error_->setStyleSheet(textStyleSheet(12, 400, kErrorRed) + QStringLiteral(" padding-left: 12px;"));
+    error_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText) + QStringLiteral(" padding-left: 12px;"));
     error_->hide();
     outer->addWidget(error_);
     if (multi_ && options_.maxLength) {
@@ -228,12 +227,12 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         limitNote_->setObjectName(QStringLiteral("limitNote"));
         limitNote_->setTextFormat(Qt::PlainText);
         limitNote_->setWordWrap(true);
-        limitNote_->setStyleSheet(textStyleSheet(12, 400, kErrorRed));
+        limitNote_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText));
         limitNote_->hide();
         row->addWidget(limitNote_, 1);
         counter_ = new QLabel(this);
         counter_->setObjectName(QStringLiteral("lengthCounter"));
-        counter_->setStyleSheet(textStyleSheet(12, 400, AppColors::grey));
+        counter_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().text));
         counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(counter_, 0, Qt::AlignRight | Qt::AlignTop);
         outer->addLayout(row);
@@ -461,6 +460,9 @@ void AppInputField::applyToBound(const QString &t) {
 
 void AppInputField::setErrorText(const QString &t) {
     errorText_ = t;
+    // Readable on the page, cards and dialogs of the theme now in effect.
+    if (!t.isEmpty())
+        error_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText) + QStringLiteral(" padding-left: 12px;"));
     error_->setText(t);
     error_->setVisible(!t.isEmpty());
 }

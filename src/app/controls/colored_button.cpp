@@ -1,6 +1,7 @@
 #include "app/controls/colored_button.h"
 
 #include "app/controls/text_style.h"
+#include "app/theme/app_colors.h"
 
 namespace orrin {
 
@@ -29,6 +30,13 @@ void ColoredButton::setColors(const QColor &backgroundColor, const QColor &textC
 }
 
 void ColoredButton::restyle() {
+    // A label that would look disabled on its background (white on a light
+    // blue, under 3:1) takes black or white, whichever reads better. The
+    // label is large and bold; white on the reds and blues (3.7:1 and more)
+    // is kept as the screens ask for it.
+    if (contrastRatio(text_, background_) < 3.0)
+        text_ = contrastRatio(AppColors::black, background_) >= contrastRatio(AppColors::white, background_) ? AppColors::black
+                                                                                                            : AppColors::white;
     const QString bg = cssColor(background_);
     const QString pressed = cssColor(background_.darker(115));
     const QString hover = cssColor(background_.lighter(108));

@@ -6,8 +6,14 @@ namespace orrin {
 
 bool validateFields(const QList<AppInputField *> &fields) {
     bool ok = true;
-    for (AppInputField *f : fields)
-        if (f && !f->validate()) ok = false;
+    AppInputField *firstRefused = nullptr;
+    for (AppInputField *f : fields) {
+        if (!f || f->validate()) continue;
+        ok = false;
+        if (!firstRefused && f->isVisible()) firstRefused = f;
+    }
+    // The user lands on the first field to put right.
+    if (firstRefused && firstRefused->editor()) firstRefused->editor()->setFocus(Qt::OtherFocusReason);
     return ok;
 }
 

@@ -10,7 +10,8 @@ namespace orrin {
 
 class AppInputField;
 
-// True when every field passes.
+// True when every field passes; otherwise the focus goes to the first
+// refused field on screen.
 bool validateFields(const QList<AppInputField *> &fields);
 // Validates every AppInputField inside `form` (visible or not).
 bool validateForm(QWidget *form);

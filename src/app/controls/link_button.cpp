@@ -1,11 +1,14 @@
 #include "app/controls/link_button.h"
 
 #include "app/controls/text_style.h"
+#include "app/theme/app_themes.h"
 
 #include <QPushButton>
 
 namespace orrin {
 
+// The link keeps its colour where it reads well, else a shade of its hue that
+// does on the theme's surfaces.
 QPushButton *makeLinkButton(const QString &text, const QColor &color, QWidget *parent) {
     auto *b = new QPushButton(text, parent);
     b->setFlat(true);
@@ -15,7 +18,7 @@ QPushButton *makeLinkButton(const QString &text, const QColor &color, QWidget *p
                                     " font-weight: 700; padding: 4px 6px; border-radius: 6px; }"
                                     "QPushButton:hover { text-decoration: underline; }"
                                     "QPushButton:focus { border: 2px solid %1; }")
-                         .arg(cssColor(color)));
+                         .arg(cssColor(AppThemes::current().readableText(color))));
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "app/controls/name_form_sheet.h"
 
+#include "app/controls/form_validator.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/text_style.h"
@@ -51,7 +52,7 @@ void NameFormSheet::restyle() {
 }
 
 void NameFormSheet::save() {
-    if (!name_->validate()) return;
+    if (!validateFields({name_})) return;
     if (!store()) return;
     accept();
 }

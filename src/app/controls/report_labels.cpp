@@ -1,5 +1,6 @@
 #include "app/controls/report_labels.h"
 
+#include "app/translations/app_translations.h"
 #include "core/dates.h"
 
 #include <QLocale>
@@ -11,7 +12,9 @@ QString reportDateLabel(const std::optional<QDate> &date) {
     return isoDateText(*date);
 }
 
-QString reportTimeLabel(const std::optional<QTime> &time) { return reportTimeLabel(time, systemUses24HourClock()); }
+QString reportTimeLabel(const std::optional<QTime> &time) { return reportTimeLabel(time, timeUses24HourClock()); }
+
+bool timeUses24HourClock() { return appSpeaksRussian() || systemUses24HourClock(); }
 
 QString reportTimeLabel(const std::optional<QTime> &time, bool use24HourClock) {
     if (!time || !time->isValid()) return QStringLiteral("Pick a time");

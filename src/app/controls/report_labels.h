@@ -1,9 +1,10 @@
 #pragma once
 // The texts of the report dialogs' date and time fields, which the reports
 // print as they are: "Pick a date" / "Pick a time" until something is
-// picked, then the date as "yyyy-MM-dd" (en_US) and the time in the short
-// English time format ("2:05 PM", or "14:05" where the system uses the
-// 24-hour clock).
+// picked, then the date as "yyyy-MM-dd" and the time of day in the form of
+// the application's language: Russian on the 24-hour clock ("21:05"),
+// English in the system's form ("9:05 PM", or "21:05" where the system uses
+// the 24-hour clock).
 //
 // A report-dialog controller holds
 //   Observable<std::optional<QDate>> reportDate;
@@ -23,10 +24,13 @@ QString reportTimeLabel(const std::optional<QTime> &time, bool use24HourClock);
 
 // Whether the system's short time format is on the 24-hour clock.
 bool systemUses24HourClock();
+// Whether times of day are written on the 24-hour clock: always in Russian,
+// in English as the system is set.
+bool timeUses24HourClock();
 // The pattern of the time text in the field and in the time picker, so both
 // show one form: "HH:mm" on the 24-hour clock, else "h:mm AP" (en_US).
 QString reportTimePattern(bool use24HourClock);
-inline QString reportTimePattern() { return reportTimePattern(systemUses24HourClock()); }
+inline QString reportTimePattern() { return reportTimePattern(timeUses24HourClock()); }
 
 // `controller` is a report-dialog controller or a pointer to one.
 template <class Controller>

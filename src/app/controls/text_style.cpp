@@ -1,6 +1,7 @@
 #include "app/controls/text_style.h"
 
 #include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
 
 #include <QLabel>
 
@@ -34,7 +35,7 @@ QString radioButtonStyleSheet() {
                " fx:0.5, fy:0.5, stop:0 %1, stop:0.55 %1, stop:0.6 transparent, stop:1 transparent); }"
                // A ring around the focused choice, like the outline of a focused field.
                "QRadioButton:focus { outline: none; border-color: %1; }")
-        .arg(AppColors::primaryBlue.name());
+        .arg(AppThemes::current().choiceOutline.name());
 }
 
 }  // namespace orrin

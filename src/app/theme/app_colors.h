@@ -1,6 +1,7 @@
 #pragma once
 // The colours of the application, in one place.
 #include <QColor>
+#include <QList>
 
 namespace orrin {
 
@@ -19,6 +20,16 @@ struct AppColors {
     // A field's focused outline in the dark theme: at least 3:1 against the
     // dark page, dialog and card colours.
     static inline const QColor focusBlueDark{0x8A, 0xB4, 0xF8};
+    // A field's message and invalid outline in the light theme.
+    static inline const QColor messageRed{0xF4, 0x43, 0x36};
 };
+
+// The contrast ratio of two colours (WCAG 2): from 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// `color` itself when it stands at least `ratio`:1 against every one of
+// `surfaces`, else the nearest shade of its hue that does (lighter over dark
+// surfaces, darker over light ones).
+QColor shadeAgainst(const QColor &color, const QList<QColor> &surfaces, double ratio);
 
 }  // namespace orrin

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace orrin {
 
@@ -58,10 +60,44 @@ ThemeData makeTheme(bool dark) {
     t.iconOnBar = AppColors::white;
     t.secondary = dark ? AppColors::cardLight : AppColors::primaryBlue;
     t.styleSheet = buildStyleSheet(dark);
+    t.surfaces = dark ? QList<QColor>{AppColors::surfaceDark, AppColors::cardDark, QColor(0x3C, 0x3F, 0x43)}
+                      : QList<QColor>{AppColors::white, AppColors::cardLight, QColor(0xF5, 0xF5, 0xF5)};
+    t.messageText = t.readableText(AppColors::messageRed);
+    t.errorOutline = t.readableOutline(AppColors::messageRed);
+    t.choiceOutline = t.readableOutline(AppColors::primaryBlue);
     return t;
 }
 
 }  // namespace
+
+double contrastRatio(const QColor &a, const QColor &b) {
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor shadeAgainst(const QColor &color, const QList<QColor> &surfaces, double ratio) {
+    auto stands = [&](const QColor &c) {
+        return std::all_of(surfaces.begin(), surfaces.end(), [&](const QColor &s) { return contrastRatio(c, s) >= ratio; });
+    };
+    if (stands(color)) return color;
+    double surfaceLightness = 0;
+    for (const QColor &s : surfaces) surfaceLightness += s.lightnessF();
+    const bool lighten = surfaces.isEmpty() || surfaceLightness / surfaces.size() < 0.5;
+    const QColor hsl = color.toHsl();
+    for (int l = hsl.lightness(); l >= 0 && l <= 255; l += lighten ? 1 : -1) {
+        const QColor shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l);
+        if (stands(shade)) return shade;
+    }
+    return lighten ? AppColors::white : AppColors::black;
+}
+
+QColor ThemeData::readableText(const QColor &color) const { return shadeAgainst(color, surfaces, 4.5); }
+
+QColor ThemeData::readableOutline(const QColor &color) const { return shadeAgainst(color, surfaces, 3.0); }
 
 AppThemes &AppThemes::instance() {
     static AppThemes themes;

@@ -2,6 +2,7 @@
 // The light and dark themes and the mode that selects between them.
 #include <QObject>
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class QApplication;
@@ -19,6 +20,16 @@ struct ThemeData {
     QColor iconOnBar;   // icons on the app bar
     QColor secondary;   // the one-colour style: primaryBlue (light), cardLight (dark)
     QString styleSheet;
+    // What texts and outlines stand on: the page, cards, dialogs, fields.
+    QList<QColor> surfaces;
+    QColor messageText;   // a field's message ("Obligatory field")
+    QColor errorOutline;  // a field's outline while it shows its message
+    QColor choiceOutline; // radios
+
+    // `color` as a text of this theme: 4.5:1 against every surface.
+    QColor readableText(const QColor &color) const;
+    // `color` as an outline of this theme: 3:1 against every surface.
+    QColor readableOutline(const QColor &color) const;
 };
 
 class AppThemes : public QObject {

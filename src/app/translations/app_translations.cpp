@@ -41,6 +41,12 @@ void Translator::clear() {
 
 QString Translator::languageCode() { return state().language.value_or(QString()); }
 
+QLocale appLocale() {
+    if (Translator::languageCode().startsWith(QLatin1String("ru"), Qt::CaseInsensitive))
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 QString Translator::lookup(const QString &key) {
     const LookupState &s = state();
     if (!s.language) return key;

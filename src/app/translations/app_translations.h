@@ -1,6 +1,7 @@
 #pragma once
 // The translation catalogue and the lookup every keyed label goes through.
 #include <QHash>
+#include <QLocale>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -28,6 +29,12 @@ public:
     static QString languageCode();
     static QString lookup(const QString &key);
 };
+
+// The locale of the application's language: Russian while the lookup speaks
+// Russian ("ru_RU", "ru"), else English (United States). Month and day names
+// and the time of day follow it.
+QLocale appLocale();
+inline bool appSpeaksRussian() { return appLocale().language() == QLocale::Russian; }
 
 // Shorthand used by screens: the text of `key` in the current locale.
 inline QString t(const QString &key) { return Translator::lookup(key); }

@@ -8,25 +8,42 @@
 #include <QHash>
 #include <QLayout>
 #include <QList>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
 namespace orrin {
 
 namespace {
-// The open dialogs, oldest first. Held as QObjects: a dialog that is being
-// destroyed is only a QWidget by the time it says so, and must not be seen
-// as a QDialog then.
-QList<QPointer<QObject>> &stack() {
-    static QList<QPointer<QObject>> s;
+
+// What the host knows of an open dialog.
+struct Entry {
+    // Held as a QObject: a dialog that is being destroyed is only a QWidget
+    // by the time it says so, and must not be seen as a QDialog then.
+    QPointer<QObject> dialog;
+    QPointer<QWidget> opener;  // had the focus when the dialog opened
+    QPointer<QWidget> over;    // centred over this (nullptr: the window)
+    QSize base;                // its size when opened
+};
+
+QList<Entry> &stack() {
+    static QList<Entry> s;
     return s;
 }
-void prune() { stack().removeAll(QPointer<QObject>()); }
-QDialog *dialogAt(const QPointer<QObject> &p) { return static_cast<QDialog *>(p.data()); }
+void prune() {
+    stack().erase(std::remove_if(stack().begin(), stack().end(), [](const Entry &e) { return !e.dialog; }),
+                  stack().end());
+}
+QDialog *dialogAt(const Entry &e) { return static_cast<QDialog *>(e.dialog.data()); }
+Entry *entryOf(const QObject *d) {
+    for (Entry &e : stack())
+        if (e.dialog.data() == d) return &e;
+    return nullptr;
+}
 
 QWidget *mainWindow() {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -35,72 +52,175 @@ QWidget *mainWindow() {
 }
 
 bool isSheet(const QWidget *d) { return d->property("bottomSheet").toBool(); }
+bool isHosted(const QWidget *d) { return d->property("orrinSurface").toBool() && !d->isWindow(); }
 
-// The dimmed layer over a window while a dialog is open. It sits under the
-// window's overlay host, so toasts stay readable above it.
+void restack(QWidget *window);
+void place(QDialog *d);
+
+// The dimmed layer under the top dialog of a window: it covers the whole
+// window, takes the clicks and wheels meant for what lies under it, and
+// keeps the window's layers in order when the window grows or gets children.
 class Scrim : public QWidget {
 public:
     explicit Scrim(QWidget *window) : QWidget(window) {
         setObjectName(QStringLiteral("dialogScrim"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);  // the dialog is modal anyway
+        setAccessibleName(QStringLiteral("Dialog background"));
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(window->rect());
         window->installEventFilter(this);
-        cover();
-    }
-    void cover() {
-        QWidget *w = parentWidget();
-        setGeometry(w->rect());
-        raise();
-        if (QWidget *overlays = w->findChild<QWidget *>(QStringLiteral("overlayHost"), Qt::FindDirectChildrenOnly))
-            stackUnder(overlays);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
-        if (watched == parentWidget() && (e->type() == QEvent::Resize || e->type() == QEvent::ChildAdded)) cover();
+        if (watched == parentWidget()) {
+            if (e->type() == QEvent::Resize) {
+                setGeometry(parentWidget()->rect());
+                for (const Entry &entry : stack())
+                    if (QDialog *d = dialogAt(entry); d && d->parentWidget() == parentWidget()) place(d);
+            } else if (e->type() == QEvent::ChildAdded && isVisible()) {
+                QMetaObject::invokeMethod(this, [this] { restack(parentWidget()); }, Qt::QueuedConnection);
+            }
+        }
         return QWidget::eventFilter(watched, e);
     }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(0, 0, 0, AppThemes::isDark() ? 140 : 96));
     }
+    // Nothing under the scrim is reached while a dialog is open.
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *e) override { e->accept(); }
+    void wheelEvent(QWheelEvent *e) override { e->accept(); }
 };
 
-// Paints the dialog's panel under its children: shadow, rounded surface, edge.
+QHash<QWidget *, QPointer<Scrim>> &scrims() {
+    static QHash<QWidget *, QPointer<Scrim>> s;
+    return s;
+}
+
+// The window's layers from the bottom: its content, the dialogs below the
+// top one, the scrim, the top dialog, the toasts and snackbars.
+void restack(QWidget *window) {
+    Scrim *scrim = scrims().value(window);
+    QDialog *topmost = nullptr;
+    for (const Entry &e : stack())
+        if (QDialog *d = dialogAt(e); d && d->parentWidget() == window) {
+            d->raise();
+            topmost = d;
+        }
+    if (scrim) {
+        scrim->raise();
+        if (topmost) topmost->raise();
+    }
+    if (QWidget *overlays = window->findChild<QWidget *>(QStringLiteral("overlayHost"), Qt::FindDirectChildrenOnly))
+        overlays->raise();
+}
+
+// Shows the scrim over every window that holds an open dialog (making it
+// when `mayCreate`: only when a dialog opens, never while windows are going
+// away) and removes the rest.
+void updateScrims(bool mayCreate = false) {
+    prune();
+    QList<QWidget *> windows;
+    for (const Entry &e : stack())
+        if (QDialog *d = dialogAt(e); d && isHosted(d) && !windows.contains(d->parentWidget()))
+            windows.append(d->parentWidget());
+    for (QWidget *w : windows) {
+        if (!mayCreate && !scrims().value(w)) continue;
+        QPointer<Scrim> &s = scrims()[w];
+        if (!s) s = new Scrim(w);
+        s->setGeometry(w->rect());
+        s->show();
+        restack(w);
+    }
+    for (auto it = scrims().begin(); it != scrims().end();) {
+        if (!windows.contains(it.key())) {
+            if (it.value()) {
+                it.value()->hide();
+                it.value()->deleteLater();
+            }
+            it = scrims().erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// The height the dialog's layout wants at `width`.
+int wantedHeight(QWidget *d, int width) {
+    QLayout *l = d->layout();
+    if (!l) return d->sizeHint().height();
+    return l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
+}
+
+void placeSheet(QDialog *sheet) {
+    QWidget *w = sheet->parentWidget();
+    const int width = std::min(w->width(), 1170);
+    const int height = std::min(std::max(wantedHeight(sheet, width), sheet->minimumHeight()), int(w->height() * 0.9));
+    const QRect to((w->width() - width) / 2, w->height() - height, width, height);
+    if (sheet->geometry() != to) sheet->setGeometry(to);
+}
+
+// Sizes a dialog to its content (never below its size at opening), within
+// the window, centred over what it stands for, and inside the window.
+void place(QDialog *d) {
+    if (!isHosted(d)) return;
+    if (isSheet(d)) {
+        placeSheet(d);
+        return;
+    }
+    QWidget *w = d->parentWidget();
+    const Entry *e = entryOf(d);
+    const QSize base = e && e->base.isValid() ? e->base : d->size();
+    const QSize hint = d->sizeHint().expandedTo(d->minimumSizeHint());
+    int width = std::min(std::max({base.width(), hint.width(), d->minimumWidth()}), w->width());
+    int height = std::max({base.height(), wantedHeight(d, width), d->minimumHeight()});
+    height = std::min(height, w->height());
+    QRect over = w->rect();
+    if (e && e->over && e->over != w && e->over->isVisible())
+        over = QRect(e->over->mapTo(w, QPoint(0, 0)), e->over->size());
+    QRect to(0, 0, width, height);
+    to.moveCenter(over.center());
+    to.moveLeft(std::clamp(to.left(), 0, std::max(0, w->width() - width)));
+    to.moveTop(std::clamp(to.top(), 0, std::max(0, w->height() - height)));
+    if (d->geometry() != to) d->setGeometry(to);
+}
+
+// Paints the dialog's panel under its children: shadow, rounded surface,
+// edge. It also keeps the dialog sized to its content as that grows (a
+// field shows its message): a sheet grows upwards from the bottom edge.
 class Surface : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
-        if (e->type() == QEvent::Paint) paint(static_cast<QWidget *>(watched));
-        // A sheet whose content grows (a field shows its message) grows
-        // upwards and stays on the bottom edge, instead of squeezing it.
-        if (e->type() == QEvent::LayoutRequest && isSheet(static_cast<QWidget *>(watched)))
-            QMetaObject::invokeMethod(this, [w = QPointer<QWidget>(static_cast<QWidget *>(watched))] {
-                if (w) placeSheet(w);
+        auto *d = static_cast<QDialog *>(watched);
+        if (e->type() == QEvent::Paint) paint(d);
+        if (e->type() == QEvent::LayoutRequest && isHosted(d))
+            QMetaObject::invokeMethod(this, [d = QPointer<QDialog>(d)] {
+                if (d && d->isVisible()) place(d);
             }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, e);
     }
-
-public:
-    static void placeSheet(QWidget *sheet) {
-        QWidget *parent = sheet->parentWidget();
-        QWidget *w = parent ? parent->window() : nullptr;
-        if (!w) return;
-        const int width = std::min(w->width(), 1170);
-        const int want = sheet->layout() ? sheet->layout()->totalSizeHint().height() : sheet->sizeHint().height();
-        const int height = std::min(std::max(want, sheet->minimumHeight()), int(w->height() * 0.9));
-        const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-        const QRect to(origin.x() + (w->width() - width) / 2, origin.y() + w->height() - height, width, height);
-        if (sheet->geometry() != to) sheet->setGeometry(to);
-    }
-
-private:
 
 private:
     static void paint(QWidget *d) {
         const bool sheet = isSheet(d);
         const int m = DialogHost::kShadow;
+        const QVariant own = d->property("surfaceColor");
+        const QColor surface = own.canConvert<QColor>() && own.value<QColor>().isValid() ? own.value<QColor>()
+                                                                                          : DialogHost::surfaceColor();
+        QPainter p(d);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (d->isWindow()) {
+            // A dialog with no window to stand in: a plain opaque panel.
+            p.fillRect(d->rect(), surface);
+            p.setPen(QPen(DialogHost::edgeColor(), 1));
+            p.drawRect(QRectF(d->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+            return;
+        }
         // Half a pixel in, so that the 1-pixel edge covers whole pixels.
         const QRectF panel = sheet ? QRectF(d->rect()).adjusted(0.5, m + 0.5, -0.5, 1)
                                    : QRectF(d->rect()).adjusted(m + 0.5, m + 0.5, -m - 0.5, -m - 0.5);
@@ -118,12 +238,8 @@ private:
         } else {
             path.addRoundedRect(panel, r, r);
         }
-        QPainter p(d);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(d->rect(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        // A soft shadow: rings of fading black around the panel, a little lower.
+        // A soft shadow: rings of fading black around the panel, a little
+        // lower, blended over the scrim like any other child's paint.
         for (int i = m; i >= 1; --i) {
             const qreal spread = i;
             QPainterPath ring;
@@ -131,26 +247,22 @@ private:
             const int alpha = int(28.0 * (1.0 - qreal(i) / (m + 1)) * (1.0 - qreal(i) / (m + 1)));
             p.fillPath(ring, QColor(0, 0, 0, alpha));
         }
-        const QVariant own = d->property("surfaceColor");
-        p.fillPath(path, own.canConvert<QColor>() && own.value<QColor>().isValid() ? own.value<QColor>()
-                                                                                  : DialogHost::surfaceColor());
+        p.fillPath(path, surface);
         p.setPen(QPen(DialogHost::edgeColor(), 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
 };
 
-// Makes `d` a frameless, translucent window painted as the surface, once.
+// Gives `d` the surface once: its own background goes, the panel paints it.
 void applySurface(QDialog *d) {
     if (d->property("orrinSurface").toBool()) return;
     d->setProperty("orrinSurface", true);
-    d->setWindowFlag(Qt::FramelessWindowHint, true);
-    d->setAttribute(Qt::WA_TranslucentBackground);
-    // The dialog's own style sheet may paint a background; the panel does.
-    const QString name = d->objectName();
-    if (!name.isEmpty())
-        d->setStyleSheet(d->styleSheet() +
-                         QStringLiteral(" QDialog#%1 { background: transparent; border: none; }").arg(name));
+    QString sheet = d->styleSheet() + QStringLiteral(" QDialog[orrinSurface=\"true\"] { background: transparent; border: none; }");
+    // A rule of the dialog's own naming outranks the one above.
+    if (!d->objectName().isEmpty())
+        sheet += QStringLiteral(" QDialog#%1 { background: transparent; border: none; }").arg(d->objectName());
+    d->setStyleSheet(sheet);
     if (QLayout *l = d->layout()) {
         const int m = DialogHost::kShadow;
         l->setContentsMargins(l->contentsMargins() + (isSheet(d) ? QMargins(0, m, 0, 0) : QMargins(m, m, m, m)));
@@ -159,40 +271,126 @@ void applySurface(QDialog *d) {
     QObject::connect(&AppThemes::instance(), &AppThemes::themeChanged, d, qOverload<>(&QWidget::update));
 }
 
-QHash<QWidget *, QPointer<QWidget>> &scrims() {
-    static QHash<QWidget *, QPointer<QWidget>> s;
-    return s;
+// Makes `d` a child of the window that `parent` (or the application window)
+// belongs to. Tab and Backtab circle inside a sub-window, and it draws no
+// frame of its own. A dialog given a parent inside the window still goes
+// when that parent goes.
+void hostInWindow(QDialog *d) {
+    QWidget *parent = d->parentWidget();
+    QWidget *window = parent ? parent->window() : mainWindow();
+    if (!window || d->property("orrinSurface").toBool()) return;
+    if (parent && parent != window) {
+        QObject::connect(parent, &QObject::destroyed, d, [d] {
+            stack().erase(std::remove_if(stack().begin(), stack().end(),
+                                         [d](const Entry &e) { return e.dialog.data() == d; }),
+                          stack().end());
+            d->hide();
+            d->deleteLater();
+            updateScrims();
+        });
+    }
+    d->setParent(window, Qt::SubWindow);
 }
 
-// Shows the scrim over every window that has an open dialog (making it when
-// `mayCreate`: only when a dialog opens, never while windows are going away),
-// removes the rest.
-void updateScrims(bool mayCreate = false) {
-    prune();
-    QList<QWidget *> windows;
-    for (const QPointer<QObject> &entry : stack())
-        if (QDialog *d = dialogAt(entry); d && d->parentWidget()) {
-            // A dialog opened from a dialog (a picker) dims the page below
-            // both, not the first dialog's see-through corners.
-            QWidget *w = d->parentWidget()->window();
-            while (w->property("orrinSurface").toBool() && w->parentWidget()) w = w->parentWidget()->window();
-            if (!windows.contains(w)) windows.append(w);
+// The first control of `d` that takes the focus from the keyboard.
+QWidget *firstFocusable(QDialog *d) {
+    if (QWidget *f = d->focusWidget(); f && f != d && d->isAncestorOf(f) && f->isVisibleTo(d) && f->isEnabled())
+        return f;
+    for (QWidget *w = d->nextInFocusChain(); w && w != d; w = w->nextInFocusChain())
+        if (d->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(d) && w->isEnabled() &&
+            !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
+void closed(QObject *gone, bool restoreFocus) {
+    const Entry *e = entryOf(gone);
+    QPointer<QWidget> opener = e ? e->opener : nullptr;
+    stack().erase(std::remove_if(stack().begin(), stack().end(),
+                                 [gone](const Entry &x) { return !x.dialog || x.dialog.data() == gone; }),
+                  stack().end());
+    updateScrims();
+    if (!restoreFocus) return;
+    // Back to the opener, unless it lies under a dialog still open.
+    QDialog *now = DialogHost::top();
+    if (opener && opener->isVisible() && opener->isEnabled() && (!now || now->isAncestorOf(opener)))
+        opener->setFocus(Qt::OtherFocusReason);
+    else if (now && now->isVisible())
+        if (QWidget *f = firstFocusable(now)) f->setFocus(Qt::OtherFocusReason);
+}
+
+// The last few widgets that had the focus, newest last: a dialog that takes
+// the focus while it is being built must still find who opened it.
+QList<QPointer<QWidget>> &focusHistory() {
+    static QList<QPointer<QWidget>> h;
+    return h;
+}
+
+// Notes every widget that gets the focus, from the application's start.
+class FocusWatch : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            QList<QPointer<QWidget>> &list = focusHistory();
+            list.removeAll(QPointer<QWidget>());
+            list.removeAll(QPointer<QWidget>(static_cast<QWidget *>(watched)));
+            list.append(static_cast<QWidget *>(watched));
+            while (list.size() > 8) list.removeFirst();
         }
-    for (QWidget *w : windows) {
-        if (!mayCreate && !scrims().value(w)) continue;
-        QPointer<QWidget> &s = scrims()[w];
-        if (!s) s = new Scrim(w);
-        static_cast<Scrim *>(s.data())->cover();
-        s->show();
+        return false;
     }
-    for (auto it = scrims().begin(); it != scrims().end();) {
-        if (!windows.contains(it.key())) {
-            if (it.value()) it.value()->deleteLater();
-            it = scrims().erase(it);
-        } else {
-            ++it;
-        }
+};
+
+void watchFocus() {
+    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(new FocusWatch);
+}
+Q_COREAPP_STARTUP_FUNCTION(watchFocus)
+
+// Who had the focus before `dialog` took it.
+QWidget *openerOf(QDialog *dialog) {
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !dialog->isAncestorOf(focus)) return focus;
+    const QList<QPointer<QWidget>> &list = focusHistory();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (*it && !dialog->isAncestorOf(*it) && *it != dialog) return *it;
+    return nullptr;
+}
+
+void show(QDialog *dialog, QWidget *over) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget *opener = openerOf(dialog);
+    hostInWindow(dialog);
+    applySurface(dialog);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { closed(dialog, true); });
+    QObject::connect(dialog, &QObject::destroyed, [](QObject *gone) { closed(gone, false); });
+    Entry entry;
+    entry.dialog = dialog;
+    entry.opener = opener;
+    entry.over = over;
+    if (isHosted(dialog)) {
+        if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
+        entry.base = dialog->size();
     }
+    stack().append(entry);
+    if (isHosted(dialog)) {
+        place(dialog);
+        updateScrims(true);
+    } else {
+        dialog->setWindowModality(Qt::ApplicationModal);
+    }
+    dialog->show();
+    if (isHosted(dialog)) restack(dialog->parentWidget());
+    dialog->raise();
+    dialog->activateWindow();
+    if (QWidget *f = firstFocusable(dialog)) f->setFocus(Qt::OtherFocusReason);
+    else dialog->setFocus(Qt::OtherFocusReason);
+}
+
+// The open dialog that holds `w`, if any.
+QWidget *dialogHolding(QWidget *w) {
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (entryOf(p)) return p;
+    return nullptr;
 }
 }  // namespace
 
@@ -201,70 +399,21 @@ QColor DialogHost::surfaceColor() { return AppThemes::isDark() ? AppColors::surf
 QColor DialogHost::edgeColor() { return AppThemes::isDark() ? QColor(0x8A, 0x8D, 0x92) : QColor(0xBD, 0xBD, 0xBD); }
 
 QWidget *DialogHost::scrim(QWidget *window) {
-    const QPointer<QWidget> s = scrims().value(window);
+    const QPointer<Scrim> s = scrims().value(window);
     return s && s->isVisible() ? s.data() : nullptr;
 }
 
-void DialogHost::open(QDialog *dialog) {
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (!dialog->parentWidget())
-        if (QWidget *w = mainWindow()) dialog->setParent(w, dialog->windowFlags() | Qt::Dialog);
-    applySurface(dialog);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
-        stack().removeAll(QPointer<QObject>(dialog));
-        updateScrims();
-    });
-    QObject::connect(dialog, &QObject::destroyed, [](QObject *gone) {
-        // Still a live pointer while the widget is being destroyed.
-        stack().erase(std::remove_if(stack().begin(), stack().end(),
-                                     [gone](const QPointer<QObject> &d) { return d.data() == gone; }),
-                      stack().end());
-        updateScrims();
-    });
-    stack().append(dialog);
-    dialog->setWindowModality(Qt::WindowModal);
-    updateScrims(true);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-}
+void DialogHost::open(QDialog *dialog) { show(dialog, nullptr); }
 
 void DialogHost::openNear(QDialog *dialog, QWidget *anchor) {
-    if (!dialog->parentWidget() && anchor) dialog->setParent(anchor->window(), dialog->windowFlags() | Qt::Dialog);
-    applySurface(dialog);
-    dialog->adjustSize();
-    if (anchor) {
-        const QSize size = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
-        const QRect field(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
-        const QScreen *screen = anchor->screen();
-        const QRect free = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
-        // The shadow's room may overlap the field; the panel does not.
-        const int m = kShadow;
-        QPoint at(field.left() - m, field.bottom() + 1 - m + 4);
-        if (at.y() + size.height() > free.bottom()) at.setY(field.top() - size.height() + m - 4);  // above
-        if (at.y() < free.top()) {  // neither below nor above: at the side
-            at = QPoint(field.right() + 1 - m + 8, field.top() - m);
-            if (at.x() + size.width() > free.right()) at.setX(field.left() - size.width() + m - 8);
-        }
-        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - size.width())));
-        at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() - size.height())));
-        dialog->resize(size);
-        dialog->move(at);
-        dialog->setProperty("placedNear", true);
-    }
-    open(dialog);
+    if (!dialog->parentWidget() && anchor) dialog->setParent(anchor->window(), dialog->windowFlags());
+    dialog->setProperty("placedNear", true);
+    show(dialog, anchor ? dialogHolding(anchor) : nullptr);
 }
 
 void DialogHost::openSheet(QDialog *sheet) {
     sheet->setProperty("bottomSheet", true);
-    QWidget *w = sheet->parentWidget() ? sheet->parentWidget()->window() : mainWindow();
-    if (w) {
-        if (!sheet->parentWidget()) sheet->setParent(w, sheet->windowFlags() | Qt::Dialog);
-        applySurface(sheet);
-        sheet->adjustSize();
-        Surface::placeSheet(sheet);
-    }
-    open(sheet);
+    show(sheet, nullptr);
 }
 
 QDialog *DialogHost::top() {
@@ -280,9 +429,8 @@ int DialogHost::count() {
 bool DialogHost::closeTop() {
     QDialog *d = top();
     if (!d) return false;
-    stack().removeAll(QPointer<QObject>(d));
     d->reject();
-    updateScrims();
+    if (entryOf(d)) closed(d, true);  // a dialog whose reject() keeps it open still leaves the stack
     return true;
 }
 

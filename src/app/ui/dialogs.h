@@ -1,15 +1,20 @@
 #pragma once
-// Dialogs and bottom sheets. Both are QDialogs opened window-modal without a
-// nested event loop; the host keeps them in opening order so the back action
-// closes the top one.
+// Dialogs and bottom sheets. Both are QDialogs shown inside the application
+// window, without a nested event loop; the host keeps them in opening order
+// so the back action closes the top one.
 //
-// The host gives every dialog the application's surface: a frameless window
-// drawn as a rounded panel (radius 16; a sheet rounds its top corners only)
-// with a 1-pixel edge and a soft shadow, in the theme's dialog colour, over a
-// scrim that dims the window below while any dialog is open. A dialog that
-// must keep its own colour sets the property "surfaceColor" (a QColor)
-// before it is opened. The host adds the shadow's room to the dialog's
-// layout margins.
+// A hosted dialog is a child of the window (never a window of its own, so
+// it needs no compositor), drawn as a rounded panel (radius 10; a sheet
+// rounds its top corners only) with a 1-pixel edge and a soft shadow, in the
+// theme's dialog colour. Under the top dialog a scrim covers the whole window
+// (the pages, the app bar, their buttons and the dialogs below) and takes
+// every click meant for them; toasts and snackbars stay above it all.
+// Focus goes into the dialog when it opens, Tab and Backtab stay inside it,
+// Escape closes it, and the focus returns to the opener when it closes.
+//
+// A dialog that must keep its own colour sets the property "surfaceColor"
+// (a QColor) before it is opened. The host adds the shadow's room to the
+// dialog's layout margins.
 #include <QColor>
 #include <QDialog>
 
@@ -19,12 +24,13 @@ class DialogHost {
 public:
     // Room around the panel for its shadow, added to the layout's margins.
     static constexpr int kShadow = 12;
-    static constexpr int kRadius = 16;
+    static constexpr int kRadius = 10;
 
-    // Shows `dialog` (deleted when it closes) and keeps it on the stack.
+    // Shows `dialog` (deleted when it closes) centred in the window and keeps
+    // it on the stack.
     static void open(QDialog *dialog);
-    // Like open(), placed beside `anchor` (below it when there is room, else
-    // above, else at the side) so that it does not cover it.
+    // Like open(), centred over what `anchor` belongs to: the dialog that
+    // holds it, else the window (a picker opened from a field).
     static void openNear(QDialog *dialog, QWidget *anchor);
     // A bottom sheet: the dialog sits at the bottom of the window, full width.
     static void openSheet(QDialog *sheet);

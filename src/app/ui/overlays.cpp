@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QList>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -39,6 +40,7 @@ struct OverlayState {
     bool progressShowing = false;
     QString progressStatus;
     std::optional<double> progressValue;
+    std::function<void()> progressCancel;
 };
 
 OverlayState &st() {
@@ -275,6 +277,40 @@ void ProgressOverlay::update(const QString &status, std::optional<double> progre
     }
 }
 
+void ProgressOverlay::setCancelAction(std::function<void()> action) {
+    auto &s = st();
+    if (!s.progressShowing) return;
+    s.progressCancel = std::move(action);
+    if (!s.progress) return;
+    auto *button = s.progress->findChild<QPushButton *>(QStringLiteral("progressCancel"));
+    if (!button && s.progressCancel) {
+        button = new QPushButton(QStringLiteral("Cancel"), s.progress);
+        button->setObjectName(QStringLiteral("progressCancel"));
+        button->setAccessibleName(QStringLiteral("Cancel"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumHeight(40);
+        button->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFFF; color: %1; border: 2px solid #FFFFFF;"
+                                             " border-radius: 16px; font-size: 15px; font-weight: 600; padding: 6px 24px; }"
+                                             "QPushButton:pressed { background: %2; }"
+                                             "QPushButton:focus { border-color: %1; }")
+                                  .arg(AppColors::primaryBlue.name(), AppColors::greyLight.name()));
+        // Under the status, before the lower stretch.
+        auto *lay = static_cast<QVBoxLayout *>(s.progress->layout());
+        lay->insertSpacing(lay->count() - 1, 16);
+        lay->insertWidget(lay->count() - 1, button, 0, Qt::AlignHCenter);
+        QObject::connect(button, &QPushButton::clicked, button, [] {
+            // The action may hide the overlay and so delete this button.
+            if (auto action = st().progressCancel) action();
+        });
+    }
+    if (button) {
+        button->setVisible(bool(s.progressCancel));
+        if (s.progressCancel) button->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool ProgressOverlay::cancelable() { return st().progressShowing && bool(st().progressCancel); }
+
 QString ProgressOverlay::status() { return st().progressStatus; }
 std::optional<double> ProgressOverlay::progress() { return st().progressValue; }
 
@@ -283,6 +319,7 @@ void ProgressOverlay::hide() {
     s.progressShowing = false;
     s.progressStatus.clear();
     s.progressValue.reset();
+    s.progressCancel = nullptr;
     if (s.progress) s.progress->deleteLater();
     s.progress = nullptr;
     updateHostVisibility();

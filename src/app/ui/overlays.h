@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace orrin {
@@ -63,6 +64,10 @@ public:
     static void show(const QString &status = QString(), std::optional<double> progress = std::nullopt);
     // Changes the status and the bar of the showing overlay.
     static void update(const QString &status, std::optional<double> progress);
+    // Gives the showing overlay a "Cancel" button that runs `action`; an
+    // empty action takes the button away. Hiding the overlay drops it.
+    static void setCancelAction(std::function<void()> action);
+    static bool cancelable();
     static void hide();
     static bool isShowing();
     static QString status();

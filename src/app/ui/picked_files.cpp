@@ -1,6 +1,9 @@
 #include "app/ui/picked_files.h"
 
+#include "app/translations/app_translations.h"
+#include "app/ui/overlays.h"
 #include "core/paths.h"
+#include "io/picked_file_copy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +50,18 @@ void forgetFileDialogFolder() { lastFolder().clear(); }
 QString pickXlsxFile(QWidget *parent) {
     const XlsxFilePicker &picker = installedPicker();
     return picker ? picker(parent) : systemPick(parent);
+}
+
+std::optional<QString> pickAndCopyXlsxFile(QWidget *parent) {
+    const QString picked = pickXlsxFile(parent);
+    if (picked.isEmpty()) return std::nullopt;
+    const PickedFileCopy copy = copyPickedFileToDocuments(picked);
+    if (!copy) {
+        Snackbars::show(t("apply_error"), t("apply_error_desc") + QStringLiteral(" - ") + copy.error,
+                        MessageKind::Error);
+        return std::nullopt;
+    }
+    return copy.path;
 }
 
 void setXlsxFilePicker(XlsxFilePicker picker) { installedPicker() = std::move(picker); }

@@ -3,6 +3,7 @@
 // install a picker that answers for the user.
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -16,6 +17,12 @@ using XlsxFilePicker = std::function<QString(QWidget *parent)>;
 // last file dialog (fileDialogFolder), else in the downloads folder, where
 // the templates are copied.
 QString pickXlsxFile(QWidget *parent = nullptr);
+
+// Lets the user pick an .xlsx file (pickXlsxFile) and copies it into the
+// documents folder (copyPickedFileToDocuments). Returns the copy's path;
+// none when the user cancelled, or when the copy failed (then the error
+// snackbar has been shown).
+std::optional<QString> pickAndCopyXlsxFile(QWidget *parent = nullptr);
 
 // The folder a file dialog opens in: the last folder a file was picked from
 // or saved to in this session, else `fallback` (the user's downloads or

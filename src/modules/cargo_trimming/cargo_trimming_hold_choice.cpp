@@ -3,9 +3,10 @@
 #include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
+#include "app/forms/form_choice_box.h"
 #include "app/theme/app_colors.h"
 #include "app/translations/app_translations.h"
-#include "modules/draft_survey/ship_choice_validation.h"
+#include "app/forms/choice_validation.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,23 +27,12 @@ CargoTrimmingHoldChoice::CargoTrimmingHoldChoice(const QString &accessibleName, 
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
-    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
-    caption_->setContentsMargins(12, 0, 0, 0);
-    caption_->setFixedHeight(caption_->sizeHint().height());
+    caption_ = formChoiceCaption(label_, this);
     col->addWidget(caption_);
 
     combo_ = new AppComboBox(this);
     combo_->setAccessibleName(accessibleName);
-    combo_->setPlaceholderText(label_);
-    combo_->setMinimumHeight(52);
-    combo_->setCursor(Qt::PointingHandCursor);
-    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
-                                         " border-radius: 16px; padding: 6px 14px; font-size: 15px; }"
-                                         "QComboBox:focus { border: 2px solid %2; }"
-                                         "QComboBox[invalid=\"true\"] { border: 2px solid %1; }"
-                                         "QComboBox::drop-down { subcontrol-origin: padding;"
-                                         " subcontrol-position: center right; width: 36px; border: none; }")
-                              .arg(kMessageRed.name(), AppColors::primaryBlue.name()));
+    styleFormChoiceBox(combo_, label_);
     combo_->addItems(holds);
     auto *holder = new QWidget(this);
     auto *stack = new QGridLayout(holder);

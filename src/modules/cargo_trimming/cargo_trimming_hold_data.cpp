@@ -9,7 +9,7 @@
 #include "io/template_download.h"
 #include "io/xlsx_reader.h"
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
-#include "modules/draft_survey/hydrostatic_import.h"
+#include "app/ui/picked_files.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -53,7 +53,7 @@ void downloadTrimmingTemplate(CargoTrimmingPortController &) {
 
 void pickTrimmingDataFile(CargoTrimmingPortController &controller, QWidget *parent) {
     // The same pick and copy as the hydrostatic table's.
-    if (const std::optional<QString> copy = pickAndCopyHydrostaticFile(parent)) {
+    if (const std::optional<QString> copy = pickAndCopyXlsxFile(parent)) {
         controller.fileUrlData.set(*copy);
         controller.fileUploadedData.set(true);
     }

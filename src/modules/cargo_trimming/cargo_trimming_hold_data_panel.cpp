@@ -9,7 +9,7 @@
 #include "modules/cargo_trimming/cargo_trimming_form_parts.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_data.h"
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
-#include "modules/draft_survey/survey_common_step_parts.h"
+#include "app/forms/step_form.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +76,7 @@ CargoTrimmingHoldDataPanel::CargoTrimmingHoldDataPanel(CargoTrimmingPortControll
     col->addWidget(apply_);
 
     // 4.
-    col->addWidget(SurveyStepForm::divider());
+    col->addWidget(StepForm::divider());
 
     connect(&controller_->fileUploadedData, &ObservableBase::changed, this, &CargoTrimmingHoldDataPanel::follow);
     follow();

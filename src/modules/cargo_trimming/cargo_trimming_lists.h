@@ -2,7 +2,7 @@
 // The ship and port lists of cargo trimming: "cargoTrimmingShipBox" and
 // "cargoTrimmingPortBox" through the shared CargoTrimmingController; a port
 // card (CargoTrimmingPortCard) opens the case 100 ms after the tap.
-#include "modules/cargo_trimming/ship_port_tool_pages.h"
+#include "app/tool_pages/ship_port_tool_pages.h"
 
 namespace orrin {
 

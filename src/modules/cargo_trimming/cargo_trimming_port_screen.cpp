@@ -11,13 +11,13 @@
 #include "app/ui/controller_registry.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
-#include "modules/calculators/linear_interpolation_route.h"
+#include "app/calculator_pages.h"
 #include "modules/cargo_trimming/cargo_trimming_form_parts.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
 #include "modules/cargo_trimming/cargo_trimming_hold_data_panel.h"
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
-#include "modules/draft_survey/ship_and_port_page_closing.h"
-#include "modules/draft_survey/survey_common_step_parts.h"
+#include "app/forms/page_closing.h"
+#include "app/forms/step_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +94,7 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
     secondHold_ =
         new CargoTrimmingHoldChoice(QStringLiteral("Second hold"), c->holdChoices, &c->chChoiceSecond, body());
     secondHold_->setObjectName(QStringLiteral("chChoiceSecond"));
-    addToBody(SurveyStepForm::row({firstHold_, secondHold_}));
+    addToBody(StepForm::row({firstHold_, secondHold_}));
 
     // 4 to 6.
     addToBody(numberRow(QStringLiteral("Remained Cargo"), "remainedCargo", QStringLiteral("mt"), QStringLiteral("mt")));
@@ -106,7 +106,7 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
     addToBody(pairRow(QStringLiteral("FWD"), "fwdLeft", QStringLiteral("FWD (L)"), "fwdRight", QStringLiteral("FWD (R)")));
     addToBody(pairRow(QStringLiteral("MID"), "midLeft", QStringLiteral("MID (L)"), "midRight", QStringLiteral("MID (R)")));
     addToBody(pairRow(QStringLiteral("AFT"), "aftLeft", QStringLiteral("AFT (L)"), "aftRight", QStringLiteral("AFT (R)")));
-    addToBody(SurveyStepForm::divider());
+    addToBody(StepForm::divider());
     addToBody(resultRow(QStringLiteral("FWD, m"), QStringLiteral("FWD, m")));
     addToBody(resultRow(QStringLiteral("MID, m"), QStringLiteral("MID, m")));
     addToBody(resultRow(QStringLiteral("AFT, m"), QStringLiteral("AFT, m")));
@@ -114,7 +114,7 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
 
     // 16 to 18. The hydrostatic values and the hold data panel.
     addToBody(cargoTrimmingSectionTitle(QStringLiteral("HYDROSTATIC CALCULATION"), body()));
-    addToBody(SurveyStepForm::divider());
+    addToBody(StepForm::divider());
     autoData_ = new CargoTrimmingSwitch(body());
     autoData_->setObjectName(QStringLiteral("autoData"));
     autoData_->setAccessibleName(QStringLiteral("Auto data"));
@@ -122,13 +122,13 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
         auto *row = new QWidget(body());
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
-        QLabel *label = SurveyStepForm::caption(QStringLiteral("Auto data"), true, Qt::AlignLeft);
+        QLabel *label = StepForm::caption(QStringLiteral("Auto data"), true, Qt::AlignLeft);
         label->setBuddy(autoData_);
         h->addWidget(label, 1);
         h->addWidget(autoData_, 0, Qt::AlignRight);
         addToBody(row);
     }
-    addToBody(SurveyStepForm::divider());
+    addToBody(StepForm::divider());
     connect(autoData_, &QCheckBox::toggled, this, [c](bool on) { c->autoData.set(on); });
     panel_ = new CargoTrimmingHoldDataPanel(c, body());
     addToBody(panel_);
@@ -152,12 +152,12 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
     addToBody(numberRow(QStringLiteral("MTC"), "mtc", QStringLiteral("For average MID"), QStringLiteral("For average MID")));
 
     // 24. The interpolation calculator.
-    addToBody(SurveyStepForm::divider());
+    addToBody(StepForm::divider());
     interpolation_ = new ColoredButton(QStringLiteral("Interpolation calculator").toUpper(), AppColors::accentBlue,
                                        AppColors::white, [this] { openInterpolation(); }, body());
     interpolation_->setObjectName(QStringLiteral("interpolationCalculator"));
     addToBody(interpolation_);
-    addToBody(SurveyStepForm::divider());
+    addToBody(StepForm::divider());
 
     // 25 to 30. The results.
     addToBody(cargoTrimmingSectionTitle(QStringLiteral("QUANTITY TO BE LOAD"), body()));
@@ -181,7 +181,7 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
 QWidget *CargoTrimmingPortScreen::numberRow(const QString &rowLabel, const char *name, const QString &label,
                                             const QString &hint) {
     AppInputField *field = makeNumber(name, label, hint, rowLabel.trimmed() + QStringLiteral(", ") + label);
-    QWidget *row = SurveyStepForm::captionRow(rowLabel, field, true);
+    QWidget *row = StepForm::captionRow(rowLabel, field, true);
     row->setParent(body());
     if (QLabel *caption = row->findChild<QLabel *>()) caption->setObjectName(QStringLiteral("rowLabel"));
     return row;
@@ -191,7 +191,7 @@ QWidget *CargoTrimmingPortScreen::pairRow(const QString &word, const char *leftN
                                           const char *rightName, const QString &rightHint) {
     AppInputField *left = makeNumber(leftName, QStringLiteral("L"), leftHint, word + QStringLiteral(", L"));
     AppInputField *right = makeNumber(rightName, QStringLiteral("R"), rightHint, word + QStringLiteral(", R"));
-    QWidget *row = SurveyStepForm::row({left, SurveyStepForm::caption(word), right}, {2, 1, 2});
+    QWidget *row = StepForm::row({left, StepForm::caption(word), right}, {2, 1, 2});
     row->setParent(body());
     return row;
 }
@@ -223,7 +223,7 @@ QWidget *CargoTrimmingPortScreen::resultRow(const QString &rowLabel, const QStri
     auto *box = new ResultBox(o, body());
     box->setObjectName(key);
     results_.insert(key, box);
-    QWidget *row = SurveyStepForm::captionRow(rowLabel, box, true);
+    QWidget *row = StepForm::captionRow(rowLabel, box, true);
     row->setParent(body());
     if (labelOut) *labelOut = row->findChild<QLabel *>();
     return row;
@@ -313,12 +313,8 @@ void CargoTrimmingPortScreen::confirmDelete() {
 }
 
 void CargoTrimmingPortScreen::openInterpolation() {
-    Page *page = buildLinearInterpolationScreen();
-    if (!page) return;
-    if (Navigator *nav = Navigator::instance())
-        nav->push(page);
-    else
-        delete page;
+    // The calculators' route, by its name: this tool does not know their pages.
+    openPageByName(QString::fromLatin1(kLinearInterpolationPage));
 }
 
 }  // namespace orrin

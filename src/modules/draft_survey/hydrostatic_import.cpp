@@ -41,20 +41,6 @@ void downloadHydrostaticTemplate() {
 }
 
 // ---------------------------------------------------------------------------
-// Pick
-
-std::optional<QString> pickAndCopyHydrostaticFile(QWidget *parent) {
-    const QString picked = pickXlsxFile(parent);
-    if (picked.isEmpty()) return std::nullopt;
-    const PickedFileCopy copy = copyPickedFileToDocuments(picked);
-    if (!copy) {
-        showApplyError(copy.error);
-        return std::nullopt;
-    }
-    return copy.path;
-}
-
-// ---------------------------------------------------------------------------
 // Apply
 
 void HydrostaticCell::fill(double value) const {

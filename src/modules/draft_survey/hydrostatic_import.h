@@ -9,6 +9,7 @@
 
 #include "app/controls/text_field_controller.h"
 #include "app/ui/observable.h"
+#include "app/ui/picked_files.h"
 #include "modules/draft_survey/hydrostatic_table.h"
 
 class QWidget;
@@ -33,17 +34,12 @@ void downloadHydrostaticTemplate();
 // ---------------------------------------------------------------------------
 // Pick
 
-// Lets the user pick an .xlsx file (pickXlsxFile) and copies it into the
-// documents folder (copyPickedFileToDocuments). Returns the copy's path;
-// none when the user cancelled, or when the copy failed (then the error
-// snackbar has been shown).
-std::optional<QString> pickAndCopyHydrostaticFile(QWidget *parent = nullptr);
-
-// The ship forms' pick: on success sets the controller's `urlFile` to the
-// copy's path and `hydrostaticFileLoaded` to true; else changes nothing.
+// The ship forms' pick (pickAndCopyXlsxFile): on success sets the
+// controller's `urlFile` to the copy's path and `hydrostaticFileLoaded` to
+// true; else changes nothing.
 template <class ShipFormController>
 void pickHydrostaticFile(ShipFormController &controller, QWidget *parent = nullptr) {
-    if (const std::optional<QString> copy = pickAndCopyHydrostaticFile(parent)) {
+    if (const std::optional<QString> copy = pickAndCopyXlsxFile(parent)) {
         controller.urlFile.set(*copy);
         controller.hydrostaticFileLoaded.set(true);
     }

@@ -2,7 +2,7 @@
 
 #include "app/controls/icon_font.h"
 #include "app/ui/controller_registry.h"
-#include "modules/draft_survey/ship_and_port_page_closing.h"
+#include "app/forms/page_closing.h"
 #include "modules/draft_survey/ship_edit_controller.h"
 #include "modules/draft_survey/ship_form.h"
 

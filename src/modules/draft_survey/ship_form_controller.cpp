@@ -3,7 +3,7 @@
 #include "app/translations/app_translations.h"
 #include "core/number_text.h"
 #include "app/translations/app_translations.h"
-#include "modules/draft_survey/ship_choice_validation.h"
+#include "app/forms/choice_validation.h"
 
 namespace orrin {
 

@@ -3,6 +3,7 @@
 #include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
+#include "app/forms/form_choice_box.h"
 #include "app/theme/app_colors.h"
 #include "app/translations/app_translations.h"
 #include "modules/draft_survey/ship_form_controller.h"
@@ -25,26 +26,14 @@ ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controlle
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
-    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
-    caption_->setContentsMargins(12, 0, 0, 0);
-    caption_->setFixedHeight(caption_->sizeHint().height());  // keeps its room while empty
+    caption_ = formChoiceCaption(label_, this);
     col->addWidget(caption_);
 
     combo_ = new AppComboBox(this);
     combo_->setObjectName(QStringLiteral("lcfReference"));
     // Named by what it asks, as the header strip above it reads.
     combo_->setAccessibleName(QStringLiteral("LCF in hydrostatic tables"));
-    combo_->setPlaceholderText(label_);
-    combo_->setMinimumHeight(52);
-    combo_->setCursor(Qt::PointingHandCursor);
-    // The outline of the form fields: 1 px light grey, radius 16, blue while focused.
-    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
-                                         " border-radius: 16px; padding: 6px 14px; font-size: 15px; }"
-                                         "QComboBox:focus { border: 2px solid %2; }"
-                                         "QComboBox[invalid=\"true\"] { border: 2px solid %1; }"
-                                         "QComboBox::drop-down { subcontrol-origin: padding;"
-                                         " subcontrol-position: center right; width: 36px; border: none; }")
-                              .arg(kMessageRed.name(), AppColors::primaryBlue.name()));
+    styleFormChoiceBox(combo_, label_);
     combo_->addItems(controller->lcfReferenceChoices);
     caption_->setBuddy(combo_);
     // The drop-down arrow sits over the field's end; clicks go through to the field.

@@ -2,6 +2,7 @@
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -10,7 +11,6 @@
 namespace orrin {
 
 namespace {
-const QColor kMessageRed(0xF4, 0x43, 0x36);  // the field messages' red
 
 }  // namespace
 
@@ -42,7 +42,7 @@ ShipMarkPositionChoice::ShipMarkPositionChoice(ShipFormController::Mark mark, QW
         col->addWidget(r);
         radios_.append(r);
     }
-    error_ = makeTextLabel(QString(), 12, 400, this, kMessageRed);
+    error_ = makeTextLabel(QString(), 12, 400, this, AppThemes::current().messageText);
     error_->setObjectName(QStringLiteral("fieldError"));
     error_->setWordWrap(true);
     col->addWidget(error_);

@@ -5,6 +5,7 @@
 // calculation chain (each `calc…` recomputes from the observables through
 // draft_survey_calc, nothing is cached).
 #include "app/controls/text_field_controller.h"
+#include "app/forms/form_key.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"
 #include "modules/draft_survey/draft_survey_calc.h"
@@ -26,16 +27,9 @@ struct DraftSurveyFields;
 // validates through it (every AppInputField inside, shown or hidden, shows
 // its message). While no widget is attached the controller checks the
 // step's texts itself, by the same rules.
-class SurveyFormKey {
+class SurveyFormKey : public FormKey {
 public:
-    void attach(QWidget *form) { form_ = form; }
-    QWidget *form() const { return form_; }
     bool validate() const;
-
-    std::function<bool()> detachedCheck;
-
-private:
-    QPointer<QWidget> form_;
 };
 
 // One numeric input of a survey: the text of its field and the number the

@@ -4,7 +4,7 @@
 // perpendiculars, the trims and the deductibles' total shown live. The final
 // survey's variant adds, at the top, the section in which the draft marks of
 // this survey alone can be changed ("Click if mark dist. changed").
-#include "modules/draft_survey/survey_common_step_parts.h"
+#include "modules/draft_survey/survey_step_form.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // ship's hydrostatic table around it (draft, displacement, TPC, LCF) and
 // around MMM + 0.5 and MMM - 0.5 (the two MTC blocks), each with the value
 // interpolated at its look-up draft shown live between its rows.
-#include "modules/draft_survey/survey_common_step_parts.h"
+#include "modules/draft_survey/survey_step_form.h"
 
 namespace orrin {
 

@@ -2,7 +2,7 @@
 // The third step of both surveys: the chain from the displacement at the
 // mean of means to the net displacement, read-only and live, ending with the
 // ship's constant (initial survey) or the cargo (final survey).
-#include "modules/draft_survey/survey_common_step_parts.h"
+#include "modules/draft_survey/survey_step_form.h"
 
 namespace orrin {
 

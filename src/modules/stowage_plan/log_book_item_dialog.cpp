@@ -1,10 +1,12 @@
 #include "modules/stowage_plan/log_book_item_dialog.h"
 
 #include "app/controls/app_combo_box.h"
+#include "app/controls/form_validator.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
+#include "app/forms/form_choice_box.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
@@ -43,9 +45,7 @@ LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QS
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
-    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
-    caption_->setContentsMargins(12, 0, 0, 0);
-    caption_->setFixedHeight(caption_->sizeHint().height());
+    caption_ = formChoiceCaption(label_, this);
     col->addWidget(caption_);
 
     combo_ = new AppComboBox(this);
@@ -197,7 +197,7 @@ void LogBookItemDialog::confirm() {
 }
 
 void LogBookItemDialog::commit() {
-    if (!value_->validate()) return;
+    if (!validateFields({value_})) return;
     const bool done = item_ ? controller_->updateLogBookItem(position_, *item_) : controller_->addLogBookItem();
     if (!done)
         Toasts::error(controller_->listUnreadable() ? t("stowage_plan_list_unreadable")

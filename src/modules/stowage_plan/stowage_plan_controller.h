@@ -2,7 +2,7 @@
 // The controller that the stowage plan ship list, port list and sheets
 // share: "stowagePlanShip" (its main box), "stowagePlanPort" and the ship
 // and port name fields.
-#include "modules/cargo_trimming/ship_port_tool_controller.h"
+#include "app/tool_pages/ship_port_tool_controller.h"
 
 namespace orrin {
 

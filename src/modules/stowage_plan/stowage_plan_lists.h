@@ -3,7 +3,7 @@
 // "stowagePlanPort" through the shared StowagePlanController; a port card
 // (title only) opens StowagePlanPortScreen 100 ms after the tap, with the
 // port record and its key.
-#include "modules/cargo_trimming/ship_port_tool_pages.h"
+#include "app/tool_pages/ship_port_tool_pages.h"
 
 namespace orrin {
 

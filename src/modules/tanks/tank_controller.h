@@ -9,6 +9,7 @@
 // user's edits into it; every figure is computed again from the observables
 // each time it is read (tank_calc), nothing is cached.
 #include "app/controls/text_field_controller.h"
+#include "app/forms/form_key.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"
 #include "modules/tanks/tank_calc.h"
@@ -39,16 +40,9 @@ struct TankInput {
 // validates through it (every AppInputField in sight shows its message; the
 // fields of a hidden correction panel are not asked). With no widget
 // attached the controller checks its required texts itself.
-class TankFormKey {
+class TankFormKey : public FormKey {
 public:
-    void attach(QWidget *form) { form_ = form; }
-    QWidget *form() const { return form_; }
     bool validate() const;
-
-    std::function<bool()> detachedCheck;
-
-private:
-    QPointer<QWidget> form_;
 };
 
 // What an apply did: empty error when it filled its cells.

@@ -1,9 +1,9 @@
 // The arithmetic of the draft and GM, list, humidity and interpolation
 // calculators: worked examples and edge cases as tables.
-#include "modules/calculators/draft_gm_calc.h"
-#include "modules/calculators/humidity_calc.h"
-#include "modules/calculators/interpolation_calc.h"
-#include "modules/calculators/list_calc.h"
+#include "modules/calculators/draft_gm/draft_gm_calc.h"
+#include "modules/calculators/humidity/humidity_calc.h"
+#include "modules/calculators/interpolation/interpolation_calc.h"
+#include "modules/calculators/list/list_calc.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

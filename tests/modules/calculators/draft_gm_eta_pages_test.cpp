@@ -5,8 +5,8 @@
 #include "app/theme/app_colors.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/navigator.h"
-#include "modules/calculators/draft_gm_screen.h"
-#include "modules/calculators/eta_screen.h"
+#include "modules/calculators/draft_gm/draft_gm_screen.h"
+#include "modules/calculators/eta/eta_screen.h"
 #include "modules/calculators/panel_toggle.h"
 #include "reports/report_pickers.h"
 
@@ -128,7 +128,7 @@ protected:
         click(button);
         auto *dialog = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
         ASSERT_TRUE(dialog);
-        dialog->timeEdit()->setTime(time);
+        dialog->setTime(time);
         dialog->accept();
         settle();
     }

@@ -1,10 +1,10 @@
 // The arithmetic of the main-engine power, squat and UKC, propeller slip and
 // unit converter calculators, as tables of worked cases.
 #include "core/number_text.h"
-#include "modules/calculators/me_power_calc.h"
-#include "modules/calculators/slip_calc.h"
-#include "modules/calculators/squat_ukc_calc.h"
-#include "modules/calculators/unit_converter_calc.h"
+#include "modules/calculators/me_power/me_power_calc.h"
+#include "modules/calculators/slip/slip_calc.h"
+#include "modules/calculators/squat_ukc/squat_ukc_calc.h"
+#include "modules/calculators/unit_converter/unit_converter_calc.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

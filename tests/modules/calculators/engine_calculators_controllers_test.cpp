@@ -1,10 +1,10 @@
 // The controllers of the main-engine power, squat and UKC, propeller slip
 // and unit converter pages: their results follow the numbers, reset empties
 // what it should and keeps what it should.
-#include "modules/calculators/me_power_calc_controller.h"
-#include "modules/calculators/slip_calc_controller.h"
-#include "modules/calculators/squat_ukc_calc_controller.h"
-#include "modules/calculators/unit_converter_calc_controller.h"
+#include "modules/calculators/me_power/me_power_controller.h"
+#include "modules/calculators/slip/slip_controller.h"
+#include "modules/calculators/squat_ukc/squat_ukc_controller.h"
+#include "modules/calculators/unit_converter/unit_converter_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -15,12 +15,12 @@
 #include "app/ui/controller_registry.h"
 #include "app/ui/navigator.h"
 #include "modules/calculators/choice_dropdown.h"
-#include "modules/calculators/me_power_calc_screen.h"
+#include "modules/calculators/me_power/me_power_screen.h"
 #include "modules/calculators/panel_toggle.h"
-#include "modules/calculators/slip_calc_screen.h"
-#include "modules/calculators/squat_ukc_calc_controller.h"
-#include "modules/calculators/squat_ukc_calc_screen.h"
-#include "modules/calculators/unit_converter_calc_screen.h"
+#include "modules/calculators/slip/slip_screen.h"
+#include "modules/calculators/squat_ukc/squat_ukc_controller.h"
+#include "modules/calculators/squat_ukc/squat_ukc_screen.h"
+#include "modules/calculators/unit_converter/unit_converter_screen.h"
 #include "tab_walk.h"
 
 #include <QAccessible>

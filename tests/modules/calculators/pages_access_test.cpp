@@ -7,9 +7,9 @@
 #include "app/controls/image_card.h"
 #include "app/controls/result_box.h"
 #include "app/ui/navigator.h"
-#include "modules/calculators/draft_gm_screen.h"
-#include "modules/calculators/eta_screen.h"
-#include "modules/calculators/interpolation_screen.h"
+#include "modules/calculators/draft_gm/draft_gm_screen.h"
+#include "modules/calculators/eta/eta_screen.h"
+#include "modules/calculators/interpolation/interpolation_screen.h"
 #include "modules/calculators/panel_toggle.h"
 #include "tab_walk.h"
 

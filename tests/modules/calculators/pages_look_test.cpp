@@ -3,10 +3,10 @@
 #include "calculator_pages_fixture.h"
 
 #include "app/ui/navigator.h"
-#include "modules/calculators/draft_gm_controller.h"
-#include "modules/calculators/draft_gm_screen.h"
-#include "modules/calculators/eta_screen.h"
-#include "modules/calculators/interpolation_screen.h"
+#include "modules/calculators/draft_gm/draft_gm_controller.h"
+#include "modules/calculators/draft_gm/draft_gm_screen.h"
+#include "modules/calculators/eta/eta_screen.h"
+#include "modules/calculators/interpolation/interpolation_screen.h"
 #include "modules/calculators/panel_toggle.h"
 
 #include <QPushButton>

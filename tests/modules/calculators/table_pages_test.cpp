@@ -7,11 +7,11 @@
 #include "app/controls/result_box.h"
 #include "app/ui/navigator.h"
 #include "modules/calculators/calculator_form_parts.h"
-#include "modules/calculators/humidity_screen.h"
-#include "modules/calculators/interpolation_controller.h"
-#include "modules/calculators/interpolation_screen.h"
-#include "modules/calculators/linear_interpolation_route.h"
-#include "modules/calculators/list_screen.h"
+#include "modules/calculators/humidity/humidity_screen.h"
+#include "modules/calculators/interpolation/interpolation_controller.h"
+#include "modules/calculators/interpolation/interpolation_screen.h"
+#include "modules/calculators/interpolation/linear_interpolation_route.h"
+#include "modules/calculators/list/list_screen.h"
 
 #include <QFile>
 #include <QLabel>

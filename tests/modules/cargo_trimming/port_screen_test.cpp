@@ -18,7 +18,8 @@
 #include "modules/cargo_trimming/cargo_trimming_port_card.h"
 #include "modules/cargo_trimming/cargo_trimming_port_controller.h"
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
-#include "modules/calculators/interpolation_screen.h"
+#include "modules/calculators/calculators_registration.h"
+#include "modules/calculators/interpolation/interpolation_screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -267,6 +268,8 @@ TEST_F(CargoTrimmingPortScreenTest, BackDiscardsAndTheTitleKeepsTheOpenedName) {
 }
 
 TEST_F(CargoTrimmingPortScreenTest, InterpolationButtonOpensTheLinearCalculatorAboveTheCase) {
+    // The calculators' pages, as the application registers them at start.
+    registerCalculatorPages();
     CargoTrimmingPortScreen *s = openCase(listWithOneCase());
     s->controller()->remainedCargo.text.setText(QStringLiteral("1234"));
     EXPECT_EQ(s->interpolationButton()->label(), "INTERPOLATION CALCULATOR");

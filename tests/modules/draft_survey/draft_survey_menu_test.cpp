@@ -25,6 +25,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+
+#include "reports/clock_dial.h"
 #include <QToolButton>
 #include <memory>
 
@@ -266,7 +269,7 @@ TEST_F(DraftSurveyMenuTest, PickedTimeIsHandedOverAsItsLabel) {
     QTest::mouseClick(dialog->timeField()->lineEdit(), Qt::LeftButton);
     auto *picker = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
     ASSERT_NE(picker, nullptr);
-    picker->timeEdit()->setTime(QTime(15, 5));
+    picker->setTime(QTime(15, 5));
     picker->accept();
     const QString label = dialog->timeField()->text();
     EXPECT_NE(label, "Pick a time");
@@ -279,43 +282,45 @@ TEST_F(DraftSurveyMenuTest, PickedTimeIsHandedOverAsItsLabel) {
 
 // The pickers open beside their field, never over it, take the keyboard
 // (Enter on the field), and the time picker shows the time in the field's form.
-TEST_F(DraftSurveyMenuTest, PickersOpenBesideTheirFieldAndShowTheFieldsTimeForm) {
+TEST_F(DraftSurveyMenuTest, PickersOpenCentredOverTheirDialogAndWriteTheFieldsTimeForm) {
     ASSERT_TRUE(recordBox<InitialSurvey>().add(initialSurvey(kPort, 1)));
     openMenu();
     DraftSurveyReportDialog *dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    auto panel = [](QWidget *d) {
-        const int m = DialogHost::kShadow;
-        return d->frameGeometry().adjusted(m, m, -m, -m);
+    QWidget *window = dialog->parentWidget();
+    ASSERT_NE(window, nullptr);
+    // Over the report dialog, inside the window, never a window of its own.
+    auto centredOverTheDialog = [&](QDialog *picker) {
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(picker->isWindow());
+        EXPECT_TRUE(window->rect().contains(picker->geometry()));
+        const QRect fits = window->rect();
+        QRect want(QPoint(0, 0), picker->size());
+        want.moveCenter(dialog->geometry().center());
+        want.moveLeft(std::clamp(want.left(), 0, fits.width() - want.width()));
+        want.moveTop(std::clamp(want.top(), 0, fits.height() - want.height()));
+        EXPECT_LE((picker->geometry().center() - want.center()).manhattanLength(), 2);
     };
     QTest::keyClick(dialog->dateField()->lineEdit(), Qt::Key_Return);
     auto *datePicker = qobject_cast<ReportDatePickerDialog *>(DialogHost::top());
     ASSERT_NE(datePicker, nullptr);
-    EXPECT_FALSE(panel(datePicker).intersects(onScreen(dialog->dateField())));
+    centredOverTheDialog(datePicker);
     DialogHost::closeTop();
 
     QTest::mouseClick(dialog->timeField()->lineEdit(), Qt::LeftButton);
     auto *timePicker = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
     ASSERT_NE(timePicker, nullptr);
-    EXPECT_FALSE(panel(timePicker).intersects(onScreen(dialog->timeField())));
-    EXPECT_FALSE(panel(timePicker).intersects(onScreen(dialog->dateField())));
-    EXPECT_EQ(timePicker->timeEdit()->displayFormat(), reportTimePattern());
-    timePicker->timeEdit()->setTime(QTime(23, 59));
-    // Legible arrows step hours and minutes, and wrap around midnight.
-    QTest::mouseClick(timePicker->minuteUp(), Qt::LeftButton);
-    EXPECT_EQ(timePicker->selectedTime(), QTime(0, 0));
-    QTest::mouseClick(timePicker->hourDown(), Qt::LeftButton);
+    centredOverTheDialog(timePicker);
+    timePicker->setTime(QTime(23, 59));
+    // On the minutes the arrows move the hand round the hour.
+    QTest::keyClick(timePicker->dial(), Qt::Key_Colon);
+    QTest::keyClick(timePicker->dial(), Qt::Key_Up);
     EXPECT_EQ(timePicker->selectedTime(), QTime(23, 0));
-    QTest::mouseClick(timePicker->hourUp(), Qt::LeftButton);
-    QTest::mouseClick(timePicker->minuteDown(), Qt::LeftButton);
+    QTest::keyClick(timePicker->dial(), Qt::Key_Down);
     EXPECT_EQ(timePicker->selectedTime(), QTime(23, 59));
-    EXPECT_EQ(timePicker->hourUp()->font().family(), iconFamilyName(IconFamily::Material));
-    // One form: what the editor shows is what the field shows after OK.
-    const QString shown = timePicker->timeEdit()->text();
-    timePicker->accept();
-    EXPECT_EQ(dialog->timeField()->text(), shown);
-    EXPECT_EQ(shown, reportTimeLabel(QTime(23, 59)));
+    // One form: what the field shows after OK is the label of the time.
+    QTest::mouseClick(timePicker->okButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->timeField()->text(), reportTimeLabel(QTime(23, 59)));
 }
 
 TEST_F(DraftSurveyMenuTest, NoReportWithoutAnInitialSurvey) {

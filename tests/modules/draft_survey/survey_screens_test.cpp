@@ -17,7 +17,7 @@
 #include "modules/draft_survey/final_survey_screen.h"
 #include "modules/draft_survey/initial_survey_controller.h"
 #include "modules/draft_survey/initial_survey_screen.h"
-#include "modules/draft_survey/survey_common_step_parts.h"
+#include "modules/draft_survey/survey_step_form.h"
 #include "modules/draft_survey/survey_drafts_step.h"
 #include "modules/draft_survey/survey_hydrostatics_step.h"
 #include "survey_test_support.h"

@@ -76,6 +76,10 @@ TEST(UiScreenshots, DialogsPickersPortSheetAndHydrostatics) {
             auto *dialog = new DraftSurveyReportDialog(&report, &window);
             DialogHost::open(dialog);
             EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/report_dialog_" + suffix));
+            // A refused "Download": its toast stands above the dialog.
+            QTest::mouseClick(dialog->downloadButton(), Qt::LeftButton);
+            EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/report_dialog_refused_" + suffix));
+            Toasts::clearAll();
             pickReportDate(report.reportDate, dialog, dialog->dateField());
             EXPECT_TRUE(windowWithDialogs(&window).save(dir + "/date_picker_" + suffix));
             DialogHost::closeTop();

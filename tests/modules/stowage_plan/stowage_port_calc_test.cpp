@@ -115,7 +115,7 @@ TEST_F(StowageCalcTabTest, SavedPortOpensAgainWithItsValues) {
     auto *timePicker = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
     ASSERT_TRUE(timePicker);
     EXPECT_EQ(timePicker->selectedTime(), QTime(opened.time().hour(), opened.time().minute()));
-    timePicker->timeEdit()->setTime(QTime(21, 5));
+    timePicker->setTime(QTime(21, 5));
     timePicker->accept();
     settle();
     const QString timeText = reportTimeLabel(QTime(21, 5));

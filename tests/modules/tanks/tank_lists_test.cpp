@@ -327,14 +327,14 @@ TEST_F(TankListsTest, ThePickersStoreTheChoiceAndACancelKeepsIt) {
     EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2020, 1, 1));
     EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2100, 1, 1));
     picker->calendar()->setSelectedDate(QDate(2025, 3, 14));
-    click(picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+    click(picker->okButton());
     EXPECT_EQ(dialog->dateField()->text(), "2025-03-14");
     click(dialog->dateField()->lineEdit());
     picker = qobject_cast<ReportDatePickerDialog *>(DialogHost::top());
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->selectedDate(), QDate(2025, 3, 14)) << "opens on the choice";
     picker->calendar()->setSelectedDate(QDate(2025, 4, 1));
-    click(picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel));
+    click(picker->cancelButton());
     EXPECT_EQ(dialog->dateField()->text(), "2025-03-14");
 }
 

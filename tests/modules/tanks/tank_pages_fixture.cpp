@@ -74,8 +74,7 @@ void TankPagesTest::snap(QWidget *w, const QString &name) {
     QDir().mkpath(dir);
     // A dialog or sheet is pictured over its page, as the user meets it.
     QWidget *parent = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-    const QImage picture = qobject_cast<QDialog *>(w) && w->isWindow() && parent ? testing::windowWithDialogs(parent)
-                                                                                  : w->grab().toImage();
+    const QImage picture = qobject_cast<QDialog *>(w) && parent ? testing::windowWithDialogs(parent) : w->grab().toImage();
     picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 

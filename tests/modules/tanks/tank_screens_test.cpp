@@ -223,6 +223,23 @@ TEST_F(TankScreensTest, TheSheetsAndReportDialogsAreWalkedByTab) {
     EXPECT_NE(DialogHost::top(), dialog);
 }
 
+// A refused save in a sheet puts the focus on the field to put right.
+TEST_F(TankScreensTest, ARefusedSaveInASheetPutsTheFocusOnTheRefusedField) {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    auto *ships = nav()->open<BallastShipListScreen>();
+    settle();
+    click(ships->addButton());
+    auto *sheet = qobject_cast<NameFormSheet *>(DialogHost::top());
+    ASSERT_NE(sheet, nullptr);
+    sheet->saveButton()->setFocus();
+    QTest::keyClick(sheet->saveButton(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(DialogHost::top(), sheet);
+    EXPECT_EQ(sheet->nameField()->errorText(), "Obligatory field");
+    EXPECT_EQ(QApplication::focusWidget(), sheet->nameField()->editor());
+}
+
 // ---------------------------------------------------------------------------
 // Pictures of every page, sheet and dialog.
 

@@ -1,9 +1,0 @@
-#include "modules/calculators/linear_interpolation_route.h"
-
-#include "modules/calculators/interpolation_screen.h"
-
-namespace orrin {
-
-Page *buildLinearInterpolationScreen() { return new LinearInterpolationScreen; }
-
-}  // namespace orrin

@@ -109,6 +109,13 @@ void AppComboBox::markLineBelow(int row) {
 }
 
 void AppComboBox::showPopup() {
+    // The highlighted row stands out in the list of either theme: white on
+    // the application's blue.
+    // The list's rows are drawn by the combo box's style sheet (its "item"),
+    // which the callers' sheets leave without a look for the selected row.
+    static const QString rule = QStringLiteral(" QComboBox::item:selected { background: %1; color: %2; }")
+                                    .arg(AppColors::primaryBlue.name(), AppColors::white.name());
+    if (!styleSheet().contains(rule)) setStyleSheet(styleSheet() + rule);
     QComboBox::showPopup();
     // The current row is the highlighted one, however the list was opened.
     if (QAbstractItemView *list = view(); list && currentIndex() >= 0) {

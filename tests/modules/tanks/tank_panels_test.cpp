@@ -6,6 +6,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/result_box.h"
+#include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
@@ -243,6 +244,16 @@ TEST_F(TankPanelsTest, SwitchAndMethodAreSetThroughAssistiveTechnology) {
     ASSERT_TRUE(combo->view()->isVisible());
     EXPECT_EQ(combo->view()->currentIndex().row(), 0);
     EXPECT_TRUE(combo->view()->selectionModel()->isSelected(combo->view()->currentIndex()));
+    // ... and it shows: the row is painted in the application's blue.
+    QWidget *popup = combo->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(300);  // the list may open with an animation
+    const QRect row = combo->view()->visualRect(combo->view()->currentIndex());
+    const QImage list = popup->grab().toImage();
+    // Past the text, on the row's middle line.
+    const QPoint inPopup(list.width() - 12, combo->view()->viewport()->mapTo(popup, row.center()).y());
+    EXPECT_EQ(list.pixelColor(inPopup), AppColors::primaryBlue)
+        << inPopup.x() << "," << inPopup.y() << " in " << list.width() << "x" << list.height();
     combo->hidePopup();
 }
 

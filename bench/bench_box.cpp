@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
 
 #ifdef ORRIN_BENCH_SQLITE
 #include <sqlite3.h>
@@ -154,6 +155,131 @@ void BM_OpenAndList_ShipBox(benchmark::State &state) {
     setRates(state, kShips, fileSize(folder().file("shipbox.box")));
 }
 BENCHMARK(BM_OpenAndList_ShipBox)->Unit(benchmark::kMillisecond);
+
+// ---- the key order at scale ----
+//
+// A box of n ships (10,000, 100,000 and 1,000,000) under the keys new
+// records get: opening it, then listing it in key order. The listing is
+// meant to grow with n (not n log n) and to cost at most twice the opening;
+// a listing right after one put should cost about what a listing without
+// it does.
+
+// The box file of `ships` ships, written once per run and size.
+QString scaledShipBox(int ships) {
+    static std::map<int, QString> written;
+    auto it = written.find(ships);
+    if (it != written.end()) return it->second;
+    const QString path = folder().file(qPrintable(QStringLiteral("scaled_%1.data").arg(ships)));
+    writeShipBox(path, ships, 0);
+    return written[ships] = path;
+}
+
+// Opens the box of `ships` ships afresh (the box file copied into place).
+std::shared_ptr<RecordBox> openScaledBox(int ships) {
+    closeAllRecordBoxes();
+    const QString box = folder().file("scaledbox.box");
+    QFile::remove(box);
+    QFile::copy(scaledShipBox(ships), box);
+    return openRecordBox(QStringLiteral("scaledBox")).value();
+}
+
+// Visits every entry in key order, as a list screen's model does.
+std::size_t listInKeyOrder(const RecordBox &box) {
+    std::size_t seen = 0;
+    box.forEachInKeyOrder([&](const BoxKey &k, const BoxValue &v) {
+        benchmark::DoNotOptimize(&k);
+        benchmark::DoNotOptimize(&v);
+        ++seen;
+    });
+    return seen;
+}
+
+void BM_Open_Scaled(benchmark::State &state) {
+    const int n = int(state.range(0));
+    const QString source = scaledShipBox(n);
+    const QString box = folder().file("scaledbox.box");
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeAllRecordBoxes();
+        QFile::remove(box);
+        QFile::copy(source, box);
+        state.ResumeTiming();
+        std::shared_ptr<RecordBox> opened = openRecordBox(QStringLiteral("scaledBox")).value();
+        if (opened->length() != n) state.SkipWithError("opening failed");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    closeAllRecordBoxes();
+}
+
+// The first listing after opening: builds every record from its bytes.
+void BM_FirstList_Scaled(benchmark::State &state) {
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shared_ptr<RecordBox> box = openScaledBox(n);
+        state.ResumeTiming();
+        if (listInKeyOrder(*box) != std::size_t(n)) state.SkipWithError("listing lost entries");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    closeAllRecordBoxes();
+}
+
+// Listing again (the records are built already).
+void BM_List_Scaled(benchmark::State &state) {
+    const int n = int(state.range(0));
+    std::shared_ptr<RecordBox> box = openScaledBox(n);
+    listInKeyOrder(*box);
+    for (auto _ : state)
+        if (listInKeyOrder(*box) != std::size_t(n)) state.SkipWithError("listing lost entries");
+    state.SetItemsProcessed(state.iterations() * n);
+    closeAllRecordBoxes();
+}
+
+// The keys alone in key order.
+void BM_Keys_Scaled(benchmark::State &state) {
+    const int n = int(state.range(0));
+    std::shared_ptr<RecordBox> box = openScaledBox(n);
+    for (auto _ : state) {
+        std::vector<BoxKey> keys = box->keys();
+        benchmark::DoNotOptimize(keys.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    closeAllRecordBoxes();
+}
+
+// Listing right after one put of a new ship (timed: the listing only; the
+// put, which waits for the disk, is not). The new key falls among the
+// stored ones; it is deleted again untimed, so the box keeps its size.
+void BM_ListAfterPut_Scaled(benchmark::State &state) {
+    const int n = int(state.range(0));
+    std::shared_ptr<RecordBox> box = openScaledBox(n);
+    listInKeyOrder(*box);
+    const BoxValue ship = BoxValue::record(shipNumber(n));
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Keys of a later day sort among the earlier ones (day first).
+        const BoxKey key(keyNumber(n + 50000 * (added++ % 16) + 7));
+        if (!box->put(key, ship)) state.SkipWithError("put failed");
+        state.ResumeTiming();
+        if (listInKeyOrder(*box) != std::size_t(n) + 1) state.SkipWithError("listing lost entries");
+        state.PauseTiming();
+        if (!box->remove(key)) state.SkipWithError("delete failed");
+        listInKeyOrder(*box);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    closeAllRecordBoxes();
+}
+
+void scaledSizes(benchmark::internal::Benchmark *b) {
+    b->ArgName("records")->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Open_Scaled)->Apply(scaledSizes)->UseRealTime();
+BENCHMARK(BM_FirstList_Scaled)->Apply(scaledSizes);
+BENCHMARK(BM_List_Scaled)->Apply(scaledSizes);
+BENCHMARK(BM_Keys_Scaled)->Apply(scaledSizes);
+BENCHMARK(BM_ListAfterPut_Scaled)->Apply(scaledSizes);
 
 // ---- single puts ----
 

@@ -1,15 +1,30 @@
 // Building and saving one draft survey report, in each of its two layouts:
 // the fonts loaded, the page measured and painted, the PDF written to a
 // folder that a stand-in chooser answers at once.
+//
+// Building ballast reports of 1, 20 and 200 tanks (one, one and several
+// pages) against the floor: an empty A4 page with the two report fonts
+// embedded. The goal is each report within 1.5x of the floor per page.
+//
+// With ORRIN_REPORT_SAMPLES=<folder> it writes sample reports there instead
+// (three-tank ballast and oil reports in both layouts, both draft survey
+// layouts), to compare renderings of two builds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "app/ui/overlays.h"
 #include "core/clock.h"
 #include "reports/draft_survey_report.h"
+#include "reports/draft_survey_report_builder.h"
+#include "reports/report_document.h"
+#include "reports/tank_report.h"
 
 namespace {
 
@@ -64,11 +79,114 @@ void BM_DraftSurveyReport(benchmark::State &state) {
 }
 BENCHMARK(BM_DraftSurveyReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+std::vector<orrin::BallastTank> ballastTanks(int count, const char *method) {
+    std::vector<orrin::BallastTank> tanks;
+    for (int i = 0; i < count; ++i) {
+        orrin::BallastTank t;
+        t.id = 1000 + i;
+        t.shipId = 7;
+        t.title = QStringLiteral("No. %1 WBT %2").arg(i / 2 + 1).arg(i % 2 ? QStringLiteral("(S)") : QStringLiteral("(P)"));
+        t.selectInterp = QString::fromLatin1(method);
+        t.sounding = (125 + i) / 100.0;
+        t.density = 1.025;
+        t.trueTrim = 0.5;
+        t.correctSounding = (127 + i) / 100.0;
+        t.totalVolume = 120.5 + i;
+        t.totalWeight = 123.51 + i;
+        tanks.push_back(t);
+    }
+    return tanks;
+}
+
+std::vector<orrin::Oil> oilTanks(int count, const char *method) {
+    std::vector<orrin::Oil> tanks;
+    for (int i = 0; i < count; ++i) {
+        orrin::Oil t;
+        t.id = 2000 + i;
+        t.title = QStringLiteral("HFO tank %1").arg(i + 1);
+        t.selectInterp = QString::fromLatin1(method);
+        t.sounding = (250 + i) / 100.0;
+        t.density = 0.9512;
+        t.trueTrim = -0.25;
+        t.correctSounding = (248 + i) / 100.0;
+        t.weightM3 = 80.25 + i;
+        t.weight = 76.33 + i;
+        tanks.push_back(t);
+    }
+    return tanks;
+}
+
+const char *const kBySounding = "Correction to sounding";
+const char *const kByVolume = "Correction to volume";
+
+// The floor: one empty A4 page that embeds the two report fonts (one
+// character of each face), written to memory.
+void BM_EmptyPageWithTheTwoFonts(benchmark::State &state) {
+    for (auto _ : state) {
+        const QByteArray bytes = orrin::buildReportDocument([] {
+            return std::vector<orrin::ReportBlock>{orrin::ReportRow{
+                {{orrin::ReportText{QStringLiteral(".")}, 1.0},
+                 {orrin::ReportText{QStringLiteral("."), {orrin::ReportFace::Bold, 12.0, Qt::black}}, 1.0}}}};
+        });
+        if (bytes.isEmpty()) state.SkipWithError("no document");
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+BENCHMARK(BM_EmptyPageWithTheTwoFonts)->Unit(benchmark::kMillisecond);
+
+// A ballast report of n tanks built into PDF bytes (not saved).
+void BM_BallastReport(benchmark::State &state) {
+    const auto tanks = ballastTanks(int(state.range(0)), kBySounding);
+    qint64 bytes = 0, pages = 0;
+    for (auto _ : state) {
+        std::vector<orrin::BallastTank> copy = tanks;
+        const QByteArray pdf = orrin::buildBallastReportSoundingLayout(
+            copy, QStringLiteral("MV Northern Star"), QStringLiteral("2024-05-01"), QStringLiteral("3:05 PM"),
+            QStringLiteral("Novorossiysk"));
+        if (pdf.isEmpty()) state.SkipWithError("no document");
+        bytes = pdf.size();
+        pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
+    }
+    state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_BallastReport)->ArgName("tanks")->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void writeSamples(const QString &folder) {
+    QDir().mkpath(folder);
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder + QLatin1Char('/') + name);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    };
+    const QString ship = QStringLiteral("MV Northern Star"), date = QStringLiteral("2024-05-01"),
+                  time = QStringLiteral("3:05 PM"), port = QStringLiteral("Novorossiysk");
+    for (const char *method : {kBySounding, kByVolume}) {
+        const bool volume = method == kByVolume;
+        auto b = ballastTanks(3, method);
+        write(volume ? "ballast_volume.pdf" : "ballast_sounding.pdf",
+              volume ? orrin::buildBallastReportVolumeLayout(b, ship, date, time, port)
+                     : orrin::buildBallastReportSoundingLayout(b, ship, date, time, port));
+        auto o = oilTanks(3, method);
+        write(volume ? "oil_volume.pdf" : "oil_sounding.pdf",
+              volume ? orrin::buildOilReportVolumeLayout(o, date, time, port)
+                     : orrin::buildOilReportSoundingLayout(o, date, time, port));
+    }
+    auto many = ballastTanks(40, kBySounding);
+    write(QStringLiteral("ballast_40.pdf"), orrin::buildBallastReportSoundingLayout(many, ship, date, time, port));
+    const orrin::DraftSurveyReportBuilder builder;
+    write(QStringLiteral("draft_initial.pdf"), builder.buildInitialOnlyReport(reportData(false)));
+    write(QStringLiteral("draft_both.pdf"), builder.buildInitialAndFinalReport(reportData(true)));
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const QString samples = qEnvironmentVariable("ORRIN_REPORT_SAMPLES"); !samples.isEmpty()) {
+        writeSamples(samples);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

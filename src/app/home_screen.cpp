@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QToolButton>
@@ -47,25 +48,50 @@ namespace {
 const QString kBackground = QStringLiteral(":/assets/images/bg/main-bg.png");
 const QString kLogo = QStringLiteral(":/assets/images/icons/logo-white-icon.png");
 
-// Paints the background picture scaled to cover the widget, centred.
+// Paints the background picture scaled to cover the widget, centred. Only
+// the part that shows is kept, decoded at the widget's size in device
+// pixels; a new size decodes the picture again (the full-size picture is
+// never kept).
 class CoverPicture : public QWidget {
 public:
-    explicit CoverPicture(QWidget *parent) : QWidget(parent), pixmap_(kBackground) {
+    explicit CoverPicture(QWidget *parent) : QWidget(parent) {
         setObjectName(QStringLiteral("homeBackground"));
+        QImageReader reader(kBackground);
+        pictureSize_ = reader.size();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        if (pixmap_.isNull()) return;
+        if (pictureSize_.isEmpty()) return;
+        const qreal dpr = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * dpr).toSize();
+        if (pixels.isEmpty()) return;
+        if (cover_.isNull() || coverPixels_ != pixels) rebuild(pixels, dpr);
+        if (cover_.isNull()) return;
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSizeF s = QSizeF(pixmap_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-        const QRectF target((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height());
-        p.drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
+        p.drawPixmap(QPointF(0, 0), cover_);
     }
 
 private:
-    QPixmap pixmap_;
+    void rebuild(const QSize &pixels, qreal dpr) {
+        cover_ = QPixmap();
+        // The picture scaled to cover `pixels`, then cut to them, centred.
+        const QSize scaled = pictureSize_.scaled(pixels, Qt::KeepAspectRatioByExpanding);
+        QImageReader reader(kBackground);
+        reader.setScaledSize(scaled);
+        const QRect shown((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
+                          pixels.width(), pixels.height());
+        reader.setScaledClipRect(shown);
+        QImage image = reader.read();
+        if (image.isNull()) return;
+        cover_ = QPixmap::fromImage(std::move(image));
+        cover_.setDevicePixelRatio(dpr);
+        coverPixels_ = pixels;
+    }
+
+    QSize pictureSize_;
+    QPixmap cover_;
+    QSize coverPixels_;
 };
 
 // The bar of the ready page.

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/root_app.h"
+#include "app/start_probe.h"
 #include "app/theme/app_themes.h"
 #include "app/theme/system_theme.h"
 #include "data/settings_service.h"
@@ -54,6 +55,7 @@ int runApplication(int argc, char **argv) {
     if (!loadApplicationFonts()) std::fprintf(stderr, "Some application fonts could not be loaded\n");
 
     registerModules();
+    StartProbe::installIfAsked("homeBackground");
 
     std::unique_ptr<QWidget> window;
     StartUpSteps steps;

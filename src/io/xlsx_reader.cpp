@@ -269,16 +269,28 @@ XlsxSheet::XlsxSheet(QString name, std::vector<XlsxCell> cells) : name_(std::mov
         for (const XlsxCell &c : cells_) columnCount_ = std::max(columnCount_, c.column + 1);
     }
     if (!cells_.empty()) rowCount_ = cells_.back().row + 1;
+    // A sheet may name a cell as far away as row 1048576: one index entry
+    // per row only while the rows are about as many as the cells.
+    if (!cells_.empty() && std::size_t(rowCount_) <= 4 * cells_.size() + 1024) {
+        rowStarts_.assign(std::size_t(rowCount_) + 1, 0);
+        for (const XlsxCell &c : cells_) ++rowStarts_[std::size_t(c.row) + 1];
+        for (std::size_t r = 1; r < rowStarts_.size(); ++r) rowStarts_[r] += rowStarts_[r - 1];
+    }
 }
 
 const XlsxCellValue &XlsxSheet::cell(int row, int column) const {
-    const XlsxCell key{row, column, {}};
-    const auto it = std::lower_bound(cells_.begin(), cells_.end(), key, beforeInSheet);
-    if (it == cells_.end() || !samePlace(*it, key)) return kEmptyValue;
+    const std::span<const XlsxCell> cells = rowCells(row);
+    // A row holds a few cells by column: the first not left of `column`.
+    const auto it = std::lower_bound(cells.begin(), cells.end(), column,
+                                     [](const XlsxCell &c, int col) { return c.column < col; });
+    if (it == cells.end() || it->column != column) return kEmptyValue;
     return it->value;
 }
 
 std::span<const XlsxCell> XlsxSheet::rowCells(int row) const {
+    if (row < 0 || row >= rowCount_) return {};
+    if (!rowStarts_.empty())
+        return {cells_.data() + rowStarts_[std::size_t(row)], cells_.data() + rowStarts_[std::size_t(row) + 1]};
     const auto first = std::lower_bound(cells_.begin(), cells_.end(), row,
                                         [](const XlsxCell &c, int r) { return c.row < r; });
     const auto last = std::upper_bound(first, cells_.end(), row,

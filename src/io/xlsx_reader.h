@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -77,6 +78,10 @@ public:
 private:
     QString name_;
     std::vector<XlsxCell> cells_;
+    // Where each row's cells begin in cells_ (rowStarts_[r] to
+    // rowStarts_[r + 1]), built once; left empty for a sheet whose rows lie
+    // far sparser than its cells, whose rows are then found by search.
+    std::vector<std::uint32_t> rowStarts_;
     int rowCount_ = 0;
     int columnCount_ = 0;
 };

@@ -148,6 +148,10 @@ std::vector<ReportBlock> draftReportPage(const DraftSurveyReportData &d, const D
 
 }  // namespace
 
+QString draftSurveyReportTitle(const QString &shipName) {
+    return QStringLiteral("Draft Survey Report \u2013 ") + shipName;
+}
+
 std::vector<ReportBlock> draftReportPageInitialOnly(const DraftSurveyReportData &data) {
     return draftReportPage(data, nullptr);
 }
@@ -157,11 +161,13 @@ std::vector<ReportBlock> draftReportPageInitialAndFinal(const DraftSurveyReportD
 }
 
 QByteArray DraftSurveyReportBuilder::buildInitialOnlyReport(const DraftSurveyReportData &data) const {
-    return buildReportDocument([&data] { return draftReportPageInitialOnly(data); }, fonts_);
+    return buildReportDocument([&data] { return draftReportPageInitialOnly(data); }, fonts_,
+                               draftSurveyReportTitle(data.shipName));
 }
 
 QByteArray DraftSurveyReportBuilder::buildInitialAndFinalReport(const DraftSurveyReportData &data) const {
-    return buildReportDocument([&data] { return draftReportPageInitialAndFinal(data); }, fonts_);
+    return buildReportDocument([&data] { return draftReportPageInitialAndFinal(data); }, fonts_,
+                               draftSurveyReportTitle(data.shipName));
 }
 
 QByteArray DraftSurveyReportBuilder::buildReport(const DraftSurveyReportData &data) const {

@@ -22,6 +22,9 @@ QString draftMeanText(double left, double right);
 double reportedCargo(const DraftSurveyColumn &initial, const DraftSurveyColumn &final);
 
 // The page content of the two layouts. The initial-only page ignores `data.final`.
+// The title of the document's information: "Draft Survey Report – " + the ship's name.
+QString draftSurveyReportTitle(const QString &shipName);
+
 std::vector<ReportBlock> draftReportPageInitialOnly(const DraftSurveyReportData &data);
 std::vector<ReportBlock> draftReportPageInitialAndFinal(const DraftSurveyReportData &data);
 

@@ -15,39 +15,66 @@ QPageLayout reportPageLayout() {
                        QMarginsF(ReportPage::kMargin, ReportPage::kMargin, ReportPage::kMargin, ReportPage::kMargin),
                        QPageLayout::Point);
 }
+
+// "2 / 3", centred at the foot of the content area.
+ReportPageLayout pageNumberLayout(int page, int pages, const QRectF &area, const ReportFontFamilies &families,
+                                  QPaintDevice *device) {
+    const ReportTextStyle style{ReportFace::Regular, 10.0, Qt::black};
+    const ReportText number(QStringLiteral("%1 / %2").arg(page).arg(pages), style, Qt::AlignHCenter);
+    const QRectF foot(area.left(), area.bottom() - ReportPage::kFooterRoom / 2.0, area.width(),
+                      ReportPage::kFooterRoom / 2.0);
+    return layoutReportPage({ReportRow{{ReportCell{number, 1.0}}}}, foot, families, device);
+}
 }  // namespace
 
 QRectF reportContentArea() { return reportPageLayout().paintRect(QPageLayout::Point); }
 
-QByteArray buildReportDocument(const ReportPageBuilder &content, const ReportFontFiles &fontFiles) {
+QByteArray buildPagedReportDocument(const ReportPagesBuilder &build, const ReportFontFiles &fontFiles,
+                                    const QString &title) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly)) return {};
 
         QPdfWriter writer(&buffer);
-        // No document information: no title, author, subject or keywords.
-        writer.setTitle(QString());
-        writer.setCreator(QString());
+        // Viewers show the title in their title bar.
+        writer.setTitle(title);
+        writer.setCreator(QString::fromLatin1(kReportCreator));
 
         ReportFonts fonts(fontFiles);
         if (!fonts.ok()) return {};
-
-        const std::vector<ReportBlock> blocks = content ? content() : std::vector<ReportBlock>();
 
         const QPageLayout layout = reportPageLayout();
         if (!writer.setPageLayout(layout)) return {};
         const QRectF area = layout.paintRect(QPageLayout::Point);
 
+        const ReportMeasure measure = [&](const std::vector<ReportBlock> &blocks) {
+            return layoutReportPage(blocks, area, fonts.families(), &writer);
+        };
+        const std::vector<ReportPageLayout> pages = build ? build(measure) : std::vector<ReportPageLayout>();
+
         QPainter painter;
         if (!painter.begin(&writer)) return {};
-        {
-            const ReportPageLayout page = layoutReportPage(blocks, area, fonts.families(), &writer);
-            paintReportPage(painter, page, area, area.topLeft());
+        const int count = int(pages.size());
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && !writer.newPage()) return {};
+            paintReportPage(painter, pages[std::size_t(i)], area, area.topLeft());
+            if (count > 1)
+                paintReportPage(painter, pageNumberLayout(i + 1, count, area, fonts.families(), &writer), area,
+                                area.topLeft());
         }
         if (!painter.end()) return {};
     }
     return bytes;
+}
+
+QByteArray buildReportDocument(const ReportPageBuilder &content, const ReportFontFiles &fontFiles,
+                               const QString &title) {
+    return buildPagedReportDocument(
+        [&](const ReportMeasure &measure) {
+            return std::vector<ReportPageLayout>{measure(content ? content() : std::vector<ReportBlock>())};
+        },
+        fontFiles, title);
 }
 
 }  // namespace orrin

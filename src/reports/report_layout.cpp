@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <numeric>
 
 namespace orrin {
@@ -31,8 +33,28 @@ struct Measurer {
     double scale;
     ReportPageLayout &page;
 
+    // Cells of the same text, style and width (a column of equal densities)
+    // share one layout: it is drawn relative to each cell's corner.
+    struct Laid {
+        std::shared_ptr<QTextLayout> layout;
+        double height;
+    };
+    mutable std::map<std::tuple<QString, int, double, QRgb, int, double, double>, Laid> laidOut;
+
     // Lays `text` out in a cell `width` points wide; returns its height in points.
     std::shared_ptr<QTextLayout> layoutText(const ReportText &text, double width, double *height) const {
+        const auto key = std::make_tuple(text.text, int(text.style.face), text.style.size, text.style.color.rgba(),
+                                         int(text.align), text.lineGap, width);
+        if (auto it = laidOut.find(key); it != laidOut.end()) {
+            *height = it->second.height;
+            return it->second.layout;
+        }
+        auto layout = newLayout(text, width, height);
+        laidOut.emplace(key, Laid{layout, *height});
+        return layout;
+    }
+
+    std::shared_ptr<QTextLayout> newLayout(const ReportText &text, double width, double *height) const {
         QString s = text.text;
         s.replace(QLatin1Char('\n'), QChar::LineSeparator);
         auto layout = std::make_shared<QTextLayout>(s, reportFont(families, text.style), device);
@@ -58,6 +80,51 @@ struct Measurer {
         return layout;
     }
 
+    // The width of `text` on unbroken lines, in points.
+    double naturalWidth(const ReportText &text) const {
+        QString s = text.text;
+        s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(s, reportFont(families, text.style), device);
+        QTextOption option(text.align);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
+        double widest = 0.0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(1e9);
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        // A hair more, so that laying it out again in that width never breaks it.
+        return widest / scale + 0.5;
+    }
+
+    // The widths of a row's cells across `width`.
+    std::vector<double> cellWidths(const ReportRow &r, double width) const {
+        std::vector<double> widths(r.cells.size(), 0.0);
+        double fittedTotal = 0.0, totalFlex = 0.0;
+        std::size_t widest = r.cells.size();
+        for (std::size_t i = 0; i < r.cells.size(); ++i) {
+            if (!r.cells[i].fitted) {
+                totalFlex += std::max(0.0, r.cells[i].flex);
+                continue;
+            }
+            widths[i] = naturalWidth(r.cells[i].text);
+            fittedTotal += widths[i];
+            if (widest == r.cells.size() || widths[i] > widths[widest]) widest = i;
+        }
+        if (fittedTotal > width && widest < r.cells.size())
+            widths[widest] = std::max(0.0, width - (fittedTotal - widths[widest]));
+        double left = width;
+        for (std::size_t i = 0; i < r.cells.size(); ++i)
+            if (r.cells[i].fitted) left -= widths[i];
+        left = std::max(0.0, left);
+        for (std::size_t i = 0; i < r.cells.size(); ++i)
+            if (!r.cells[i].fitted && totalFlex > 0.0) widths[i] = left * std::max(0.0, r.cells[i].flex) / totalFlex;
+        return widths;
+    }
+
     void placeText(const ReportText &text, const QRectF &box, double inkHeight,
                    std::shared_ptr<QTextLayout> layout) const {
         const double top = (text.align & Qt::AlignTop) ? box.top() : box.top() + (box.height() - inkHeight) / 2.0;
@@ -66,9 +133,10 @@ struct Measurer {
     }
 
     double row(const ReportRow &r, double x, double y, double width) const {
-        double totalFlex = 0.0;
-        for (const auto &c : r.cells) totalFlex += std::max(0.0, c.flex);
-        if (totalFlex <= 0.0) return 0.0;
+        bool any = false;
+        for (const auto &c : r.cells) any = any || c.fitted || c.flex > 0.0;
+        if (!any) return 0.0;
+        const std::vector<double> widths = cellWidths(r, width);
         struct Measured {
             double left, width, height;
             std::shared_ptr<QTextLayout> layout;
@@ -76,8 +144,9 @@ struct Measurer {
         std::vector<Measured> cells;
         double left = x;
         double height = 0.0;
-        for (const auto &c : r.cells) {
-            const double w = width * std::max(0.0, c.flex) / totalFlex;
+        for (std::size_t i = 0; i < r.cells.size(); ++i) {
+            const ReportCell &c = r.cells[i];
+            const double w = widths[i];
             double h = 0.0;
             auto layout = layoutText(c.text, w, &h);
             cells.push_back({left, w, h, std::move(layout)});
@@ -90,7 +159,7 @@ struct Measurer {
         return height;
     }
 
-    double table(const ReportTable &t, double x, double y, double width) const {
+    double table(const ReportTable &t, double x, double y, double width, std::vector<double> *rowEdgesOut) const {
         const double total = std::accumulate(t.columnWidths.begin(), t.columnWidths.end(), 0.0);
         if (total <= 0.0 || t.rows.empty()) return 0.0;
         std::vector<double> edges{x};
@@ -125,6 +194,7 @@ struct Measurer {
         for (double ry : rowEdges)
             page.lines.push_back({QPointF(x, ry), QPointF(x + width, ry), ReportTable::kBorder, true});
         for (double cx : edges) page.lines.push_back({QPointF(cx, y), QPointF(cx, top), ReportTable::kBorder, true});
+        *rowEdgesOut = std::move(rowEdges);
         return top - y;
     }
 };
@@ -141,6 +211,7 @@ ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const 
     const double w = content.width();
     for (const auto &block : blocks) {
         double h = 0.0;
+        std::vector<double> rowEdges;
         if (const auto *gap = std::get_if<ReportGap>(&block)) {
             h = std::max(0.0, gap->height);
         } else if (const auto *rule = std::get_if<ReportRule>(&block)) {
@@ -152,9 +223,9 @@ ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const 
         } else if (const auto *rows = std::get_if<ReportRows>(&block)) {
             for (const auto &line : rows->rows) h += m.row(line, x, y + h, w);
         } else if (const auto *t = std::get_if<ReportTable>(&block)) {
-            h = m.table(*t, x, y, w);
+            h = m.table(*t, x, y, w, &rowEdges);
         }
-        page.blocks.push_back({QRectF(x, y, w, h)});
+        page.blocks.push_back({QRectF(x, y, w, h), std::move(rowEdges)});
         y += h;
     }
     page.contentBottom = y;

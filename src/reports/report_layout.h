@@ -43,10 +43,14 @@ struct ReportText {
     double lineGap = 0.0;
 };
 
-// A flexible slot of a row: its share of the row's width is flex / sum of flexes.
+// A slot of a row. A flexible slot's share of the width left by the fitted
+// ones is flex / sum of flexes. A fitted slot takes the width its text needs
+// on unbroken lines; when the fitted slots need more than the row has, the
+// widest of them takes what the others leave and wraps.
 struct ReportCell {
     ReportText text;
     double flex = 1.0;
+    bool fitted = false;
 };
 
 // A line of cells, each centred vertically on the line's height (the tallest cell).
@@ -113,7 +117,8 @@ struct PlacedFill {
 };
 
 struct PlacedBlock {
-    QRectF box;  // the room the block takes in the column
+    QRectF box;                    // the room the block takes in the column
+    std::vector<double> rowEdges;  // a table: the top of each row, then its bottom
 };
 
 struct ReportPageLayout {

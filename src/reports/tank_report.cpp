@@ -87,17 +87,36 @@ TankReportHeading ballastHeading(const QString &shipTitle, const QString &dateTe
     return {QStringLiteral("Ballast Report"), shipTitle, port, dateText, timeText};
 }
 
+TankReportParts oilParts(TankReportLayout layout, const std::vector<Oil> &tanks, const QString &dateText,
+                         const QString &timeText, const QString &port) {
+    return tankReportParts(layout, oilHeading(dateText, timeText, port), sortedLines(tanks),
+                           sumOf(tanks, addOilTankVolume), sumOf(tanks, addOilTankWeight));
+}
+
+TankReportParts ballastParts(TankReportLayout layout, const std::vector<BallastTank> &tanks, const QString &shipTitle,
+                             const QString &dateText, const QString &timeText, const QString &port) {
+    return tankReportParts(layout, ballastHeading(shipTitle, dateText, timeText, port), sortedLines(tanks),
+                           sumOf(tanks, addBallastTankVolume), sumOf(tanks, addBallastTankWeight));
+}
+
+std::vector<ReportBlock> wholePage(const TankReportParts &parts) {
+    return tankReportPageBlocks(parts, 0, parts.rows.size(), true, true);
+}
+
 std::vector<ReportBlock> oilPage(TankReportLayout layout, const std::vector<Oil> &tanks, const QString &dateText,
                                  const QString &timeText, const QString &port) {
-    return tankReportPage(layout, oilHeading(dateText, timeText, port), sortedLines(tanks),
-                          sumOf(tanks, addOilTankVolume), sumOf(tanks, addOilTankWeight));
+    return wholePage(oilParts(layout, tanks, dateText, timeText, port));
+}
+
+QByteArray buildTankReport(const TankReportParts &parts, const QString &title, const ReportFontFiles &fonts) {
+    return buildPagedReportDocument([&](const ReportMeasure &measure) { return tankReportPages(parts, measure); },
+                                    fonts, title);
 }
 
 std::vector<ReportBlock> ballastPage(TankReportLayout layout, const std::vector<BallastTank> &tanks,
                                      const QString &shipTitle, const QString &dateText, const QString &timeText,
                                      const QString &port) {
-    return tankReportPage(layout, ballastHeading(shipTitle, dateText, timeText, port), sortedLines(tanks),
-                          sumOf(tanks, addBallastTankVolume), sumOf(tanks, addBallastTankWeight));
+    return wholePage(ballastParts(layout, tanks, shipTitle, dateText, timeText, port));
 }
 
 }  // namespace
@@ -119,45 +138,103 @@ TankReportLine tankReportLine(const BallastTank &t) {
     return {t.title, t.sounding, t.density, t.trueTrim, t.correctSounding, t.totalVolume, t.totalWeight};
 }
 
-std::vector<ReportBlock> tankReportPage(TankReportLayout layout, const TankReportHeading &heading,
-                                        const std::vector<TankReportLine> &lines, double volumeSum,
-                                        double weightSum) {
-    std::vector<ReportBlock> page;
-    page.push_back(ReportRow{{ReportCell{ReportText{heading.title, kTitle, Qt::AlignHCenter}, 1.0}}});
-    page.push_back(ReportGap{10});
-    page.push_back(ReportRule{1});
-    page.push_back(ReportGap{10});
+TankReportParts tankReportParts(TankReportLayout layout, const TankReportHeading &heading,
+                                const std::vector<TankReportLine> &lines, double volumeSum, double weightSum) {
+    TankReportParts parts;
+    std::vector<ReportBlock> &head = parts.heading;
+    head.push_back(ReportRow{{ReportCell{ReportText{heading.title, kTitle, Qt::AlignHCenter}, 1.0}}});
+    head.push_back(ReportGap{10});
+    head.push_back(ReportRule{1});
+    head.push_back(ReportGap{10});
 
-    // The vessel and port block at the left, the date line against the right
-    // margin, centred on the block's height.
+    // The vessel and port block at the left takes the width it needs, the
+    // date line ends at the right margin, centred on the block's height, and
+    // the room between them is flexible. A name too long for the line wraps
+    // inside the block; the date line stays whole.
     const QString block = QStringLiteral("Name of vessel: ") + heading.vesselName + QStringLiteral("\nPort: ") +
                           heading.port;
     const QString date = QStringLiteral("Date: ") + heading.dateText + QStringLiteral(" | ") + heading.timeText;
-    page.push_back(ReportRow{{ReportCell{ReportText{block, kHeading, Qt::AlignLeft, 5.0}, 3.0},
-                              ReportCell{ReportText{date, kHeading, Qt::AlignRight}, 2.0}}});
-    page.push_back(ReportGap{10});
-    page.push_back(ReportRule{1});
-    page.push_back(ReportGap{20});
+    head.push_back(ReportRow{{ReportCell{ReportText{block, kHeading, Qt::AlignLeft, 5.0}, 0.0, true},
+                              ReportCell{ReportText{QString(), kHeading}, 1.0},
+                              ReportCell{ReportText{date, kHeading, Qt::AlignRight}, 0.0, true}}});
+    head.push_back(ReportGap{10});
+    head.push_back(ReportRule{1});
+    head.push_back(ReportGap{20});
 
-    ReportTable table;
-    table.columnWidths = tankReportColumnWidths(layout);
-    table.rows.push_back(headerRow(layout));
-    for (const TankReportLine &line : lines) table.rows.push_back(lineRow(layout, line));
-    page.push_back(table);
-    page.push_back(ReportGap{10});
+    parts.columnWidths = tankReportColumnWidths(layout);
+    parts.header = headerRow(layout);
+    for (const TankReportLine &line : lines) parts.rows.push_back(lineRow(layout, line));
 
+    std::vector<ReportBlock> &tail = parts.tail;
+    tail.push_back(ReportGap{10});
     ReportTable totals;
-    totals.columnWidths = tankReportColumnWidths(layout);
+    totals.columnWidths = parts.columnWidths;
     totals.rows.push_back(totalsRow(layout, volumeSum, weightSum));
-    page.push_back(totals);
-
-    page.push_back(ReportGap{20});
-    page.push_back(ReportRule{1});
-    page.push_back(ReportGap{40});
-    page.push_back(ReportRow{{ReportCell{ReportText{QStringLiteral("Chief Officer ____________"), kHeading}, 2.0},
+    tail.push_back(totals);
+    tail.push_back(ReportGap{20});
+    tail.push_back(ReportRule{1});
+    tail.push_back(ReportGap{40});
+    tail.push_back(ReportRow{{ReportCell{ReportText{QStringLiteral("Chief Officer ____________"), kHeading}, 2.0},
                               ReportCell{ReportText{QString(), kHeading}, 1.0},
                               ReportCell{ReportText{QStringLiteral("Surveyor ____________"), kHeading}, 2.0}}});
+    return parts;
+}
+
+std::vector<ReportBlock> tankReportPageBlocks(const TankReportParts &parts, std::size_t firstRow, std::size_t endRow,
+                                              bool heading, bool tail) {
+    std::vector<ReportBlock> page;
+    if (heading) page = parts.heading;
+    ReportTable table;
+    table.columnWidths = parts.columnWidths;
+    table.rows.push_back(parts.header);
+    table.rows.insert(table.rows.end(), parts.rows.begin() + std::ptrdiff_t(firstRow),
+                      parts.rows.begin() + std::ptrdiff_t(endRow));
+    page.push_back(std::move(table));
+    if (tail) page.insert(page.end(), parts.tail.begin(), parts.tail.end());
     return page;
+}
+
+std::vector<ReportBlock> tankReportPage(TankReportLayout layout, const TankReportHeading &heading,
+                                        const std::vector<TankReportLine> &lines, double volumeSum,
+                                        double weightSum) {
+    const TankReportParts parts = tankReportParts(layout, heading, lines, volumeSum, weightSum);
+    return tankReportPageBlocks(parts, 0, parts.rows.size(), true, true);
+}
+
+std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, const ReportMeasure &measure) {
+    const std::size_t rowCount = parts.rows.size();
+    ReportPageLayout whole = measure(tankReportPageBlocks(parts, 0, rowCount, true, true));
+    const QRectF area = reportContentArea();
+    // Within a hair of the foot is on the page.
+    constexpr double kSlack = 0.01;
+    if (whole.contentBottom <= area.bottom() + kSlack) return {std::move(whole)};
+
+    // Heights from the whole column: the heading, the table's head row, each
+    // tank's row and what follows the table.
+    const std::size_t tableBlock = parts.heading.size();
+    const std::vector<double> &edges = whole.blocks[tableBlock].rowEdges;
+    const double headingHeight = whole.blocks[tableBlock].box.top() - area.top();
+    const double headerHeight = edges[1] - edges[0];
+    const double tailHeight = whole.contentBottom - whole.blocks[tableBlock].box.bottom();
+    auto rowHeight = [&](std::size_t row) { return edges[row + 2] - edges[row + 1]; };
+    const double room = area.height() - ReportPage::kFooterRoom;
+
+    // Rows fill each page in turn; the totals and signatures follow the last
+    // row, and take at least one row onto a page of their own with them.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::size_t row = 0;
+    while (row < rowCount) {
+        double used = (spans.empty() ? headingHeight : 0.0) + headerHeight;
+        const std::size_t first = row;
+        while (row < rowCount && (row == first || used + rowHeight(row) <= room + kSlack)) used += rowHeight(row++);
+        if (row == rowCount && used + tailHeight > room + kSlack && row - first > 1) --row;
+        spans.emplace_back(first, row);
+    }
+    std::vector<ReportPageLayout> pages;
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        pages.push_back(measure(tankReportPageBlocks(parts, spans[i].first, spans[i].second, i == 0,
+                                                     i + 1 == spans.size())));
+    return pages;
 }
 
 ReportTableRow oilReportRowSoundingLayout(const Oil &tank) {
@@ -200,26 +277,33 @@ std::vector<ReportBlock> ballastReportPageVolumeLayout(const std::vector<Ballast
 QByteArray buildOilReportSoundingLayout(std::vector<Oil> &tanks, const QString &dateText, const QString &timeText,
                                         const QString &port, const ReportFontFiles &fonts) {
     sortById(tanks);
-    return buildReportDocument([&] { return oilReportPageSoundingLayout(tanks, dateText, timeText, port); }, fonts);
+    return buildTankReport(oilParts(TankReportLayout::Sounding, tanks, dateText, timeText, port), oilReportTitle(),
+                           fonts);
 }
 QByteArray buildOilReportVolumeLayout(std::vector<Oil> &tanks, const QString &dateText, const QString &timeText,
                                       const QString &port, const ReportFontFiles &fonts) {
     sortById(tanks);
-    return buildReportDocument([&] { return oilReportPageVolumeLayout(tanks, dateText, timeText, port); }, fonts);
+    return buildTankReport(oilParts(TankReportLayout::Volume, tanks, dateText, timeText, port), oilReportTitle(),
+                           fonts);
 }
 QByteArray buildBallastReportSoundingLayout(std::vector<BallastTank> &tanks, const QString &shipTitle,
                                             const QString &dateText, const QString &timeText, const QString &port,
                                             const ReportFontFiles &fonts) {
     sortById(tanks);
-    return buildReportDocument(
-        [&] { return ballastReportPageSoundingLayout(tanks, shipTitle, dateText, timeText, port); }, fonts);
+    return buildTankReport(ballastParts(TankReportLayout::Sounding, tanks, shipTitle, dateText, timeText, port),
+                           ballastReportTitle(shipTitle), fonts);
 }
 QByteArray buildBallastReportVolumeLayout(std::vector<BallastTank> &tanks, const QString &shipTitle,
                                           const QString &dateText, const QString &timeText, const QString &port,
                                           const ReportFontFiles &fonts) {
     sortById(tanks);
-    return buildReportDocument(
-        [&] { return ballastReportPageVolumeLayout(tanks, shipTitle, dateText, timeText, port); }, fonts);
+    return buildTankReport(ballastParts(TankReportLayout::Volume, tanks, shipTitle, dateText, timeText, port),
+                           ballastReportTitle(shipTitle), fonts);
+}
+
+QString oilReportTitle() { return QStringLiteral("Oil Report"); }
+QString ballastReportTitle(const QString &shipTitle) {
+    return QStringLiteral("Ballast Report \u2013 ") + shipTitle;
 }
 
 QString oilReportName(const QString &dateText) { return QStringLiteral("oil_report_") + dateText; }

@@ -17,6 +17,7 @@
 #include "data/records/ballast_ship.h"
 #include "data/records/ballast_tank.h"
 #include "data/records/oil.h"
+#include "reports/report_document.h"
 #include "reports/report_fonts.h"
 #include "reports/report_layout.h"
 #include "reports/report_saving.h"
@@ -53,9 +54,33 @@ struct TankReportHeading {
     QString timeText;
 };
 
-// The page of `lines` (already sorted) with their sums.
+// The page of `lines` (already sorted) with their sums, in one column.
 std::vector<ReportBlock> tankReportPage(TankReportLayout layout, const TankReportHeading &heading,
                                         const std::vector<TankReportLine> &lines, double volumeSum, double weightSum);
+
+// The same page in its parts: the heading (title to the gap above the
+// table), the table's head row and one row per line, and what follows the
+// table (the totals and the signature line).
+struct TankReportParts {
+    std::vector<ReportBlock> heading;
+    std::vector<double> columnWidths;
+    ReportTableRow header;
+    std::vector<ReportTableRow> rows;
+    std::vector<ReportBlock> tail;
+};
+TankReportParts tankReportParts(TankReportLayout layout, const TankReportHeading &heading,
+                                const std::vector<TankReportLine> &lines, double volumeSum, double weightSum);
+// A page of rows [firstRow, endRow) under the table's head row, with the
+// heading before the table and the tail after it when asked.
+std::vector<ReportBlock> tankReportPageBlocks(const TankReportParts &parts, std::size_t firstRow, std::size_t endRow,
+                                              bool heading, bool tail);
+// The pages of a report. One that fits its page is that one page, as
+// tankReportPage lays it out. A longer one continues its table on further
+// pages: the heading on the first page only, the table's head row at the
+// top of every page, the totals and signatures after the last row (which
+// come onto the last page with at least one row), and room kept at each
+// foot for the page number.
+std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, const ReportMeasure &measure);
 
 // The table rows of one tank.
 ReportTableRow oilReportRowSoundingLayout(const Oil &tank);
@@ -93,6 +118,11 @@ QByteArray buildBallastReportSoundingLayout(std::vector<BallastTank> &tanks, con
 QByteArray buildBallastReportVolumeLayout(std::vector<BallastTank> &tanks, const QString &shipTitle,
                                           const QString &dateText, const QString &timeText, const QString &port,
                                           const ReportFontFiles &fonts = ReportFontFiles());
+
+// The titles of the documents' information: "Oil Report" and
+// "Ballast Report – " + the ship's title.
+QString oilReportTitle();
+QString ballastReportTitle(const QString &shipTitle);
 
 // "oil_report_" + date; "ballast_" + ship title + "_report_" + date (saving
 // adds ".pdf" and makes the name safe for the file system).

@@ -4,10 +4,12 @@
 #include "app/controls/image_card.h"
 #include "app/controls/image_preview_page.h"
 #include "app/controls/layout_controller.h"
-#include "app/controls/list_item_card.h"
+#include "app/controls/record_list_model.h"
+#include "app/controls/record_list_view.h"
 #include "app/controls/menu_tile.h"
 #include "app/controls/navigation_card.h"
 #include "app/controls/report_labels.h"
+#include "app/theme/app_themes.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/observable.h"
@@ -50,49 +52,99 @@ QStringList spokenTexts(QWidget *root) {
     return out;
 }
 
+// A list of one card, 400 wide.
+struct OneCardList {
+    explicit OneCardList(RecordRow row, int width = 400) : view(&model, RecordListStyle{}) {
+        row.key = row.title;
+        model.setRows({row});
+        view.resize(width, 600);
+        view.show();
+        QApplication::processEvents();
+    }
+    RecordListModel model;
+    RecordListView view;
+};
+
+RecordRow cardRow(const QString &title, std::optional<QString> value = std::nullopt,
+                  std::optional<QString> date = std::nullopt) {
+    RecordRow r;
+    r.title = title;
+    r.value = value;
+    r.date = date;
+    return r;
+}
+
 TEST_F(CardsTest, CardIconsAreSpokenAsWordsNeverAsTheirGlyphs) {
-    ListItemCard card("Aurora", 12.5, QStringLiteral("07-03-2025"), [] {});
+    OneCardList list(cardRow("Aurora", QStringLiteral("12.5 MT"), QStringLiteral("07-03-2025")));
     NavigationCard nav("Linear interpolation", [] {});
-    for (QWidget *w : {static_cast<QWidget *>(&card), static_cast<QWidget *>(&nav)}) {
+    for (QWidget *w : {static_cast<QWidget *>(&list.view), static_cast<QWidget *>(&nav)}) {
         const QStringList texts = spokenTexts(w);
         for (const QString &t : texts)
             for (QChar c : t)
                 EXPECT_FALSE(c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF)
                     << "a private-use glyph is spoken: " << t.toStdString();
-        EXPECT_TRUE(texts.contains(QStringLiteral("Open")));
     }
-    EXPECT_TRUE(spokenTexts(&card).contains(QStringLiteral("Date")));
+    EXPECT_TRUE(spokenTexts(&nav).contains(QStringLiteral("Open")));
+    // The card's row is named by its title; its lines are its description.
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(&list.view)->child(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(QAccessible::Name), "Aurora");
+    EXPECT_EQ(row->text(QAccessible::Description), "12.5 MT, Date 07-03-2025");
 }
 
 TEST_F(CardsTest, ListItemCardShowsOnlyTheLinesItIsGiven) {
+    OneCardList bare(cardRow("Aurora"));
     int taps = 0;
-    ListItemCard bare("Aurora", std::nullopt, std::nullopt, [&] { ++taps; });
-    bare.resize(400, bare.heightForWidth(400));
-    bare.show();
-    EXPECT_FALSE(bare.hasValueLine());
-    EXPECT_FALSE(bare.hasDateLine());
-    EXPECT_EQ(bare.heightForWidth(400), 100);
-    QTest::mouseClick(&bare, Qt::LeftButton);
+    QObject::connect(&bare.view, &RecordListView::opened, [&](int row) {
+        EXPECT_EQ(row, 0);
+        ++taps;
+    });
+    EXPECT_EQ(bare.view.cardRect(0).height(), 100);
+    EXPECT_EQ(bare.view.cardRect(0).width(), bare.view.viewport()->width());
+    QTest::mouseClick(bare.view.viewport(), Qt::LeftButton, Qt::NoModifier, bare.view.cardRect(0).center());
+    EXPECT_EQ(taps, 1);
+    // Below the card: the free space of the list, no tap target.
+    QTest::mouseClick(bare.view.viewport(), Qt::LeftButton, Qt::NoModifier, bare.view.cardRect(0).bottomLeft() + QPoint(5, 30));
     EXPECT_EQ(taps, 1);
 
-    ListItemCard full("Tank 1", 12.5, QStringLiteral("07-03-2025"), {});
-    EXPECT_EQ(full.valueText(), "12.5 MT");
-    EXPECT_EQ(full.createdText(), "07-03-2025");
-    EXPECT_EQ(full.accessibleName(), "Tank 1");
+    // A value and a date line make the card taller than the title alone.
+    OneCardList full(cardRow("Tank 1", QStringLiteral("12.5 MT"), QStringLiteral("07-03-2025")));
+    OneCardList dated(cardRow("Tank 1", std::nullopt, QStringLiteral("07-03-2025")));
+    EXPECT_GE(full.view.cardRect(0).height(), 100);
+    EXPECT_GT(full.view.cardRect(0).height(), dated.view.cardRect(0).height() - 1);
+    EXPECT_EQ(full.model.index(0).data(Qt::AccessibleTextRole).toString(), "Tank 1");
 }
 
 TEST_F(CardsTest, ALongTitleWrapsInsideTheCard) {
-    QWidget holder;
-    auto *lay = new QVBoxLayout(&holder);
-    auto *card = new ListItemCard(QString("Very long ship name ").repeated(8), std::nullopt, std::nullopt, {});
-    lay->addWidget(card);
-    lay->addStretch(1);
-    holder.resize(360, 600);
-    holder.show();
-    QApplication::processEvents();
-    EXPECT_GT(card->height(), 100);
-    EXPECT_LE(card->titleLabel()->geometry().right(), card->width());
-    EXPECT_LE(card->titleLabel()->width(), card->width() - 32);
+    OneCardList list(cardRow(QString("Very long ship name ").repeated(8)), 360);
+    EXPECT_GT(list.view.cardRect(0).height(), 100);
+    EXPECT_LE(list.view.cardRect(0).right(), list.view.viewport()->width());
+    // The title's lines stay inside the card: its right part (the chevron's
+    // column) is the card colour plus the chevron, never title text past it.
+    const QImage img = list.view.viewport()->grab().toImage();
+    const QRect card = list.view.cardRect(0);
+    const QColor right = img.pixelColor(card.right() - 3, card.center().y());
+    EXPECT_LT(std::abs(right.lightness() - AppThemes::current().card.lightness()), 16) << right.name().toStdString();
+}
+
+TEST_F(CardsTest, AListCardTakesTheThemesCardAndTextColours) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        OneCardList list(cardRow("WWWWWWWW", std::nullopt, QStringLiteral("07-03-2025")));
+        const QImage img = list.view.viewport()->grab().toImage();
+        const QRect card = list.view.cardRect(0);
+        const QColor fill = img.pixelColor(card.center().x() + 60, card.bottom() - 8);
+        EXPECT_LT(std::abs(fill.lightness() - AppThemes::current().card.lightness()), 16) << fill.name().toStdString();
+        // The title is drawn in the theme's text colour: its darkest (light
+        // theme) or lightest (dark theme) pixel is close to it.
+        int best = 255;
+        for (int x = card.left() + 40; x < card.left() + 200; ++x)
+            for (int y = card.top() + 16; y < card.top() + 45; ++y)
+                best = std::min(best, std::abs(img.pixelColor(x, y).lightness() - AppThemes::current().text.lightness()));
+        EXPECT_LT(best, 40);
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
 }
 
 TEST_F(CardsTest, TilesAndCardsShowAmpersandsAndSurviveAMissingPicture) {

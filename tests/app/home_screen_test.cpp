@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <array>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 
@@ -210,6 +212,50 @@ TEST_F(HomeScreenTest, TheContentBoxNarrowsWithTheWindowAndTheRowsWrap) {
         const QRect r(tile->mapTo(box, QPoint(0, 0)), tile->size());
         EXPECT_GE(r.left(), 0);
         EXPECT_LE(r.right(), box->width());
+    }
+}
+
+TEST_F(HomeScreenTest, TheBackgroundCoversThePageCentredAtEverySize) {
+    const QImage picture(QStringLiteral(":/assets/images/bg/main-bg.png"));
+    ASSERT_FALSE(picture.isNull());
+    HomeScreen *home = openReadyHome(1280, 800);
+    QWidget *background = home->findChild<QWidget *>("homeBackground");
+    ASSERT_NE(background, nullptr);
+    // Wider, narrower and lower than the picture's proportions, and back.
+    for (const QSize window : {QSize(1280, 800), QSize(480, 800), QSize(1600, 600), QSize(1280, 800)}) {
+        this->window->resize(window);
+        QApplication::processEvents();
+        const QSize size = background->size();
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        const QImage shown = background->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), size);
+        const QSize scaled = picture.size().scaled(size, Qt::KeepAspectRatioByExpanding);
+        // The picture is partly transparent over the page's white.
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.drawImage(QPoint(0, 0), picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                        QRect((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2,
+                              size.width(), size.height()));
+        }
+        // Blocks at the left corners, where neither a tile nor the scroll
+        // bar lies over the picture: the same colours on average.
+        auto mean = [](const QImage &image, const QRect &block) {
+            double r = 0, g = 0, b = 0;
+            for (int y = block.top(); y <= block.bottom(); ++y)
+                for (int x = block.left(); x <= block.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    r += c.red(), g += c.green(), b += c.blue();
+                }
+            const double n = double(block.width()) * block.height();
+            return std::array<double, 3>{r / n, g / n, b / n};
+        };
+        for (const QRect block : {QRect(2, 2, 12, 24), QRect(2, size.height() - 26, 12, 24)}) {
+            const auto got = mean(shown, block), want = mean(expected, block);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(got[std::size_t(i)], want[std::size_t(i)], 4.0) << "block at " << block.y() << ", channel " << i;
+        }
     }
 }
 

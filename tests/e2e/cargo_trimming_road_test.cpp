@@ -23,7 +23,7 @@ TEST_F(CargoTrimmingRoadTest, FromTheHomeTileToTheResultsOnTheCard) {
     ASSERT_EQ(route(), "/CargoTrimmingPortListScreen");
     addInSheet("Add port", "nameField", "Santos", "saveName");
     QWidget *ports = page();
-    click(labelled<CargoTrimmingPortCard>(ports, "Santos"));
+    click(listCard(ports, "Santos"));
     advance(100);
     ASSERT_EQ(route(), "/CargoTrimmingPortScreen");
     QWidget *screen = page();
@@ -58,9 +58,11 @@ TEST_F(CargoTrimmingRoadTest, FromTheHomeTileToTheResultsOnTheCard) {
 
     click(named<QPushButton>(screen, "savePort"));
     ASSERT_EQ(page(), ports);
-    auto *portCard = labelled<CargoTrimmingPortCard>(ports, "Santos");
-    ASSERT_NE(portCard, nullptr);
-    EXPECT_EQ(portCard->resultTexts(), (QStringList{"CH 7", "3528.85", "CH 3", "1471.15", "11.185", "12.185"}));
+    const ListCard portCard = listCard(ports, "Santos");
+    ASSERT_TRUE(portCard);
+    EXPECT_EQ(portCard.record()->results, (QStringList{"CH 7", "3528.85", "CH 3", "1471.15", "11.185", "12.185"}));
+    // A screen reader hears the results too.
+    EXPECT_TRUE(portCard.accessible->text(QAccessible::Description).contains("CH 7 - 3528.85"));
 }
 
 }  // namespace

@@ -158,13 +158,13 @@ public:
         click(named<QPushButton>(shipForm, "saveShip"));
         ASSERT_EQ(route(), "/DraftSurveyShipListScreen");
 
-        click(labelled<ListItemCard>(page(), kShipName));
+        click(listCard(page(), kShipName));
         click(labelled<QPushButton>(page(), "Add port"));
         QDialog *sheet = DialogHost::top();
         ASSERT_NE(sheet, nullptr);
         type(named<AppInputField>(sheet, "portTitle"), QStringLiteral("Narvik"));
         click(named<QPushButton>(sheet, "savePort"));
-        click(labelled<ListItemCard>(page(), QStringLiteral("Narvik")));
+        click(listCard(page(), QStringLiteral("Narvik")));
         ASSERT_EQ(route(), "/DraftSurveyMenuScreen");
 
         // Drafts whose mean of means lies inside the template's rows.
@@ -337,7 +337,7 @@ public:
         click(card("Orrin Star"));
         ASSERT_EQ(route(), "/CargoTrimmingPortListScreen");
         addInSheet("Add port", "nameField", "Santos", "saveName");
-        click(labelled<CargoTrimmingPortCard>(page(), "Santos"));
+        click(listCard(page(), "Santos"));
         advance(100);
         ASSERT_EQ(route(), "/CargoTrimmingPortScreen");
         QWidget *screen = page();
@@ -409,7 +409,7 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     click(labelled<MenuTile>(home, t("draft_survey_calc_title")));
     ASSERT_EQ(route(), "/DraftSurveyShipListScreen");
     EXPECT_EQ(pageTitle(), "Choose ship");
-    EXPECT_EQ(visibleChildren<ListItemCard>(page(), [](ListItemCard *) { return true; }).size(), 0);
+    EXPECT_EQ(visibleCardCount(page()), 0);
 
     // A ship through the add form.
     click(labelled<QPushButton>(page(), "Add ship"));
@@ -437,9 +437,9 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     snap("road-2-ship-form");
     click(named<QPushButton>(shipForm, "saveShip"));
     ASSERT_EQ(route(), "/DraftSurveyShipListScreen") << "the add page closes after the save";
-    auto *shipCard = labelled<ListItemCard>(page(), kShipName);
-    ASSERT_NE(shipCard, nullptr);
-    EXPECT_EQ(shipCard->createdText(), "07-03-2025");
+    const ListCard shipCard = listCard(page(), kShipName);
+    ASSERT_TRUE(shipCard);
+    EXPECT_EQ(shipCard.record()->date, "07-03-2025");
 
     // The ship's port list; a port through the add sheet.
     click(shipCard);
@@ -455,7 +455,7 @@ TEST_F(DraftSurveyRoadTest, FromTheHomeTileToTheSavedPdf) {
     EXPECT_EQ(DialogHost::top(), nullptr) << "the sheet closes after the save";
 
     // The port's menu: no report before an initial survey exists.
-    click(labelled<ListItemCard>(page(), kPortName));
+    click(listCard(page(), kPortName));
     ASSERT_EQ(route(), "/DraftSurveyMenuScreen");
     EXPECT_EQ(pageTitle(), kPortName);
     auto *reportButton = page()->findChild<QPushButton *>("downloadReportButton");

@@ -7,7 +7,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/calculator_page.h"
 #include "app/controls/colored_button.h"
-#include "app/controls/list_item_card.h"
+#include "app/controls/record_list_view.h"
 #include "app/controls/menu_tile.h"
 #include "app/controls/navigation_card.h"
 #include "app/controls/result_box.h"
@@ -32,6 +32,7 @@
 #include "modules/tanks/tank_screen.h"
 #include "reports/report_saving.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -132,6 +133,35 @@ inline QStringList wordsAfter(const QStringList &words, const QString &label, in
     return {};
 }
 
+// A card of a record list, found as a screen reader finds it: the row of a
+// visible list whose accessible name is the card's name.
+struct ListCard {
+    RecordListView *view = nullptr;
+    int row = -1;
+    QAccessibleInterface *accessible = nullptr;
+    explicit operator bool() const { return view && row >= 0; }
+    const RecordRow *record() const { return *this ? &view->recordModel()->row(row) : nullptr; }
+};
+
+inline ListCard listCard(QWidget *root, const QString &name) {
+    for (RecordListView *view : visibleChildren<RecordListView>(root, [](RecordListView *) { return true; })) {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+        for (int i = 0; list && i < list->childCount(); ++i) {
+            QAccessibleInterface *row = list->child(i);
+            if (row && row->text(QAccessible::Name) == name) return ListCard{view, i, row};
+        }
+    }
+    ADD_FAILURE() << "no card named " << name.toStdString();
+    return {};
+}
+
+// The cards of every visible list under `root`.
+inline int visibleCardCount(QWidget *root) {
+    int n = 0;
+    for (RecordListView *view : visibleChildren<RecordListView>(root, [](RecordListView *) { return true; }))
+        n += view->model()->rowCount();
+    return n;
+}
 
 class RoadTest : public ::testing::Test {
 protected:
@@ -195,6 +225,17 @@ protected:
         return p ? p->title() : QString();
     }
 
+    // A tap in the middle of a card, where its accessible row says it is.
+    static void click(const ListCard &card) {
+        ASSERT_TRUE(card);
+        card.view->scrollTo(card.view->model()->index(card.row, 0));
+        settle();
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(card.view)->child(card.row);
+        ASSERT_NE(row, nullptr);
+        const QPoint at = card.view->viewport()->mapFromGlobal(row->rect().center());
+        QTest::mouseClick(card.view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+    }
     static void click(QWidget *w) {
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
@@ -266,7 +307,7 @@ protected:
         click(named<QPushButton>(sheet, save));
         ASSERT_EQ(DialogHost::top(), nullptr) << "the sheet closes after its save";
     }
-    static ListItemCard *card(const QString &title) { return labelled<ListItemCard>(page(), title); }
+    static ListCard card(const QString &title) { return listCard(page(), title); }
     // A tap on a tank's card opens its screen 300 ms later.
     TankScreenBase *openTank(const QString &title) {
         QWidget *list = page();

@@ -4,7 +4,6 @@
 // from workbooks written by a second library out of process, the list total,
 // the report dialog with its pickers and refusals, the folder chooser, and the
 // saved PDF read back with pdftotext.
-#include "app/controls/list_item_card.h"
 #include "app/controls/menu_tile.h"
 #include "app/ui/picked_files.h"
 #include "modules/tanks/tank_correction_panels.h"
@@ -121,8 +120,8 @@ TEST_F(TankRoadTest, BallastFromTheHomeTileToTheSavedPdf) {
     EXPECT_EQ(footerTotal(), "0.00");
     addInSheet(t("ballast_calc_tank_add"), "tankName", "FPT");
     addInSheet(t("ballast_calc_tank_add"), "tankName", "APT");
-    ASSERT_NE(card("FPT"), nullptr);
-    EXPECT_FALSE(card("FPT")->hasValueLine());
+    ASSERT_TRUE(card("FPT"));
+    EXPECT_FALSE(card("FPT").record()->value);
     EXPECT_EQ(footerTotal(), "0.00");
     snap("ballast-tank-list");
 
@@ -141,7 +140,7 @@ TEST_F(TankRoadTest, BallastFromTheHomeTileToTheSavedPdf) {
     snap("ballast-tank-screen");
     click(fpt->saveButton());
     ASSERT_EQ(route(), "/BallastTankListScreen");
-    EXPECT_EQ(card("FPT")->valueText(), "157.5 MT");
+    EXPECT_EQ(card("FPT").record()->value.value_or(""), "157.5 MT");
     EXPECT_EQ(footerTotal(), "157.50");
 
     // The second from a volume-by-trim workbook: trims in B3 and C3, soundings from A4.
@@ -163,7 +162,7 @@ TEST_F(TankRoadTest, BallastFromTheHomeTileToTheSavedPdf) {
     EXPECT_EQ(apt->resultBox("Total Weight, MT")->shownText(), "53.3");
     click(apt->saveButton());
     ASSERT_EQ(route(), "/BallastTankListScreen");
-    EXPECT_EQ(card("APT")->valueText(), "53.3 MT");
+    EXPECT_EQ(card("APT").record()->value.value_or(""), "53.3 MT");
     EXPECT_EQ(footerTotal(), "210.80");
 
     const auto [dateText, timeText] = fillReportDialog("Novorossiysk");
@@ -241,7 +240,7 @@ TEST_F(TankRoadTest, OilFromTheHomeTileToTheSavedPdf) {
     EXPECT_EQ(mdo->resultBox("Weight, MT")->shownText(), "129.132");
     click(mdo->saveButton());
     ASSERT_EQ(route(), "/OilTankListScreen");
-    EXPECT_EQ(card("MDO 2")->valueText(), "129.132 MT");
+    EXPECT_EQ(card("MDO 2").record()->value.value_or(""), "129.132 MT");
     EXPECT_EQ(footerTotal(), "270.88");
     snap("oil-tank-list");
 

@@ -99,6 +99,13 @@ TEST_P(DraftSurveyLayoutTest, IsOneA4PageWithTheTwoMulishFacesEmbedded) {
     EXPECT_EQ(names, (QStringList{QStringLiteral("Mulish-Bold"), QStringLiteral("Mulish-Regular")}));
 }
 
+TEST_P(DraftSurveyLayoutTest, TheDocumentNamesItsReportAndTheApplication) {
+    const QString info = test::pdfInfo(build(test::reportSample(GetParam()), QStringLiteral("info.pdf")));
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Draft Survey Report \u2013 MV Northern Star\n")))
+        << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Keelbook Orrin\n"))) << qPrintable(info);
+}
+
 TEST_P(DraftSurveyLayoutTest, PrintsLabelsAndValuesInPageOrder) {
     const bool withFinal = GetParam();
     const QString text = rawText(test::reportSample(withFinal));

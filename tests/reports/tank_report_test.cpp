@@ -315,5 +315,173 @@ TEST_F(TankReportTest, TheRowBuildersAndSumStepsOfEachReport) {
     EXPECT_DOUBLE_EQ(addBallastTankWeight(2.0, tank), 52.0);
 }
 
+// ---- reports longer than a page ----
+
+struct LongCase {
+    const char *name;
+    bool ballast;
+    bool volumeLayout;
+    int tanks;
+    int titleLength;  // characters of each tank's title (long ones wrap in their cell)
+};
+
+class LongTankReportTest : public TankReportTest, public ::testing::WithParamInterface<LongCase> {
+protected:
+    static QString title(int i, int length) {
+        QString t = QStringLiteral("Tank%1").arg(i, 3, 10, QLatin1Char('0'));
+        while (t.size() < length) t += QStringLiteral(" side");
+        return t;
+    }
+    QString build() {
+        const LongCase c = GetParam();
+        const std::optional<QString> method = c.volumeLayout ? kVolume : kSounding;
+        std::vector<Oil> oil;
+        std::vector<BallastTank> ballast;
+        // Stored out of id order: the rows still come by id.
+        for (int n = 0; n < c.tanks; ++n) {
+            const int i = (n * 7) % c.tanks + 1;
+            if (c.ballast)
+                ballast.push_back(ballastTank(i, 7, title(i, c.titleLength), method, 10.0 + i, 100.0 + i));
+            else
+                oil.push_back(oilTank(i, title(i, c.titleLength), method, 10.0 + i, 100.0 + i));
+        }
+        return c.ballast ? ballastReport({ship(7, QStringLiteral("Aurora"))}, ballast, 7) : oilReport(oil);
+    }
+    static int pageCount(const QString &path) {
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(test::pdfInfo(path));
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+    static QString pageText(const QString &path, int page) {
+        return test::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                            QStringLiteral("-l"), QString::number(page),
+                                                            QStringLiteral("-raw"), path, QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC)
+            .simplified();
+    }
+};
+
+TEST_P(LongTankReportTest, ContinuesTheTableOnFurtherPagesWithEveryTankTheTotalsAndTheSignatures) {
+    const LongCase c = GetParam();
+    const QString path = build();
+    const int pages = pageCount(path);
+    ASSERT_GE(pages, 2) << qPrintable(test::pdfInfo(path));
+    const QString head = c.volumeLayout ? QStringLiteral("Tank Sounding, m Density, t/m3 TT, m T.Volume, m3")
+                                        : QStringLiteral("Tank Sounding, m Density, t/m3 TT, m Correct sounding, m");
+    const QString readings = c.ballast ? QStringLiteral("2.0 1.025 1.5") : QStringLiteral("1.25 0.85 0.5");
+    const QString corrected = c.volumeLayout ? QString() : (c.ballast ? QStringLiteral(" 2.05") : QStringLiteral(" 1.3"));
+    double volume = 0, weight = 0;
+    int next = 1;  // the tank expected next
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pageText(path, page);
+        SCOPED_TRACE(qPrintable(QStringLiteral("page %1: %2").arg(page).arg(text.left(300))));
+        // The heading on the first page only; the column heads on every page.
+        EXPECT_EQ(text.contains(QStringLiteral("Name of vessel")), page == 1);
+        EXPECT_EQ(text.contains(QStringLiteral("Port: Novorossiysk")), page == 1);
+        EXPECT_TRUE(text.contains(head));
+        EXPECT_TRUE(text.contains(QStringLiteral("%1 / %2").arg(page).arg(pages)));
+        // Whole rows, in id order, continuing where the page before stopped.
+        const int first = next;
+        while (next <= c.tanks && text.contains(QStringLiteral("Tank%1").arg(next, 3, 10, QLatin1Char('0')))) {
+            const QString row = QStringLiteral("Tank%1").arg(next, 3, 10, QLatin1Char('0'));
+            const QString values = readings + corrected + QStringLiteral(" %1.0 %2.0").arg(10 + next).arg(100 + next);
+            EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(row) + QStringLiteral("[a-z ]* ") +
+                                                         QRegularExpression::escape(values))))
+                << "the row of tank " << next << " is not whole on one page";
+            volume += 10 + next, weight += 100 + next;
+            ++next;
+        }
+        EXPECT_GT(next, first) << "a page without tank rows";
+        // The totals and the signatures follow the last row, on the last page.
+        const bool last = page == pages;
+        EXPECT_EQ(text.contains(QStringLiteral("Total")), last);
+        EXPECT_EQ(text.contains(QStringLiteral("Chief Officer ____________")), last);
+        EXPECT_EQ(text.contains(QStringLiteral("Surveyor ____________")), last);
+    }
+    EXPECT_EQ(next, c.tanks + 1) << "tanks missing from the report";
+    QString missing;
+    const QString lastPage = pageText(path, pages);
+    EXPECT_TRUE(test::containsInOrder(
+        lastPage,
+        {QStringLiteral("Tank%1").arg(c.tanks, 3, 10, QLatin1Char('0')),
+         QStringLiteral("Total %1.0 %2.0").arg(volume).arg(weight), QStringLiteral("Chief Officer"),
+         QStringLiteral("Surveyor")},
+        &missing))
+        << qPrintable(missing);
+}
+
+TEST_P(LongTankReportTest, EveryPageIsA4WithTheTwoFacesAndTheDocumentNamesItsReport) {
+    const LongCase c = GetParam();
+    const QString path = build();
+    const QString info = test::pdfInfo(path);
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(c.ballast ? QStringLiteral("Title:           Ballast Report \u2013 Aurora\n")
+                                        : QStringLiteral("Title:           Oil Report\n")))
+        << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Keelbook Orrin\n"))) << qPrintable(info);
+    QStringList names;
+    for (const auto &f : test::pdfFonts(path)) names << f.name;
+    names.removeDuplicates();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Mulish-Bold"), QStringLiteral("Mulish-Regular")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tanks, LongTankReportTest,
+    ::testing::Values(LongCase{"Ballast40", true, false, 40, 7}, LongCase{"Oil40", false, false, 40, 7},
+                      LongCase{"BallastVolume40", true, true, 40, 7},
+                      LongCase{"Oil200LongTitles", false, true, 200, 60}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TankReportTest, AReportThatFitsItsPageHasOnePageAndNoPageNumber) {
+    const QString path = ballastReport({ship(7, QStringLiteral("Aurora"))},
+                                       {ballastTank(1, 7, QStringLiteral("FPT"), kSounding, 10.5, 100.0),
+                                        ballastTank(2, 7, QStringLiteral("WBT 1 P"), kSounding, 20.25, 50.0),
+                                        ballastTank(3, 7, QStringLiteral("WBT 1 S"), kSounding, 20.25, 50.0)},
+                                       7);
+    const QString info = test::pdfInfo(path);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
+    EXPECT_FALSE(raw(path).contains(QRegularExpression(QStringLiteral("\\b1 / 1\\b"))));
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Ballast Report \u2013 Aurora\n"))) << qPrintable(info);
+}
+
+TEST_F(TankReportTest, TheHeadingGivesTheVesselTheWidthItNeedsAndKeepsTheDateWholeAtTheRightMargin) {
+    const QRectF area = reportContentArea();
+    struct Case {
+        const char *name;
+        QString ship;
+        bool vesselOnOneLine;
+    };
+    // Today's name fits beside the date although it is longer than three
+    // fifths of the line; a name longer than the line wraps in its block.
+    const Case cases[] = {
+        {"short", QStringLiteral("Aurora"), true},
+        {"wider than three fifths", QStringLiteral("MV Northern Star Pacific Carrier Lines Co Ltd"), true},
+        {"longer than the line", QStringLiteral("MV Northern Star Pacific Carrier of the Baltic and White Sea Lines"),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            ballastReport({ship(7, c.ship)}, {ballastTank(1, 7, QStringLiteral("FPT"), kSounding, 1.0, 2.0)}, 7);
+        const auto words = test::pdfWords(path);
+        const auto *name = test::findWord(words, QStringLiteral("Name"));
+        const auto *port = test::findWord(words, QStringLiteral("Port:"));
+        const auto *date = test::findWord(words, QStringLiteral("Date:"));
+        const auto *pm = test::findWord(words, QStringLiteral("PM"));
+        const QString lastWord = c.ship.section(QLatin1Char(' '), -1);
+        const auto *shipEnd = test::findWord(words, lastWord);
+        ASSERT_TRUE(name && port && date && pm && shipEnd);
+        // The date line: one line ending at the right margin, beside the block.
+        EXPECT_NEAR(date->box.center().y(), pm->box.center().y(), 1.0);
+        EXPECT_NEAR(pm->box.right(), area.right(), 1.5);
+        EXPECT_LT(shipEnd->box.right(), date->box.left() + 0.5);
+        EXPECT_NEAR(name->box.left(), area.left(), 1.0);
+        // The vessel's name on the line of "Name of vessel:", or wrapped onto
+        // more lines above "Port:".
+        EXPECT_EQ(std::abs(shipEnd->box.center().y() - name->box.center().y()) < 1.0, c.vesselOnOneLine);
+        EXPECT_LT(shipEnd->box.bottom(), port->box.top() + 0.5);
+    }
+}
+
 }  // namespace
 }  // namespace orrin

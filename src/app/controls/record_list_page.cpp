@@ -4,10 +4,8 @@
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
-#include "app/controls/slide_action_card.h"
 
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -25,28 +23,28 @@ PageFrameOptions listFrame() {
 }
 }  // namespace
 
-RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle,
-                                         const QString &emptySubtitle, const QString &addName, QWidget *parent)
+RecordListStyle slideActionListStyle(bool capitalLabels) {
+    RecordListStyle s;
+    s.slideActions = true;
+    s.capitalLabels = capitalLabels;
+    return s;
+}
+
+RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle, const QString &emptySubtitle,
+                               const QString &addName, QWidget *parent, const RecordListStyle &style)
     : CalculatorPage(title, listFrame(), parent) {
     empty_ = new EmptyState(emptyTitle, emptySubtitle, body());
     addToBody(empty_, 1);
 
-    list_ = new QScrollArea(body());
-    list_->setObjectName(QStringLiteral("recordList"));
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setWidgetResizable(true);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // No Tab stop of its own: it scrolls to the card that takes the focus.
-    list_->setFocusPolicy(Qt::NoFocus);
-    column_ = new QWidget;
-    column_->setObjectName(QStringLiteral("recordListColumn"));
-    columnLayout_ = new QVBoxLayout(column_);
-    columnLayout_->setContentsMargins(0, 0, 0, 70);
-    columnLayout_->setSpacing(16);
-    columnLayout_->addStretch(1);
-    list_->setWidget(column_);
-    addToBody(list_, 1);
-    list_->hide();
+    model_ = new RecordListModel(this);
+    if (style.slideActions) model_->setRowHint(QStringLiteral("Context menu: Edit, Delete"));
+    view_ = new RecordListView(model_, style, body());
+    view_->setAccessibleName(title);
+    addToBody(view_, 1);
+    view_->hide();
+    connect(view_, &RecordListView::opened, this, [this](int row) { onOpen(model_->row(row)); });
+    connect(view_, &RecordListView::editRequested, this, [this](int row) { onEdit(model_->row(row)); });
+    connect(view_, &RecordListView::deleteRequested, this, [this](int row) { onDelete(model_->row(row)); });
 
     add_ = new QPushButton(kAddGlyph.text(), this);
     add_->setObjectName(QStringLiteral("addRecord"));
@@ -62,50 +60,24 @@ RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle,
                                  cssColor(AppColors::accentBlue)));
     connect(add_, &QPushButton::clicked, this, [this] { onAdd(); });
     add_->raise();
-}
-
-QList<SlideActionCard *> RecordListPage::cards() const {
-    QList<SlideActionCard *> out;
-    for (QWidget *w : items_)
-        if (auto *c = qobject_cast<SlideActionCard *>(w)) out.append(c);
-    return out;
-}
-
-void RecordListPage::showCards(const QList<SlideActionCard *> &cards) {
-    QList<QWidget *> items;
-    for (SlideActionCard *c : cards) items.append(c);
-    showItems(items);
-}
-
-void RecordListPage::showItems(const QList<QWidget *> &items) {
-    for (QWidget *old : items_) {
-        // Deleted later: the rebuild may run inside one of its handlers.
-        old->hide();
-        columnLayout_->removeWidget(old);
-        old->deleteLater();
-    }
-    items_ = items;
-    int at = 0;
-    for (QWidget *c : items_) columnLayout_->insertWidget(at++, c);
-    empty_->setVisible(items_.isEmpty());
-    list_->setVisible(!items_.isEmpty());
-    add_->raise();
     chainTabOrder();
 }
 
+void RecordListPage::showRows(std::vector<RecordRow> rows) {
+    const bool empty = rows.empty();
+    model_->setRows(std::move(rows));
+    empty_->setVisible(empty);
+    view_->setVisible(!empty);
+    add_->raise();
+}
+
 void RecordListPage::chainTabOrder() {
-    // Reading order: the app bar's controls, the cards top to bottom, then
-    // the floating add button.
+    // Reading order: the app bar's controls, the list, then the floating add button.
     QWidget *previous = nullptr;
     for (QWidget *w : appBar()->findChildren<QWidget *>())
         if (w->focusPolicy() & Qt::TabFocus) previous = w;
-    for (QWidget *item : items_) {
-        auto *slide = qobject_cast<SlideActionCard *>(item);
-        QWidget *target = slide ? static_cast<QWidget *>(slide->card()) : item;
-        if (previous) QWidget::setTabOrder(previous, target);
-        previous = target;
-    }
-    if (previous) QWidget::setTabOrder(previous, add_);
+    if (previous) QWidget::setTabOrder(previous, view_);
+    QWidget::setTabOrder(view_, add_);
 }
 
 void RecordListPage::resizeEvent(QResizeEvent *event) {

@@ -1,7 +1,8 @@
 #pragma once
 // A card that is one tap target: a rounded box in the card colour of the
 // theme (cardDark when dark, cardLight otherwise) whose whole surface runs
-// its action. The base of ListItemCard, MenuTile and NavigationCard.
+// its action. The base of MenuTile and NavigationCard (the record lists
+// paint their cards: RecordCardDelegate).
 #include <QAbstractButton>
 #include <functional>
 

@@ -5,7 +5,6 @@
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
 #include "app/controls/focus_chain.h"
-#include "app/controls/list_item_card.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -13,19 +12,27 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
-#include "app/controls/slide_action_card.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace orrin {
 
+namespace {
+// Port cards have no slide actions.
+RecordListStyle portListStyle(const ShipPortToolPages &pages) {
+    RecordListStyle s;
+    s.minHeight = pages.portCardMinHeight;
+    return s;
+}
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Ship list
 
 ToolShipListScreen::ToolShipListScreen(const ShipPortToolPages &pages, QWidget *parent)
     : RecordListPage(t(pages.shipListTitle), t("empty_title_ship"), t("empty_subtitle_ship"),
-                          t(pages.shipFormTitle), parent),
+                          t(pages.shipFormTitle), parent, slideActionListStyle(true)),
       pages_(pages) {
     controller_ = pages.acquire(this);
     if (BoxListenable *l = controller_->shipBoxChanges())
@@ -34,15 +41,32 @@ ToolShipListScreen::ToolShipListScreen(const ShipPortToolPages &pages, QWidget *
 }
 
 void ToolShipListScreen::rebuild() {
-    QList<SlideActionCard *> cards;
+    std::vector<RecordRow> rows;
     for (const ToolShipEntry &ship : controller_->ships()) {
-        const qint64 shipId = ship.id;
-        auto open = pages_.openPortList;
-        auto *item = new ListItemCard(ship.title, std::nullopt, ship.created, [open, shipId] { open(shipId); });
-        cards.append(new SlideActionCard(
-            item, [this, ship] { openEditSheet(ship); }, [this, ship] { confirmDelete(ship); }));
+        RecordRow row;
+        row.key = rowKeyOf(ship.key);
+        row.boxKey = ship.key;
+        row.id = ship.id;
+        row.title = ship.title;
+        row.date = ship.created;
+        rows.push_back(std::move(row));
     }
-    showCards(cards);
+    showRows(std::move(rows));
+}
+
+std::optional<ToolShipEntry> ToolShipListScreen::shipOf(const RecordRow &row) const {
+    if (!row.boxKey) return std::nullopt;
+    return ToolShipEntry{*row.boxKey, row.id, row.title, row.date.value_or(QString())};
+}
+
+void ToolShipListScreen::onOpen(const RecordRow &row) { pages_.openPortList(row.id); }
+
+void ToolShipListScreen::onEdit(const RecordRow &row) {
+    if (const std::optional<ToolShipEntry> ship = shipOf(row)) openEditSheet(*ship);
+}
+
+void ToolShipListScreen::onDelete(const RecordRow &row) {
+    if (const std::optional<ToolShipEntry> ship = shipOf(row)) confirmDelete(*ship);
 }
 
 void ToolShipListScreen::openAddSheet() { DialogHost::openSheet(pages_.shipAddForm(window())); }
@@ -62,7 +86,7 @@ void ToolShipListScreen::confirmDelete(const ToolShipEntry &ship) {
 
 ToolPortListScreen::ToolPortListScreen(const ShipPortToolPages &pages, qint64 shipId, QWidget *parent)
     : RecordListPage(t(pages.portListTitle), t("empty_title_port"), t("empty_subtitle_port"),
-                          t(pages.portFormTitle), parent),
+                          t(pages.portFormTitle), parent, portListStyle(pages)),
       pages_(pages),
       shipId_(shipId) {
     controller_ = pages.acquire(this);
@@ -71,7 +95,9 @@ ToolPortListScreen::ToolPortListScreen(const ShipPortToolPages &pages, qint64 sh
     rebuild();
 }
 
-void ToolPortListScreen::rebuild() { showItems(pages_.portCards(controller_, shipId_)); }
+void ToolPortListScreen::rebuild() { showRows(pages_.portRows(controller_, shipId_)); }
+
+void ToolPortListScreen::onOpen(const RecordRow &row) { pages_.openPort(controller_, row, this); }
 
 void ToolPortListScreen::openAddSheet() {
     DialogHost::openSheet(pages_.portAddForm(shipId_, window()));

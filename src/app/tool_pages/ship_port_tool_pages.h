@@ -26,16 +26,21 @@ struct ShipPortToolPages {
     ShipPortToolController *(*acquire)(const QObject *owner);
     // Opens the port list of a ship.
     void (*openPortList)(qint64 shipId);
-    // The cards of the ship's ports, by ascending id; each opens its port.
-    QList<QWidget *> (*portCards)(ShipPortToolController *controller, qint64 shipId);
+    // The rows of the ship's ports, by ascending id.
+    std::vector<RecordRow> (*portRows)(ShipPortToolController *controller, qint64 shipId);
+    // Opens the port of a row (the tool's delay first; `context` ends the wait).
+    void (*openPort)(ShipPortToolController *controller, const RecordRow &row, QObject *context);
     // The tool's sheets.
     QDialog *(*shipAddForm)(QWidget *parent);
     QDialog *(*shipEditForm)(const ToolShipEntry &ship, QWidget *parent);
     QDialog *(*portAddForm)(qint64 shipId, QWidget *parent);
+    // The least height of a port card (0: as high as its lines).
+    int portCardMinHeight = 0;
 };
 
 // The ships of the tool by ascending id; a card opens the ship's ports, its
-// slide actions edit the name or delete the ship after a confirmation.
+// slide actions ("EDIT", "DELETE") edit the name or delete the ship after a
+// confirmation.
 class ToolShipListScreen : public RecordListPage {
     Q_OBJECT
 public:
@@ -50,8 +55,12 @@ public:
 protected:
     ToolShipListScreen(const ShipPortToolPages &pages, QWidget *parent);
     void onAdd() override { openAddSheet(); }
+    void onOpen(const RecordRow &row) override;
+    void onEdit(const RecordRow &row) override;
+    void onDelete(const RecordRow &row) override;
 
 private:
+    std::optional<ToolShipEntry> shipOf(const RecordRow &row) const;
     ShipPortToolPages pages_;
     ShipPortToolController *controller_;
 };
@@ -68,6 +77,7 @@ public:
 protected:
     ToolPortListScreen(const ShipPortToolPages &pages, qint64 shipId, QWidget *parent);
     void onAdd() override { openAddSheet(); }
+    void onOpen(const RecordRow &row) override;
 
 private:
     ShipPortToolPages pages_;

@@ -153,49 +153,85 @@ BoxStatus RecordBox::loadFrames(const QByteArray &data, const FrameChain &chain,
     // Each key's frames apply in file order within its own map, so the maps
     // can be filled side by side.
     std::array<LoadCounts, kShards> counts;
-    for (EntryMap &m : shards_) m.reserve(qsizetype(chain.spans().size() / kShards + 1));
+    const std::size_t perShard = chain.spans().size() / kShards + 1;
+    for (Shard &shard : shards_) {
+        shard.slotOf.reserve(qsizetype(perShard));
+        shard.entries.reserve(perShard);
+    }
     const char *bytes = data.constData();
-    auto fill = [&](std::size_t s) {
-        for (std::vector<LoadedFrame> &part : loaded.parts)
-            for (LoadedFrame &f : part)
-                if (f.shard == s) applyLoaded(shards_[s], f, bytes, counts[s]);
+    // Each shard's live keys sorted on its own; the runs are merged below.
+    std::vector<std::vector<KeyOrder::Item>> runs(kShards);
+    auto sortShard = [&](std::size_t s) {
+        std::vector<KeyOrder::Item> &run = runs[s];
+        run.reserve(std::size_t(shards_[s].slotOf.size()));
+        for (auto it = shards_[s].slotOf.cbegin(); it != shards_[s].slotOf.cend(); ++it)
+            run.push_back(KeyOrder::itemOf(it.key(), refOf(s, it.value())));
+        order_.sortRun(run);
     };
-    if (loaded.threads > 1) {
-        runSideBySide(kShards, fill);
+    const bool parallel = loaded.threads > 1;
+    if (parallel) {
+        runSideBySide(kShards, [&](std::size_t s) {
+            for (std::vector<LoadedFrame> &part : loaded.parts)
+                for (LoadedFrame &f : part)
+                    if (f.shard == s) applyLoaded(shards_[s], f, bytes, counts[s]);
+            sortShard(s);
+        });
     } else {
         for (std::vector<LoadedFrame> &part : loaded.parts)
             for (LoadedFrame &f : part) applyLoaded(shards_[f.shard], f, bytes, counts[f.shard]);
+        for (std::size_t s = 0; s < kShards; ++s) sortShard(s);
     }
+    order_.assignRuns(std::move(runs), parallel);
     size_ = 0;
     for (std::size_t s = 0; s < kShards; ++s) {
-        size_ += shards_[s].size();
+        size_ += shards_[s].slotOf.size();
         dead_ += counts[s].dead;
         rawEntries_ += counts[s].raw;
         autoIncrement_ = std::max(autoIncrement_, counts[s].autoIncrement);
     }
-    orderValid_ = false;
     damagedFrom = loaded.damagedFrom;
     return {};
 }
 
-void RecordBox::applyLoaded(EntryMap &map, LoadedFrame &f, const char *fileBytes, LoadCounts &counts) {
-    auto it = map.find(f.key);
+std::uint32_t RecordBox::Shard::take(const BoxKey &key) {
+    std::uint32_t slot;
+    if (freeSlots.empty()) {
+        slot = std::uint32_t(entries.size());
+        entries.emplace_back();
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    }
+    entries[slot].key = key;
+    slotOf.insert(key, slot);
+    return slot;
+}
+
+void RecordBox::Shard::release(std::uint32_t slot) {
+    entries[slot] = Entry{};
+    freeSlots.push_back(slot);
+}
+
+void RecordBox::applyLoaded(Shard &shard, LoadedFrame &f, const char *fileBytes, LoadCounts &counts) {
+    auto it = shard.slotOf.find(f.key);
     if (f.deletion) {
-        if (it == map.end()) return;
-        if (it.value().raw) --counts.raw;
-        map.erase(it);
+        if (it == shard.slotOf.end()) return;
+        if (shard.entries[it.value()].raw) --counts.raw;
+        shard.release(it.value());
+        shard.slotOf.erase(it);
         ++counts.dead;
         return;
     }
     if (f.key.isInt()) counts.autoIncrement = std::max(counts.autoIncrement, std::int64_t(f.key.intValue()));
-    if (it == map.end()) {
-        // Moved in: no reference counting on a key another thread made.
-        it = map.emplace(std::move(f.key), Entry{});
+    std::uint32_t slot;
+    if (it == shard.slotOf.end()) {
+        slot = shard.take(f.key);
     } else {
+        slot = it.value();
         ++counts.dead;
-        if (it.value().raw) --counts.raw;
+        if (shard.entries[slot].raw) --counts.raw;
     }
-    Entry &e = it.value();
+    Entry &e = shard.entries[slot];
     e.value = std::move(f.value);
     e.raw = f.keptAsBytes() ? f.rawValue(fileBytes) : nullptr;
     e.rawLength = f.keptAsBytes() ? f.rawLength() : 0;
@@ -228,31 +264,37 @@ BoxStatus RecordBox::keepDamagedTail(const QByteArray &data, std::int64_t from, 
 
 void RecordBox::applyPut(const BoxKey &key, BoxValue value, std::int64_t offset, std::uint32_t length) {
     if (key.isInt() && std::int64_t(key.intValue()) > autoIncrement_) autoIncrement_ = key.intValue();
-    EntryMap &map = shardFor(key);
-    auto it = map.find(key);
-    if (it == map.end()) {
-        it = map.emplace(key, Entry{});
+    const std::size_t s = shardIndexOf(key);
+    Shard &shard = shards_[s];
+    auto it = shard.slotOf.constFind(key);
+    std::uint32_t slot;
+    if (it == shard.slotOf.cend()) {
+        slot = shard.take(key);
+        order_.insert(key, refOf(s, slot));
         ++size_;
-        orderValid_ = false;
     } else {
+        slot = it.value();
         ++dead_;
-        forgetRaw(it.value());
+        forgetRaw(shard.entries[slot]);
     }
-    Entry &e = it.value();
+    Entry &e = shard.entries[slot];
     e.value = std::move(value);
     e.offset = offset;
     e.length = length;
 }
 
 bool RecordBox::applyDelete(const BoxKey &key) {
-    EntryMap &map = shardFor(key);
-    auto it = map.find(key);
-    if (it == map.end()) return false;
-    forgetRaw(it.value());
-    map.erase(it);
+    const std::size_t s = shardIndexOf(key);
+    Shard &shard = shards_[s];
+    auto it = shard.slotOf.find(key);
+    if (it == shard.slotOf.end()) return false;
+    const std::uint32_t slot = it.value();
+    forgetRaw(shard.entries[slot]);
+    order_.erase(key, refOf(s, slot));
+    shard.release(slot);
+    shard.slotOf.erase(it);
     --size_;
     ++dead_;
-    orderValid_ = false;
     return true;
 }
 
@@ -325,9 +367,9 @@ BoxStatus RecordBox::appendFrame(const BoxKey &key, const BoxValue *value, std::
 }
 
 const BoxValue *RecordBox::find(const BoxKey &key) const {
-    const EntryMap &map = shardFor(key);
-    auto it = map.constFind(key);
-    return it == map.cend() ? nullptr : &valueOf(*it);
+    const Shard &shard = shardFor(key);
+    auto it = shard.slotOf.constFind(key);
+    return it == shard.slotOf.cend() ? nullptr : &valueOf(shard.entries[it.value()]);
 }
 
 BoxValue RecordBox::get(const BoxKey &key) const {
@@ -335,42 +377,27 @@ BoxValue RecordBox::get(const BoxKey &key) const {
     return v ? *v : BoxValue();
 }
 
-const std::vector<RecordBox::Ordered> &RecordBox::sortedEntries() const {
-    if (!orderValid_ || order_.size() != std::size_t(size_)) {
-        order_.clear();
-        order_.reserve(std::size_t(size_));
-        for (const EntryMap &map : shards_)
-            for (auto it = map.cbegin(); it != map.cend(); ++it) order_.push_back({&it.key(), &it.value()});
-        // Integer keys first (cheap to compare), then the texts.
-        auto firstText = std::partition(order_.begin(), order_.end(), [](const Ordered &e) { return e.key->isInt(); });
-        std::sort(order_.begin(), firstText,
-                  [](const Ordered &a, const Ordered &b) { return a.key->intValue() < b.key->intValue(); });
-        std::sort(firstText, order_.end(), [](const Ordered &a, const Ordered &b) {
-            return QString::compare(a.key->textValue(), b.key->textValue(), Qt::CaseSensitive) < 0;
-        });
-        orderValid_ = true;
-    }
-    return order_;
-}
-
 std::vector<BoxKey> RecordBox::keys() const {
     std::vector<BoxKey> out;
     out.reserve(std::size_t(size_));
-    for (const Ordered &e : sortedEntries()) out.push_back(*e.key);
+    for (const KeyOrder::Item &item : sortedEntries()) out.push_back(entryAt(item.ref).key);
     return out;
 }
 
 std::vector<BoxValue> RecordBox::values() const {
     std::vector<BoxValue> out;
     out.reserve(std::size_t(size_));
-    for (const Ordered &e : sortedEntries()) out.push_back(valueOf(*e.entry));
+    for (const KeyOrder::Item &item : sortedEntries()) out.push_back(valueOf(entryAt(item.ref)));
     return out;
 }
 
 std::vector<std::pair<BoxKey, BoxValue>> RecordBox::entries() const {
     std::vector<std::pair<BoxKey, BoxValue>> out;
     out.reserve(std::size_t(size_));
-    for (const Ordered &e : sortedEntries()) out.emplace_back(*e.key, valueOf(*e.entry));
+    for (const KeyOrder::Item &item : sortedEntries()) {
+        const Entry &e = entryAt(item.ref);
+        out.emplace_back(e.key, valueOf(e));
+    }
     return out;
 }
 
@@ -380,7 +407,7 @@ BoxResult<BoxKey> RecordBox::keyAt(int position) const {
                               .arg(position)
                               .arg(length() - 1)
                               .arg(name_)};
-    return *sortedEntries()[std::size_t(position)].key;
+    return entryAt(sortedEntries()[std::size_t(position)].ref).key;
 }
 
 BoxStatus RecordBox::put(const BoxKey &key, BoxValue value) {
@@ -450,8 +477,8 @@ BoxStatus RecordBox::compactNow() {
 
     std::vector<Entry *> live;
     live.reserve(std::size_t(size_));
-    for (EntryMap &map : shards_)
-        for (auto it = map.begin(); it != map.end(); ++it) live.push_back(&it.value());
+    for (Shard &shard : shards_)
+        for (auto it = shard.slotOf.cbegin(); it != shard.slotOf.cend(); ++it) live.push_back(&shard.entries[it.value()]);
     std::sort(live.begin(), live.end(), [](const Entry *a, const Entry *b) { return a->offset < b->offset; });
 
     QFile out(compPath);
@@ -526,10 +553,9 @@ void RecordBox::close() {
     file_.close();
     lock_.releaseAndDelete();
     open_ = false;
-    for (EntryMap &map : shards_) map.clear();
+    for (Shard &shard : shards_) shard = Shard{};
     size_ = 0;
     order_.clear();
-    orderValid_ = true;
     loaded_.clear();
     rawEntries_ = 0;
 }

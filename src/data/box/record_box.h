@@ -11,6 +11,7 @@
 #include "data/box/box_result.h"
 #include "data/box/box_value.h"
 #include "data/box/byte_io.h"
+#include "data/box/key_order.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -76,7 +77,7 @@ public:
     // Bytes of frames in the box file.
     std::int64_t fileEnd() const { return end_; }
 
-    bool containsKey(const BoxKey &key) const { return shardFor(key).contains(key); }
+    bool containsKey(const BoxKey &key) const { return shardFor(key).slotOf.contains(key); }
     // The value under `key`, or nullptr.
     const BoxValue *find(const BoxKey &key) const;
     // The value under `key`, or null.
@@ -88,7 +89,10 @@ public:
     std::vector<std::pair<BoxKey, BoxValue>> entries() const;
     template <class F>
     void forEachInKeyOrder(F &&f) const {
-        for (const Ordered &e : sortedEntries()) f(*e.key, valueOf(*e.entry));
+        for (const KeyOrder::Item &item : sortedEntries()) {
+            const Entry &e = entryAt(item.ref);
+            f(e.key, valueOf(e));
+        }
     }
     // The key at `position` in key order; a range error outside 0..length-1.
     BoxResult<BoxKey> keyAt(int position) const;
@@ -119,20 +123,27 @@ private:
     // A record loaded from the file is kept as its checked bytes (inside
     // loaded_) and built on first use; every other value is built at once.
     struct Entry {
+        BoxKey key;
         mutable BoxValue value;
         mutable const char *raw = nullptr;
         mutable std::uint32_t rawLength = 0;
-        std::int64_t offset = 0;
         std::uint32_t length = 0;
+        std::int64_t offset = 0;
     };
-    using EntryMap = QHash<BoxKey, Entry>;
-    // The entries are spread over a few maps by key, so that opening can
-    // fill them side by side.
+    // The entries are spread over a few shards by key, so that opening can
+    // fill them side by side. A shard keeps its entries in slots that stay
+    // where they are while others come and go (a removed entry's slot is
+    // taken again), so that the key order can refer to them by number.
     static constexpr std::size_t kShards = 8;
-    // Entries in key order; valid until the next insertion or removal.
-    struct Ordered {
-        const BoxKey *key;
-        const Entry *entry;
+    static constexpr std::uint32_t kShardBits = 3;
+    struct Shard {
+        QHash<BoxKey, std::uint32_t> slotOf;
+        std::vector<Entry> entries;  // by slot
+        std::vector<std::uint32_t> freeSlots;
+
+        // A slot for a new key (its entry holds only the key).
+        std::uint32_t take(const BoxKey &key);
+        void release(std::uint32_t slot);
     };
     // What loading a share of the frames counted.
     struct LoadCounts {
@@ -142,11 +153,19 @@ private:
     };
 
     RecordBox(QString name, QString folder);
-    EntryMap &shardFor(const BoxKey &key) { return shards_[shardOfKey(key, kShards)]; }
-    const EntryMap &shardFor(const BoxKey &key) const { return shards_[shardOfKey(key, kShards)]; }
+    static std::size_t shardIndexOf(const BoxKey &key) { return shardOfKey(key, kShards); }
+    Shard &shardFor(const BoxKey &key) { return shards_[shardIndexOf(key)]; }
+    const Shard &shardFor(const BoxKey &key) const { return shards_[shardIndexOf(key)]; }
+    // The reference of a slot in the key order, and back.
+    static std::uint32_t refOf(std::size_t shard, std::uint32_t slot) {
+        return slot << kShardBits | std::uint32_t(shard);
+    }
+    const Entry &entryAt(std::uint32_t ref) const {
+        return shards_[ref & ((1u << kShardBits) - 1)].entries[ref >> kShardBits];
+    }
     BoxStatus openFiles();
     BoxStatus loadFrames(const QByteArray &data, const FrameChain &chain, std::int64_t &damagedFrom);
-    static void applyLoaded(EntryMap &map, LoadedFrame &frame, const char *fileBytes, LoadCounts &counts);
+    static void applyLoaded(Shard &shard, LoadedFrame &frame, const char *fileBytes, LoadCounts &counts);
     BoxStatus keepDamagedTail(const QByteArray &data, std::int64_t from, QString &keptIn);
     // Encodes one frame (value nullptr: a deletion) and appends it.
     BoxStatus appendFrame(const BoxKey &key, const BoxValue *value, std::int64_t &offset, std::uint32_t &length);
@@ -158,7 +177,7 @@ private:
     BoxStatus compactNow();
     BoxFailure closedFailure() const;
     QString describe(const QString &what) const;
-    const std::vector<Ordered> &sortedEntries() const;
+    const KeyOrder &sortedEntries() const { return order_; }
 
     QString name_;
     QString folder_;
@@ -172,12 +191,12 @@ private:
     std::int64_t end_ = 0;
     std::int64_t dead_ = 0;
     std::int64_t autoIncrement_ = -1;
-    std::array<EntryMap, kShards> shards_;
+    std::array<Shard, kShards> shards_;
     qsizetype size_ = 0;
     mutable QByteArray loaded_;         // the file as read at opening
     mutable qsizetype rawEntries_ = 0;  // entries still kept as bytes in loaded_
-    mutable std::vector<Ordered> order_;
-    mutable bool orderValid_ = true;
+    // Every live key in key order, maintained by each put and delete.
+    KeyOrder order_{[this](std::uint32_t ref) -> const QString & { return entryAt(ref).key.textValue(); }};
     ByteWriter frameBuffer_;
     BoxListenable listenable_;
 };

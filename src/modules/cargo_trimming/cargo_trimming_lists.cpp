@@ -13,19 +13,21 @@ namespace {
 // The pause between the tap on a port card and the opening of its case.
 constexpr int kOpenPortDelayMs = 100;
 
-QList<QWidget *> portCards(ShipPortToolController *tool, qint64 shipId) {
+std::vector<RecordRow> portRows(ShipPortToolController *tool, qint64 shipId) {
     auto *controller = static_cast<CargoTrimmingController *>(tool);
-    QList<QWidget *> cards;
-    for (const CargoTrimmingPort &port : controller->portsOfShip(shipId)) {
-        auto *card = new CargoTrimmingPortCard(port, {});
-        card->setOnTap([card, port] {
-            Clock::instance().singleShot(kOpenPortDelayMs, card, [port] {
-                if (Navigator *nav = Navigator::instance()) nav->open<CargoTrimmingPortScreen>(port);
-            });
-        });
-        cards.append(card);
-    }
-    return cards;
+    std::vector<RecordRow> rows;
+    for (const CargoTrimmingPort &port : controller->portsOfShip(shipId)) rows.push_back(CargoTrimmingPortCard(port).row());
+    return rows;
+}
+
+void openPort(ShipPortToolController *tool, const RecordRow &row, QObject *context) {
+    auto *controller = static_cast<CargoTrimmingController *>(tool);
+    if (!row.boxKey) return;
+    const std::optional<CargoTrimmingPort> port = controller->portRecords.get(*row.boxKey);
+    if (!port) return;
+    Clock::instance().singleShot(kOpenPortDelayMs, context, [port = *port] {
+        if (Navigator *nav = Navigator::instance()) nav->open<CargoTrimmingPortScreen>(port);
+    });
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ const ShipPortToolPages &cargoTrimmingPages() {
         [](qint64 shipId) {
             if (Navigator *nav = Navigator::instance()) nav->open<CargoTrimmingPortListScreen>(shipId);
         },
-        &portCards,
+        &portRows,
+        &openPort,
         [](QWidget *parent) -> QDialog * { return new CargoTrimmingShipAddForm(parent); },
         [](const ToolShipEntry &ship, QWidget *parent) -> QDialog * { return new CargoTrimmingShipEditForm(ship, parent); },
         [](qint64 shipId, QWidget *parent) -> QDialog * { return new CargoTrimmingPortAddForm(shipId, parent); },

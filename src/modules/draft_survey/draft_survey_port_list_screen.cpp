@@ -1,13 +1,11 @@
 #include "modules/draft_survey/draft_survey_port_list_screen.h"
 
 #include "app/controls/delete_confirm_dialog.h"
-#include "app/controls/list_item_card.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
-#include "app/controls/slide_action_card.h"
 #include "modules/draft_survey/draft_survey_menu_screen.h"
 #include "modules/draft_survey/port_add_form.h"
 #include "modules/draft_survey/port_controller.h"
@@ -17,7 +15,7 @@ namespace orrin {
 
 DraftSurveyPortListScreen::DraftSurveyPortListScreen(qint64 shipId, QWidget *parent)
     : RecordListPage(t("draft_survey_calc_port"), t("empty_title_port"), t("empty_subtitle_port"),
-                          t("draft_survey_calc_port_add"), parent),
+                          t("draft_survey_calc_port_add"), parent, slideActionListStyle()),
       shipId_(shipId) {
     controller_ = ControllerRegistry::instance().put<DraftSurveyPortController>(this);
     if (BoxListenable *l = controller_->portBox.listenable())
@@ -26,18 +24,35 @@ DraftSurveyPortListScreen::DraftSurveyPortListScreen(qint64 shipId, QWidget *par
 }
 
 void DraftSurveyPortListScreen::rebuild() {
-    QList<SlideActionCard *> cards;
+    std::vector<RecordRow> rows;
     for (const Port &port : controller_->portsOfShip(shipId_)) {
-        const qint64 shipId = shipId_;
-        const qint64 portId = port.id;
-        const QString title = port.title;
-        auto *item = new ListItemCard(port.title, std::nullopt, port.created, [shipId, portId, title] {
-            if (Navigator *nav = Navigator::instance()) nav->open<DraftSurveyMenuScreen>(shipId, portId, title);
-        });
-        cards.append(new SlideActionCard(
-            item, [this, port] { openEditSheet(port); }, [this, port] { confirmDelete(port); }));
+        if (!port.storedKey) continue;
+        RecordRow row;
+        row.key = rowKeyOf(*port.storedKey);
+        row.boxKey = port.storedKey;
+        row.id = port.id;
+        row.title = port.title;
+        row.date = port.created;
+        rows.push_back(std::move(row));
     }
-    showCards(cards);
+    showRows(std::move(rows));
+}
+
+std::optional<Port> DraftSurveyPortListScreen::portOf(const RecordRow &row) const {
+    if (!row.boxKey) return std::nullopt;
+    return controller_->portBox.get(*row.boxKey);
+}
+
+void DraftSurveyPortListScreen::onOpen(const RecordRow &row) {
+    if (Navigator *nav = Navigator::instance()) nav->open<DraftSurveyMenuScreen>(shipId_, row.id, row.title);
+}
+
+void DraftSurveyPortListScreen::onEdit(const RecordRow &row) {
+    if (const std::optional<Port> port = portOf(row)) openEditSheet(*port);
+}
+
+void DraftSurveyPortListScreen::onDelete(const RecordRow &row) {
+    if (row.boxKey) confirmDeleteOf(*row.boxKey);
 }
 
 void DraftSurveyPortListScreen::openEditSheet(const Port &port) {
@@ -47,8 +62,10 @@ void DraftSurveyPortListScreen::openEditSheet(const Port &port) {
 void DraftSurveyPortListScreen::onAdd() { DialogHost::openSheet(new DraftSurveyPortAddForm(shipId_, window())); }
 
 void DraftSurveyPortListScreen::confirmDelete(const Port &port) {
-    if (!port.storedKey) return;
-    const BoxKey key = *port.storedKey;
+    if (port.storedKey) confirmDeleteOf(*port.storedKey);
+}
+
+void DraftSurveyPortListScreen::confirmDeleteOf(const BoxKey &key) {
     confirmRecordDelete<DraftSurveyPortController>(controller_, [key](DraftSurveyPortController &c) { return c.deletePort(key); });
 }
 

@@ -25,8 +25,13 @@ public:
 
 protected:
     void onAdd() override;
+    void onOpen(const RecordRow &row) override;
+    void onEdit(const RecordRow &row) override;
+    void onDelete(const RecordRow &row) override;
 
 private:
+    std::optional<Port> portOf(const RecordRow &row) const;
+    void confirmDeleteOf(const BoxKey &key);
     qint64 shipId_;
     DraftSurveyPortController *controller_;
 };

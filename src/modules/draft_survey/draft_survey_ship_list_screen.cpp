@@ -1,12 +1,10 @@
 #include "modules/draft_survey/draft_survey_ship_list_screen.h"
 
 #include "app/controls/delete_confirm_dialog.h"
-#include "app/controls/list_item_card.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/navigator.h"
 #include "app/ui/overlays.h"
-#include "app/controls/slide_action_card.h"
 #include "modules/draft_survey/draft_survey_port_list_screen.h"
 #include "modules/draft_survey/ship_add_screen.h"
 #include "modules/draft_survey/ship_controller.h"
@@ -16,7 +14,7 @@ namespace orrin {
 
 DraftSurveyShipListScreen::DraftSurveyShipListScreen(QWidget *parent)
     : RecordListPage(t("draft_survey_calc_ship"), t("empty_title_ship"), t("empty_subtitle_ship"),
-                          t("draft_survey_calc_ship_add"), parent) {
+                          t("draft_survey_calc_ship_add"), parent, slideActionListStyle()) {
     controller_ = ControllerRegistry::instance().put<DraftSurveyShipController>(this);
     if (BoxListenable *l = controller_->shipBox.listenable())
         connect(l, &BoxListenable::changed, this, &DraftSurveyShipListScreen::rebuild);
@@ -26,25 +24,41 @@ DraftSurveyShipListScreen::DraftSurveyShipListScreen(QWidget *parent)
 void DraftSurveyShipListScreen::rebuild() {
     std::vector<Ship> ships = controller_->shipBox.values();
     sortById(ships);
-    QList<SlideActionCard *> cards;
+    std::vector<RecordRow> rows;
+    rows.reserve(ships.size());
     for (const Ship &ship : ships) {
-        const qint64 shipId = ship.id;
-        auto *item = new ListItemCard(ship.title, std::nullopt, ship.created, [shipId] {
-            if (Navigator *nav = Navigator::instance()) nav->open<DraftSurveyPortListScreen>(shipId);
-        });
-        cards.append(new SlideActionCard(
-            item,
-            [ship] {
-                if (Navigator *nav = Navigator::instance()) nav->open<DraftSurveyShipEditScreen>(ship);
-            },
-            [this, ship] { confirmDelete(ship); }));
+        if (!ship.storedKey) continue;
+        RecordRow row;
+        row.key = rowKeyOf(*ship.storedKey);
+        row.boxKey = ship.storedKey;
+        row.id = ship.id;
+        row.title = ship.title;
+        row.date = ship.created;
+        rows.push_back(std::move(row));
     }
-    showCards(cards);
+    showRows(std::move(rows));
+}
+
+void DraftSurveyShipListScreen::onOpen(const RecordRow &row) {
+    if (Navigator *nav = Navigator::instance()) nav->open<DraftSurveyPortListScreen>(row.id);
+}
+
+void DraftSurveyShipListScreen::onEdit(const RecordRow &row) {
+    if (!row.boxKey) return;
+    const std::optional<Ship> ship = controller_->shipBox.get(*row.boxKey);
+    if (!ship) return;
+    if (Navigator *nav = Navigator::instance()) nav->open<DraftSurveyShipEditScreen>(*ship);
+}
+
+void DraftSurveyShipListScreen::onDelete(const RecordRow &row) {
+    if (row.boxKey) confirmDeleteOf(*row.boxKey);
 }
 
 void DraftSurveyShipListScreen::confirmDelete(const Ship &ship) {
-    if (!ship.storedKey) return;
-    const BoxKey key = *ship.storedKey;
+    if (ship.storedKey) confirmDeleteOf(*ship.storedKey);
+}
+
+void DraftSurveyShipListScreen::confirmDeleteOf(const BoxKey &key) {
     confirmRecordDelete<DraftSurveyShipController>(controller_, [key](DraftSurveyShipController &c) { return deleteRecord(c, key); });
 }
 

@@ -24,8 +24,12 @@ public:
 
 protected:
     void onAdd() override;
+    void onOpen(const RecordRow &row) override;
+    void onEdit(const RecordRow &row) override;
+    void onDelete(const RecordRow &row) override;
 
 private:
+    void confirmDeleteOf(const BoxKey &key);
     DraftSurveyShipController *controller_;
 };
 

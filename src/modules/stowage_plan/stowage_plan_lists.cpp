@@ -1,6 +1,5 @@
 #include "modules/stowage_plan/stowage_plan_lists.h"
 
-#include "app/controls/list_item_card.h"
 #include "app/ui/navigator.h"
 #include "core/clock.h"
 #include "modules/stowage_plan/stowage_plan_controller.h"
@@ -13,22 +12,30 @@ namespace {
 // The pause between the tap on a port card and the opening of its page.
 constexpr int kOpenPortDelayMs = 100;
 
-QList<QWidget *> portCards(ShipPortToolController *tool, qint64 shipId) {
+std::vector<RecordRow> portRows(ShipPortToolController *tool, qint64 shipId) {
     auto *controller = static_cast<StowagePlanController *>(tool);
-    QList<QWidget *> cards;
+    std::vector<RecordRow> rows;
     for (const StowagePlanPort &port : controller->portsOfShip(shipId)) {
         if (!port.storedKey) continue;
-        const QString key = port.storedKey->toString();
-        auto *card = new ListItemCard(port.title, std::nullopt, std::nullopt, {});
-        card->setMinimumHeight(0);
-        card->setOnTap([card, key, port] {
-            Clock::instance().singleShot(kOpenPortDelayMs, card, [key, port] {
-                if (Navigator *nav = Navigator::instance()) nav->open<StowagePlanPortScreen>(key, port);
-            });
-        });
-        cards.append(card);
+        // The title only: no value line and no date line.
+        RecordRow row;
+        row.key = rowKeyOf(*port.storedKey);
+        row.boxKey = port.storedKey;
+        row.id = port.id;
+        row.title = port.title;
+        rows.push_back(std::move(row));
     }
-    return cards;
+    return rows;
+}
+
+void openPort(ShipPortToolController *tool, const RecordRow &row, QObject *context) {
+    auto *controller = static_cast<StowagePlanController *>(tool);
+    if (!row.boxKey) return;
+    const std::optional<StowagePlanPort> port = controller->portRecords.get(*row.boxKey);
+    if (!port) return;
+    Clock::instance().singleShot(kOpenPortDelayMs, context, [key = row.boxKey->toString(), port = *port] {
+        if (Navigator *nav = Navigator::instance()) nav->open<StowagePlanPortScreen>(key, port);
+    });
 }
 
 }  // namespace
@@ -45,10 +52,13 @@ const ShipPortToolPages &stowagePlanPages() {
         [](qint64 shipId) {
             if (Navigator *nav = Navigator::instance()) nav->open<StowagePlanPortListScreen>(shipId);
         },
-        &portCards,
+        &portRows,
+        &openPort,
         [](QWidget *parent) -> QDialog * { return new StowagePlanShipAddForm(parent); },
         [](const ToolShipEntry &ship, QWidget *parent) -> QDialog * { return new StowagePlanShipEditForm(ship, parent); },
         [](qint64 shipId, QWidget *parent) -> QDialog * { return new StowagePlanPortAddForm(shipId, parent); },
+        // A list card with the title only, as high as every list card.
+        100,
     };
     return pages;
 }

@@ -7,7 +7,6 @@
 #include "app/controls/page_tab_button.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/icon_font.h"
-#include "app/controls/slide_action_card.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -100,9 +99,6 @@ StowagePlanPortScreen::StowagePlanPortScreen(const QString &portKey, const Stowa
     connect(add_, &QPushButton::clicked, this, [this] { showAddItemDialog(items_, window()); });
 
     chainFocus();
-    // After the list tab's own rebuild (connected first), the new cards join the chain.
-    connect(&items_->logBookItems, &ObservableBase::changed, this, &StowagePlanPortScreen::chainFocus);
-    connect(&items_->listUnreadable, &ObservableBase::changed, this, &StowagePlanPortScreen::chainFocus);
 
     selectTab(0);
 }
@@ -110,7 +106,7 @@ StowagePlanPortScreen::StowagePlanPortScreen(const QString &portKey, const Stowa
 void StowagePlanPortScreen::chainFocus() {
     QList<QWidget *> stops{appBar()->backButton(), delete_};
     stops.append(calc_->tabStops());
-    for (SlideActionCard *slide : list_->cards()) stops.append(slide->card());
+    stops.append(list_->listView());
     stops.append({add_, calcItem_, listItem_});
     chainTabOrder(stops);
 }

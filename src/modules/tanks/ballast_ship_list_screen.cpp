@@ -1,8 +1,6 @@
 #include "modules/tanks/ballast_ship_list_screen.h"
 
 #include "app/controls/delete_confirm_dialog.h"
-#include "app/controls/list_item_card.h"
-#include "app/controls/slide_action_card.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/ui/dialogs.h"
@@ -16,7 +14,7 @@ namespace orrin {
 
 BallastShipListScreen::BallastShipListScreen(QWidget *parent)
     : RecordListPage(t("ballast_calc_ship"), t("empty_title_ship"), t("empty_subtitle_ship"),
-                     t("ballast_calc_ship_add"), parent) {
+                     t("ballast_calc_ship_add"), parent, slideActionListStyle(true)) {
     controller_ = ControllerRegistry::instance().put<BallastController>(this);
     if (BoxListenable *l = controller_->shipBox.listenable())
         connect(l, &BoxListenable::changed, this, &BallastShipListScreen::rebuild);
@@ -24,15 +22,35 @@ BallastShipListScreen::BallastShipListScreen(QWidget *parent)
 }
 
 void BallastShipListScreen::rebuild() {
-    QList<SlideActionCard *> cards;
+    std::vector<RecordRow> rows;
     for (const BallastShip &ship : controller_->ships()) {
-        auto *item = new ListItemCard(ship.title, std::nullopt, ship.created, [this, ship] { openShipTanks(ship); });
-        auto *card = new SlideActionCard(
-            item, [this, ship] { openEditSheet(ship); }, [this, ship] { confirmDelete(ship); });
-        card->showLabelsInCapitals();
-        cards.append(card);
+        if (!ship.storedKey) continue;
+        RecordRow row;
+        row.key = rowKeyOf(*ship.storedKey);
+        row.boxKey = ship.storedKey;
+        row.id = ship.id;
+        row.title = ship.title;
+        row.date = ship.created;
+        rows.push_back(std::move(row));
     }
-    showCards(cards);
+    showRows(std::move(rows));
+}
+
+std::optional<BallastShip> BallastShipListScreen::shipOf(const RecordRow &row) const {
+    if (!row.boxKey) return std::nullopt;
+    return controller_->shipBox.get(*row.boxKey);
+}
+
+void BallastShipListScreen::onOpen(const RecordRow &row) {
+    if (const std::optional<BallastShip> ship = shipOf(row)) openShipTanks(*ship);
+}
+
+void BallastShipListScreen::onEdit(const RecordRow &row) {
+    if (const std::optional<BallastShip> ship = shipOf(row)) openEditSheet(*ship);
+}
+
+void BallastShipListScreen::onDelete(const RecordRow &row) {
+    if (row.boxKey) confirmDeleteOf(*row.boxKey);
 }
 
 void BallastShipListScreen::openShipTanks(const BallastShip &ship) {
@@ -47,8 +65,10 @@ void BallastShipListScreen::openEditSheet(const BallastShip &ship) {
 void BallastShipListScreen::onAdd() { DialogHost::openSheet(new BallastShipAddForm(window())); }
 
 void BallastShipListScreen::confirmDelete(const BallastShip &ship) {
-    if (!ship.storedKey) return;
-    const BoxKey key = *ship.storedKey;
+    if (ship.storedKey) confirmDeleteOf(*ship.storedKey);
+}
+
+void BallastShipListScreen::confirmDeleteOf(const BoxKey &key) {
     confirmRecordDelete<BallastController>(controller_, [key](BallastController &c) { return deleteRecord(c, key); });
 }
 

@@ -26,8 +26,13 @@ public:
 
 protected:
     void onAdd() override;
+    void onOpen(const RecordRow &row) override;
+    void onEdit(const RecordRow &row) override;
+    void onDelete(const RecordRow &row) override;
 
 private:
+    std::optional<BallastShip> shipOf(const RecordRow &row) const;
+    void confirmDeleteOf(const BoxKey &key);
     BallastController *controller_;
 };
 

@@ -22,14 +22,17 @@ BallastTankListScreen::BallastTankListScreen(qint64 shipId, QWidget *parent)
 }
 
 void BallastTankListScreen::rebuild() {
-    QList<QWidget *> cards;
-    for (const BallastTank &tank : controller_->tanksOfShip(shipId_)) {
-        cards.append(tankCard(tank.title, tank.totalWeight, tank.created, [tank] {
-            // `openTank`: the tank screen above the list, with the record.
-            if (Navigator *nav = Navigator::instance()) nav->open<BallastTankScreen>(tank);
-        }));
-    }
-    showItems(cards);
+    std::vector<RecordRow> rows;
+    for (const BallastTank &tank : controller_->tanksOfShip(shipId_)) rows.push_back(tankRow(tank.storedKey, tank.id, tank.title, tank.totalWeight, tank.created));
+    showRows(std::move(rows));
+}
+
+void BallastTankListScreen::openTank(const RecordRow &row) {
+    if (!row.boxKey) return;
+    const std::optional<BallastTank> tank = controller_->tankBox.get(*row.boxKey);
+    // The tank screen above the list, with the record.
+    if (!tank) return;
+    if (Navigator *nav = Navigator::instance()) nav->open<BallastTankScreen>(*tank);
 }
 
 void BallastTankListScreen::onAdd() { DialogHost::openSheet(new BallastTankAddForm(shipId_, window())); }

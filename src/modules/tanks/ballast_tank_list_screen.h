@@ -25,6 +25,7 @@ public:
 
 protected:
     void onAdd() override;
+    void openTank(const RecordRow &row) override;
     void onReport() override { requestTankReport(); }
 
 private:

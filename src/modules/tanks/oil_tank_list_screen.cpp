@@ -20,13 +20,17 @@ OilTankListScreen::OilTankListScreen(QWidget *parent)
 }
 
 void OilTankListScreen::rebuild() {
-    QList<QWidget *> cards;
-    for (const Oil &tank : controller_->tanks()) {
-        cards.append(tankCard(tank.title, tank.weight, tank.created, [tank] {
-            if (Navigator *nav = Navigator::instance()) nav->open<OilTankScreen>(tank);
-        }));
-    }
-    showItems(cards);
+    std::vector<RecordRow> rows;
+    for (const Oil &tank : controller_->tanks()) rows.push_back(tankRow(tank.storedKey, tank.id, tank.title, tank.weight, tank.created));
+    showRows(std::move(rows));
+}
+
+void OilTankListScreen::openTank(const RecordRow &row) {
+    if (!row.boxKey) return;
+    const std::optional<Oil> tank = controller_->oilBox.get(*row.boxKey);
+    // The tank screen above the list, with the record.
+    if (!tank) return;
+    if (Navigator *nav = Navigator::instance()) nav->open<OilTankScreen>(*tank);
 }
 
 void OilTankListScreen::onAdd() { DialogHost::openSheet(new OilTankAddForm(window())); }

@@ -23,6 +23,7 @@ public:
 
 protected:
     void onAdd() override;
+    void openTank(const RecordRow &row) override;
     void onReport() override { requestTankReport(); }
 
 private:

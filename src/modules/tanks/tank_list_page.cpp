@@ -2,7 +2,7 @@
 
 #include "app/controls/focus_chain.h"
 #include "app/controls/icon_font.h"
-#include "app/controls/list_item_card.h"
+#include "core/number_text.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -78,12 +78,20 @@ void TankListPage::restyleFooter() {
                                   .arg(cssColor(AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight)));
 }
 
-QWidget *TankListPage::tankCard(const QString &title, std::optional<double> weight, const QString &created,
-                                std::function<void()> openTank) {
-    auto *card = new ListItemCard(title, weight, created, [this, openTank = std::move(openTank)] {
-        Clock::instance().singleShot(kOpenDelayMs, this, openTank);
-    });
-    return card;
+RecordRow TankListPage::tankRow(const std::optional<BoxKey> &key, qint64 id, const QString &title,
+                                std::optional<double> weight, const QString &created) {
+    RecordRow row;
+    row.key = key ? rowKeyOf(*key) : QString::number(id);
+    row.boxKey = key;
+    row.id = id;
+    row.title = title;
+    if (weight) row.value = numberQText(*weight) + QStringLiteral(" MT");
+    row.date = created;
+    return row;
+}
+
+void TankListPage::onOpen(const RecordRow &row) {
+    Clock::instance().singleShot(kOpenDelayMs, this, [this, row] { openTank(row); });
 }
 
 }  // namespace orrin

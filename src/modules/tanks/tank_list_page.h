@@ -25,10 +25,13 @@ protected:
                  const QString &addName, ObservableDouble *total, QWidget *parent);
     // The report icon.
     virtual void onReport() = 0;
-    // A card of a tank: its title, its weight (" MT" line left out while
-    // unset), its date; a tap opens the tank 300 ms later.
-    QWidget *tankCard(const QString &title, std::optional<double> weight, const QString &created,
-                      std::function<void()> openTank);
+    // The row of a tank: its title, its weight (" MT" line left out while
+    // unset), its date.
+    static RecordRow tankRow(const std::optional<BoxKey> &key, qint64 id, const QString &title,
+                             std::optional<double> weight, const QString &created);
+    // A tap opens the tank 300 ms later.
+    void onOpen(const RecordRow &row) override;
+    virtual void openTank(const RecordRow &row) = 0;
 
 private:
     void restyleFooter();

@@ -1,6 +1,7 @@
 // The hold data import: workbooks written in the test by a second library,
 // entered at the mean MID draft; the template downloaded from the
 // application's own resources, picked, copied and applied on the screen.
+#include "record_list_driver.h"
 #include "ship_port_pages_fixture.h"
 
 #include "app/controls/colored_button.h"
@@ -210,7 +211,7 @@ TEST_F(HoldDataImportTest, TemplateFromTheResourcesIsDownloadedPickedAndApplied)
     auto *list = nav()->open<CargoTrimmingPortListScreen>(42);
     ASSERT_TRUE(list->controller()->addPort(42));
     settle();
-    QTest::mouseClick(list->items().at(0), Qt::LeftButton);
+    tapRow(list->listView(), 0);
     (**clock_).advance(100);
     settle();
     auto *s = qobject_cast<CargoTrimmingPortScreen *>(nav()->currentPage());

@@ -1,6 +1,7 @@
 // The cargo trimming port screen driven as a user would: a new case, the
 // worked case typed, saved, shown on its card, reopened with equal results
 // and deleted; the refusals of the save; Tab order and accessible names.
+#include "record_list_driver.h"
 #include "ship_port_pages_fixture.h"
 #include "tab_walk.h"
 
@@ -54,7 +55,7 @@ protected:
         return list;
     }
     CargoTrimmingPortScreen *openCase(CargoTrimmingPortListScreen *list) {
-        QTest::mouseClick(list->items().at(0), Qt::LeftButton);
+        tapRow(list->listView(), 0);
         (**clock_).advance(100);
         settle();  // the controller loads after the first frame
         return qobject_cast<CargoTrimmingPortScreen *>(nav()->currentPage());
@@ -108,9 +109,8 @@ TEST_F(CargoTrimmingPortScreenTest, WorkedCaseSavedShowsOnItsCardAndReopensEqual
     QTest::mouseClick(s->saveButton(), Qt::LeftButton);
     settle();
     ASSERT_EQ(nav()->currentPage(), list) << "the save closes the screen";
-    auto *card = qobject_cast<CargoTrimmingPortCard *>(list->items().at(0));
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->resultTexts(), (QStringList{"CH 7", "550.0", "CH 3", "450.0", "7.944", "8.944"}));
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->listModel()->row(0).results, (QStringList{"CH 7", "550.0", "CH 3", "450.0", "7.944", "8.944"}));
 
     CargoTrimmingPortScreen *again = openCase(list);
     ASSERT_TRUE(again);
@@ -132,7 +132,7 @@ TEST_F(CargoTrimmingPortScreenTest, WorkedCaseSavedShowsOnItsCardAndReopensEqual
     settle();
     EXPECT_EQ(nav()->currentPage(), list);
     EXPECT_EQ(Toasts::last(), "Your data has been successfully deleted!");
-    EXPECT_TRUE(list->items().isEmpty());
+    EXPECT_EQ(list->rowCount(), 0);
     EXPECT_TRUE(list->emptyState()->isVisible());
 }
 
@@ -250,8 +250,8 @@ TEST_F(CargoTrimmingPortScreenTest, NoHoldChosenIsRefusedTheSameHoldTwiceIsNot) 
     QTest::mouseClick(s->saveButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(nav()->currentPage(), list);
-    auto *card = qobject_cast<CargoTrimmingPortCard *>(list->items().at(0));
-    EXPECT_FALSE(card->hasResults()) << "a case without a split shows no results block";
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_TRUE(list->listModel()->row(0).results.isEmpty()) << "a case without a split shows no results block";
 }
 
 TEST_F(CargoTrimmingPortScreenTest, BackDiscardsAndTheTitleKeepsTheOpenedName) {

@@ -1,6 +1,7 @@
 // Pictures of every cargo tool screen and sheet in both themes and both
 // languages, written to the folder named by ORRIN_SCREENSHOT_DIR (skipped
 // without it); and the Tab order and surface of the name sheets.
+#include "record_list_driver.h"
 #include "ship_port_pages_fixture.h"
 
 #include "app/controls/colored_button.h"
@@ -116,7 +117,7 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             ports->controller()->addPort(shipId);
             settle();
             // The first case worked and saved.
-            QTest::mouseClick(ports->items().at(0), Qt::LeftButton);
+            tapRow(ports->listView(), 0);
             (**clock_).advance(100);
             settle();
             auto *s = qobject_cast<CargoTrimmingPortScreen *>(nav()->currentPage());

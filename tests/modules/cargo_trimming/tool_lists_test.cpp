@@ -6,7 +6,6 @@
 #include "app/controls/delete_confirm_dialog.h"
 #include "app/controls/empty_state.h"
 #include "app/controls/colored_button.h"
-#include "app/controls/list_item_card.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
 #include "app/calculator_pages.h"
@@ -16,7 +15,7 @@
 #include "modules/cargo_trimming/cargo_trimming_lists.h"
 #include "modules/cargo_trimming/cargo_trimming_port_card.h"
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
-#include "app/controls/slide_action_card.h"
+#include "record_list_driver.h"
 #include "modules/stowage_plan/stowage_plan_controller.h"
 #include "modules/stowage_plan/stowage_plan_lists.h"
 #include "modules/stowage_plan/stowage_plan_port_screen.h"
@@ -56,18 +55,7 @@ const Tool kTools[] = {
 
 void PrintTo(const Tool &tool, std::ostream *os) { *os << tool.name; }
 
-QString cardTitle(QWidget *row) {
-    if (auto *slide = qobject_cast<SlideActionCard *>(row)) row = slide->card();
-    if (auto *item = qobject_cast<ListItemCard *>(row)) return item->title();
-    if (auto *port = qobject_cast<CargoTrimmingPortCard *>(row)) return port->title();
-    return {};
-}
-
-QStringList titles(const RecordListPage *page) {
-    QStringList out;
-    for (QWidget *w : page->items()) out << cardTitle(w);
-    return out;
-}
+QStringList titles(const RecordListPage *page) { return page->titles(); }
 
 ToolNameSheet *topSheet() { return qobject_cast<ToolNameSheet *>(DialogHost::top()); }
 
@@ -100,7 +88,7 @@ TEST_P(ToolListsTest, EmptyListsSayNoShipsAndNoPorts) {
     ASSERT_TRUE(ports);
     EXPECT_EQ(ports->title(), GetParam().portListTitle);
     EXPECT_TRUE(ports->emptyState()->isVisible());
-    EXPECT_TRUE(ports->items().isEmpty());
+    EXPECT_EQ(ports->rowCount(), 0);
 }
 
 TEST_P(ToolListsTest, ShipsAddedInOneMillisecondBothSurviveAndListById) {
@@ -147,9 +135,11 @@ TEST_P(ToolListsTest, EditKeepsIdAndKeyAndDatesTheEdit) {
     const std::vector<ToolShipEntry> before = ships->controller()->ships();
     (**clock_).setNow(QDateTime(QDate(2025, 3, 9), QTime(8, 0)));
 
-    auto *card = qobject_cast<SlideActionCard *>(ships->items().at(1));
-    ASSERT_TRUE(card);
-    card->editButton()->click();
+    // The slide actions read in capitals.
+    EXPECT_EQ(ships->listView()->editLabel(), "EDIT");
+    EXPECT_EQ(ships->listView()->deleteLabel(), "DELETE");
+    EXPECT_EQ(ships->listView()->editButton()->accessibleName(), "Edit");
+    clickEdit(ships->listView(), 1);
     ASSERT_TRUE(topSheet());
     EXPECT_EQ(QString::fromLatin1(topSheet()->metaObject()->className()),
               QStringLiteral("orrin::%1ShipEditForm").arg(GetParam().name));
@@ -168,7 +158,7 @@ TEST_P(ToolListsTest, SheetClosedWithoutSavingLeavesItsTextForTheNextSheet) {
     ToolShipListScreen *ships = GetParam().openShips(nav());
     ships->addButton()->click();
     saveSheet("Beta");
-    qobject_cast<SlideActionCard *>(ships->items().at(0))->editButton()->click();
+    clickEdit(ships->listView(), 0);
     ASSERT_TRUE(topSheet());
     EXPECT_TRUE(DialogHost::closeTop());
     settle();
@@ -188,14 +178,14 @@ TEST_P(ToolListsTest, DeleteAsksThenDeletesOnlyTheChosenShip) {
     }
     const qint64 betaId = ships->controller()->ships()[1].id;
     ASSERT_TRUE(ships->controller()->addPort(betaId));
-    qobject_cast<SlideActionCard *>(ships->items().at(1))->deleteButton()->click();
+    clickDelete(ships->listView(), 1);
     auto *dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
     ASSERT_TRUE(dialog);
     dialog->noButton()->click();
     settle();
     EXPECT_EQ(titles(ships), (QStringList{"Alpha", "Beta", "Gamma"}));
 
-    qobject_cast<SlideActionCard *>(ships->items().at(1))->deleteButton()->click();
+    clickDelete(ships->listView(), 1);
     dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
     ASSERT_TRUE(dialog);
     dialog->deleteButton()->click();
@@ -205,15 +195,14 @@ TEST_P(ToolListsTest, DeleteAsksThenDeletesOnlyTheChosenShip) {
     EXPECT_EQ(DialogHost::count(), 0);
     // The ship's ports stay in the port box.
     ToolPortListScreen *ports = GetParam().openPorts(nav(), betaId);
-    EXPECT_EQ(ports->items().size(), 1);
+    EXPECT_EQ(ports->rowCount(), 1);
 }
 
 TEST_P(ToolListsTest, PortsAddedToTheirShipOpenFromTheShipCard) {
     ToolShipListScreen *ships = GetParam().openShips(nav());
     ships->addButton()->click();
     saveSheet("Alpha");
-    auto *slide = qobject_cast<SlideActionCard *>(ships->items().at(0));
-    QTest::mouseClick(slide->card(), Qt::LeftButton);
+    tapRow(ships->listView(), 0);
     settle();
     auto *ports = qobject_cast<ToolPortListScreen *>(nav()->currentPage());
     ASSERT_TRUE(ports);
@@ -282,10 +271,10 @@ TEST_F(CargoToolListsTest, NewPortHasEmptyHoldsAndZeroResultsAndShowsNoResults) 
     EXPECT_EQ(p.chFirst, 0.0);
     EXPECT_EQ(p.aftDraft, 0.0);
     EXPECT_FALSE(p.remainedCargo || p.lcf || p.autoData || p.fileUrlData);
-    auto *card = qobject_cast<CargoTrimmingPortCard *>(ports->items().at(0));
-    ASSERT_TRUE(card);
-    EXPECT_FALSE(card->hasResults());
-    EXPECT_EQ(card->createdText(), "07-03-2025");
+    ASSERT_EQ(ports->rowCount(), 1);
+    const RecordRow &card = ports->listModel()->row(0);
+    EXPECT_TRUE(card.results.isEmpty());
+    EXPECT_EQ(card.date, "07-03-2025");
 }
 
 TEST_F(CargoToolListsTest, CardShowsTheResultsUnlessOneIsZero) {
@@ -303,22 +292,31 @@ TEST_F(CargoToolListsTest, CardShowsTheResultsUnlessOneIsZero) {
         p.chSecond = 450.0;
         p.fwdDraft = c.fwd;
         p.aftDraft = 8.944;
-        CargoTrimmingPortCard card(p, {});
+        CargoTrimmingPortCard card(p);
         EXPECT_EQ(card.hasResults(), c.shown);
         if (c.shown) {
             EXPECT_EQ(card.resultTexts(), (QStringList{"CH 7", "550.0", "CH 3", "450.0",
                                                        CargoTrimmingPortCard::numberText(c.fwd).value(), "8.944"}));
         }
     }
-    // The icons carry a short description, not their private-use glyph.
+    // What a screen reader says of the card has words, not the icons' private-use glyphs.
     CargoTrimmingPort p;
     p.title = "Santos";
     p.created = "07-03-2025";
-    CargoTrimmingPortCard card(p, {});
-    for (QLabel *label : card.findChildren<QLabel *>()) {
-        const QString name = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
-        for (QChar ch : name) EXPECT_FALSE(ch.category() == QChar::Other_PrivateUse) << "label " << name.toStdString();
-    }
+    p.chChoiceFirst = "CH 7";
+    p.chChoiceSecond = "CH 3";
+    p.chFirst = 550.0;
+    p.chSecond = 450.0;
+    p.fwdDraft = 7.9;
+    p.aftDraft = 8.9;
+    RecordListModel model;
+    model.setRows({CargoTrimmingPortCard(p).row()});
+    const QString name = model.index(0).data(Qt::AccessibleTextRole).toString();
+    const QString description = model.index(0).data(Qt::AccessibleDescriptionRole).toString();
+    EXPECT_EQ(name, "Santos");
+    EXPECT_TRUE(description.contains("CH 7 - 550.0")) << description.toStdString();
+    EXPECT_TRUE(description.contains("07-03-2025")) << description.toStdString();
+    for (QChar ch : name + description) EXPECT_FALSE(ch.category() == QChar::Other_PrivateUse);
     EXPECT_EQ(CargoTrimmingPortCard::numberText(-0.0), "-0.0");
     EXPECT_EQ(CargoTrimmingPortCard::numberText(12.0), "12.0");
 }
@@ -327,7 +325,7 @@ TEST_F(CargoToolListsTest, PortCardOpensTheCaseAfterAPause) {
     auto *ports = nav()->open<CargoTrimmingPortListScreen>(42);
     ASSERT_TRUE(ports->controller()->addPort(42));
     settle();
-    QTest::mouseClick(ports->items().at(0), Qt::LeftButton);
+    tapRow(ports->listView(), 0);
     EXPECT_EQ(nav()->currentPage(), ports);
     (**clock_).advance(100);
     auto *screen = qobject_cast<CargoTrimmingPortScreen *>(nav()->currentPage());
@@ -364,12 +362,12 @@ TEST_F(StowageToolListsTest, PortCardShowsTheTitleAndOpensThePortWithItsKey) {
     expected.created = "07-03-2025";
     EXPECT_NE(stored.id, 0);
     EXPECT_EQ(stored, expected) << stored.toString().toStdString();
-    auto *card = qobject_cast<ListItemCard *>(ports->items().at(0));
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->title(), "Rotterdam");
-    EXPECT_FALSE(card->hasValueLine());
-    EXPECT_FALSE(card->hasDateLine());
-    QTest::mouseClick(card, Qt::LeftButton);
+    ASSERT_EQ(ports->rowCount(), 1);
+    const RecordRow &card = ports->listModel()->row(0);
+    EXPECT_EQ(card.title, "Rotterdam");
+    EXPECT_FALSE(card.value);
+    EXPECT_FALSE(card.date);
+    tapRow(ports->listView(), 0);
     (**clock_).advance(100);
     auto *screen = qobject_cast<StowagePlanPortScreen *>(nav()->currentPage());
     ASSERT_TRUE(screen);

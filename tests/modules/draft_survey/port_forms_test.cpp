@@ -6,7 +6,7 @@
 
 #include "app/controls/colored_button.h"
 #include "app/ui/dialogs.h"
-#include "app/controls/slide_action_card.h"
+#include "record_list_driver.h"
 #include "modules/draft_survey/draft_survey_port_list_screen.h"
 #include "modules/draft_survey/port_add_form.h"
 #include "modules/draft_survey/port_edit_form.h"
@@ -33,8 +33,7 @@ protected:
         return qobject_cast<DraftSurveyPortAddForm *>(DialogHost::top());
     }
     PortFormSheet *openEditSheet(DraftSurveyPortListScreen *list, int index) {
-        list->cards()[index]->open();
-        QTest::mouseClick(list->cards()[index]->editButton(), Qt::LeftButton);
+        clickEdit(list->listView(), index);
         return qobject_cast<DraftSurveyPortEditForm *>(DialogHost::top());
     }
     static QString sheetTitle(PortFormSheet *sheet) {
@@ -96,7 +95,7 @@ TEST_F(PortFormsTest, AddSheetStoresThePortOfTheShip) {
     EXPECT_EQ(QString::number(stored[0].id).size(), 16);
     EXPECT_TRUE(stored[0].storedKey->textValue().startsWith("07032025"));
     EXPECT_EQ(stored[0].created, "07-03-2025");
-    ASSERT_EQ(list->cards().size(), 1);
+    ASSERT_EQ(list->rowCount(), 1);
 
     // The next add sheet starts with an empty name.
     PortFormSheet *next = openAddSheet(list);
@@ -129,7 +128,7 @@ TEST_F(PortFormsTest, RenameKeepsKeyIdAndShipAndTypingIsNeverUndone) {
     EXPECT_EQ(p->title, "Antwerp");
     EXPECT_EQ(p->created, "08-03-2025");
     EXPECT_EQ(recordBox<Port>().length(), 2);
-    ASSERT_EQ(list->cards().size(), 1);
+    ASSERT_EQ(list->rowCount(), 1);
 }
 
 TEST_F(PortFormsTest, ANameLeftInTheEditSheetShowsInTheAddSheet) {
@@ -148,13 +147,13 @@ TEST_F(PortFormsTest, ANameLeftInTheEditSheetShowsInTheAddSheet) {
 TEST_F(PortFormsTest, PortsOfDifferentShipsMayShareAName) {
     storePort(QStringLiteral("p1"), 42, 555, QStringLiteral("Rotterdam"));
     DraftSurveyPortListScreen *list = openPorts();
-    EXPECT_TRUE(list->cards().isEmpty());
+    EXPECT_TRUE(list->rowCount() == 0);
     PortFormSheet *sheet = openAddSheet(list);
     typeInto(sheet->nameField(), "Rotterdam");
     QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(ports().size(), 2u);
-    ASSERT_EQ(list->cards().size(), 1);
+    ASSERT_EQ(list->rowCount(), 1);
 }
 
 }  // namespace

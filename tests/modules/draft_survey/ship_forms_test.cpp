@@ -6,7 +6,7 @@
 
 #include "app/controls/colored_button.h"
 #include "app/ui/dialogs.h"
-#include "app/controls/slide_action_card.h"
+#include "record_list_driver.h"
 #include "modules/draft_survey/draft_survey_ship_list_screen.h"
 #include "modules/draft_survey/ship_add_screen.h"
 #include "modules/draft_survey/ship_controller.h"
@@ -115,7 +115,7 @@ TEST_F(ShipFormsTest, AddStoresTheShipAsTypedAndEmptiesTheForm) {
     EXPECT_EQ(s.dAMarkSelect, "Front of AP");
     EXPECT_EQ(s.urlFile, QString("NONE"));
     EXPECT_EQ(s.created, "07-03-2025");
-    ASSERT_EQ(current<DraftSurveyShipListScreen>()->cards().size(), 1);
+    ASSERT_EQ(current<DraftSurveyShipListScreen>()->rowCount(), 1);
 
     // The next add starts empty: no LCF, no workbook, each mark only "Exact on ..." unselected.
     DraftSurveyShipAddScreen *again = openAddPage();
@@ -372,10 +372,8 @@ TEST_F(ShipFormsTest, EditLoadsTheShipAndKeepsItsKeyAndId) {
     const QString key = QStringLiteral("01032025101010000");
     storeShip(key, 1032025101010000LL, QStringLiteral("Old Name"));
     DraftSurveyShipListScreen *list = openList();
-    ASSERT_EQ(list->cards().size(), 1);
-    SlideActionCard *card = list->cards()[0];
-    card->open();
-    QTest::mouseClick(card->editButton(), Qt::LeftButton);
+    ASSERT_EQ(list->rowCount(), 1);
+    clickEdit(list->listView(), 0);
     auto *page = current<DraftSurveyShipEditScreen>();
     ASSERT_NE(page, nullptr);
     settle();  // the ready hook loads the ship
@@ -406,7 +404,7 @@ TEST_F(ShipFormsTest, EditLoadsTheShipAndKeepsItsKeyAndId) {
     EXPECT_EQ(stored[0].title, "New Name");
     EXPECT_EQ(stored[0].dMMarkSelect, "Behind MP");
     EXPECT_EQ(stored[0].created, "08-03-2025");
-    ASSERT_EQ(current<DraftSurveyShipListScreen>()->cards().size(), 1);
+    ASSERT_EQ(current<DraftSurveyShipListScreen>()->rowCount(), 1);
 }
 
 TEST_F(ShipFormsTest, EditShowsTheStoredWorkbook) {
@@ -446,7 +444,7 @@ TEST_F(ShipFormsTest, DeleteIconDeletesTheShipAtOnceAndKeepsItsPorts) {
     EXPECT_EQ(DialogHost::count(), 0);
     ASSERT_NE(current<DraftSurveyShipListScreen>(), nullptr);
     EXPECT_TRUE(ships().empty());
-    EXPECT_TRUE(current<DraftSurveyShipListScreen>()->cards().isEmpty());
+    EXPECT_TRUE(current<DraftSurveyShipListScreen>()->rowCount() == 0);
     EXPECT_EQ(recordBox<Port>().length(), 1);
 }
 

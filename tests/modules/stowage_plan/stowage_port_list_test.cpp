@@ -3,6 +3,7 @@
 // list in the settings store and after a restart, an unreadable stored list,
 // Tab order and names, and the screenshots of both tabs and the dialog.
 #include "stowage_port_fixture.h"
+#include "record_list_driver.h"
 
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
@@ -13,7 +14,6 @@
 #include "app/ui/overlays.h"
 #include "data/log_book_item.h"
 #include "data/settings_service.h"
-#include "app/controls/slide_action_card.h"
 #include "modules/stowage_plan/log_book_item_dialog.h"
 #include "modules/stowage_plan/log_book_items_controller.h"
 #include "modules/stowage_plan/log_book_list_tab.h"
@@ -22,6 +22,7 @@
 #include "window_shot.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -77,41 +78,30 @@ protected:
         runDelays();
         EXPECT_EQ(DialogHost::count(), 0);
     }
-    static QStringList descs(StowagePlanPortScreen *s) {
-        QStringList out;
-        for (int i = 0; i < s->listTab()->cards().size(); ++i) out << s->listTab()->entryCard(i)->descLabel()->text();
-        return out;
-    }
+    static QStringList descs(StowagePlanPortScreen *s) { return s->listTab()->listModel()->titles(); }
+    static QString selectOf(StowagePlanPortScreen *s, int row) { return s->listTab()->listModel()->row(row).subtitle; }
     static QStringList storedDescs() {
         QStringList out;
         for (const QJsonValue &v : SettingsService().read(QStringLiteral("07032025101530250-sp-list")).toArray())
             out << v.toObject().value("desc").toString();
         return out;
     }
-    // Drags the card at `from` by its handle and drops it at `columnY` of the list.
-    static void drag(StowagePlanPortScreen *s, int from, int columnY) {
-        LogBookListTab *tab = s->listTab();
-        QLabel *handle = tab->entryCard(from)->handle();
-        QWidget *column = tab->listArea()->widget();
-        QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
-        const QPoint global = column->mapToGlobal(QPoint(column->width() / 2, columnY));
-        QMouseEvent move(QEvent::MouseMove, handle->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(handle, &move);
-        EXPECT_GE(tab->dropPosition(), 0);
-        EXPECT_TRUE(tab->dropLine()->isVisible()) << "the drag shows where the card will land";
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(global));
+    // Drags the card at `from` by its handle and drops it at `y` of the list.
+    static void drag(StowagePlanPortScreen *s, int from, int y) {
+        int dropSeen = -1;
+        dragHandle(s->listTab()->listView(), from, y, &dropSeen);
+        EXPECT_GE(dropSeen, 0) << "the drop line shows while dragging";
+        EXPECT_EQ(s->listTab()->dropPosition(), -1);
         settle();
     }
-    static int belowLast(StowagePlanPortScreen *s) {
-        return s->listTab()->cards().last()->geometry().bottom() + 4;
-    }
-    static int aboveFirst(StowagePlanPortScreen *s) { return s->listTab()->cards().first()->geometry().top() + 2; }
+    static QRect cardRect(StowagePlanPortScreen *s, int row) { return s->listTab()->listView()->cardRect(row); }
+    static int belowLast(StowagePlanPortScreen *s) { return cardRect(s, s->listTab()->entryCount() - 1).bottom() + 4; }
+    static int aboveFirst(StowagePlanPortScreen *s) { return cardRect(s, 0).top() + 2; }
 };
 
 TEST_F(StowageListTabTest, EntriesAreAddedEditedMovedDeletedAndComeBackAfterARestart) {
     StowagePlanPortScreen *s = openList();
-    EXPECT_TRUE(s->listTab()->cards().isEmpty());
+    EXPECT_TRUE(s->listTab()->entryCount() == 0);
     EXPECT_FALSE(s->listTab()->unreadableMessage()->isVisible());
 
     addEntry(s, "Draft F, m", QString(), "7.25");
@@ -131,17 +121,16 @@ TEST_F(StowageListTabTest, EntriesAreAddedEditedMovedDeletedAndComeBackAfterARes
     (*clock_)->advance(1000);
     addEntry(s, QString(), QString(), "no choice");
     EXPECT_EQ(descs(s), (QStringList{"7.25", "yes", "no choice"}));
-    EXPECT_EQ(s->listTab()->entryCard(1)->selectLabel()->text(), "Hatch 3 swept");
-    EXPECT_EQ(s->listTab()->entryCard(2)->selectLabel()->text(), "");
+    EXPECT_EQ(selectOf(s, 1), "Hatch 3 swept");
+    EXPECT_EQ(selectOf(s, 2), "");
     EXPECT_EQ(storedDescs(), descs(s));
 
-    EXPECT_EQ(s->listTab()->cards()[1]->editButton()->text(), "EDIT");
-    EXPECT_EQ(s->listTab()->cards()[1]->editButton()->accessibleName(), "Edit");
-    EXPECT_EQ(s->listTab()->cards()[1]->deleteButton()->text(), "DELETE");
+    EXPECT_EQ(s->listTab()->listView()->editLabel(), "EDIT");
+    EXPECT_EQ(s->listTab()->listView()->deleteLabel(), "DELETE");
 
     // Edit the second: typed name shown alone, the value changes, id and place stay.
     const LogBookItem before = s->itemsController()->logBookItems()[1];
-    s->listTab()->cards()[1]->editButton()->click();
+    clickEdit(s->listTab()->listView(), 1);
     settle();
     LogBookItemDialog *edit = topDialog();
     ASSERT_TRUE(edit);
@@ -166,19 +155,19 @@ TEST_F(StowageListTabTest, EntriesAreAddedEditedMovedDeletedAndComeBackAfterARes
     drag(s, 2, aboveFirst(s));
     EXPECT_EQ(descs(s), (QStringList{"7.25", "swept and dry", "no choice"}));
     // Dropped where it lay: nothing moves.
-    drag(s, 1, s->listTab()->cards()[1]->geometry().center().y() - 2);
+    drag(s, 1, cardRect(s, 1).center().y() - 2);
     EXPECT_EQ(descs(s), (QStringList{"7.25", "swept and dry", "no choice"}));
     drag(s, 2, aboveFirst(s));
     EXPECT_EQ(descs(s), (QStringList{"no choice", "7.25", "swept and dry"}));
 
     // Delete the middle one, "No" first.
-    s->listTab()->cards()[1]->deleteButton()->click();
+    clickDelete(s->listTab()->listView(), 1);
     settle();
     auto *confirm = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
     ASSERT_TRUE(confirm);
     click(confirm->noButton());
     EXPECT_EQ(descs(s).size(), 3);
-    s->listTab()->cards()[1]->deleteButton()->click();
+    clickDelete(s->listTab()->listView(), 1);
     settle();
     confirm = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
     ASSERT_TRUE(confirm);
@@ -203,7 +192,7 @@ TEST_F(StowageListTabTest, FourEntriesMoveAsTheDragSays) {
     }
     drag(s, 0, belowLast(s));  // 0 -> 4
     EXPECT_EQ(descs(s), (QStringList{"B", "C", "D", "A"}));
-    drag(s, 0, s->listTab()->cards()[3]->geometry().top() + 2);  // 0 -> 3
+    drag(s, 0, cardRect(s, 3).top() + 2);  // 0 -> 3
     EXPECT_EQ(descs(s), (QStringList{"C", "D", "B", "A"}));
     drag(s, 2, aboveFirst(s));  // 2 -> 0
     EXPECT_EQ(descs(s), (QStringList{"B", "C", "D", "A"}));
@@ -211,12 +200,15 @@ TEST_F(StowageListTabTest, FourEntriesMoveAsTheDragSays) {
     // The keyboard moves the focused card, which keeps the focus.
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    s->listTab()->entryCard(3)->setFocus();
-    QTest::keyClick(s->listTab()->entryCard(3), Qt::Key_Up, Qt::AltModifier);
+    RecordListView *view = s->listTab()->listView();
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(view->model()->index(3, 0));
+    QTest::keyClick(view, Qt::Key_Up, Qt::AltModifier);
     settle();
     EXPECT_EQ(descs(s), (QStringList{"B", "C", "A", "D"}));
-    EXPECT_EQ(QApplication::focusWidget(), s->listTab()->entryCard(2));
-    QTest::keyClick(s->listTab()->entryCard(2), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(view->currentIndex().row(), 2) << "the moved card stays the current one";
+    QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
     settle();
     EXPECT_EQ(descs(s), (QStringList{"B", "C", "D", "A"}));
     EXPECT_EQ(storedDescs(), descs(s));
@@ -234,7 +226,7 @@ TEST_F(StowageListTabTest, EntriesOfTheSameSecondKeepTheirOwnIdentity) {
     EXPECT_NE(items[0].id, items[2].id);
 
     // The edit of the second changes the second only.
-    s->listTab()->cards()[1]->editButton()->click();
+    clickEdit(s->listTab()->listView(), 1);
     settle();
     LogBookItemDialog *edit = topDialog();
     ASSERT_TRUE(edit);
@@ -246,7 +238,7 @@ TEST_F(StowageListTabTest, EntriesOfTheSameSecondKeepTheirOwnIdentity) {
     EXPECT_EQ(descs(s), (QStringList{"12000", "12100", "800"}));
 
     // Delete of the first removes the first only.
-    s->listTab()->cards()[0]->deleteButton()->click();
+    clickDelete(s->listTab()->listView(), 0);
     settle();
     click(qobject_cast<DeleteConfirmDialog *>(DialogHost::top())->deleteButton());
     EXPECT_EQ(descs(s), (QStringList{"12100", "800"}));
@@ -266,7 +258,7 @@ TEST_F(StowageListTabTest, AListThatCannotBeWrittenIsNotReportedAsSaved) {
     const QString file = SettingsStore::instance().filePath();
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));
-    s->listTab()->cards()[0]->deleteButton()->click();
+    clickDelete(s->listTab()->listView(), 0);
     settle();
     auto *confirm = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
     ASSERT_TRUE(confirm);
@@ -331,7 +323,7 @@ TEST_F(StowageListTabTest, EditingAListedParameterCanTurnToATypedName) {
     addEntry(s, "SF %", QString(), "61");
     addEntry(s, "MANUAL INPUT", "MANUAL INPUT", "odd");
     // An entry typed as "MANUAL INPUT" opens with an empty typed name.
-    s->listTab()->cards()[1]->editButton()->click();
+    clickEdit(s->listTab()->listView(), 1);
     settle();
     LogBookItemDialog *edit = topDialog();
     ASSERT_TRUE(edit);
@@ -340,7 +332,7 @@ TEST_F(StowageListTabTest, EditingAListedParameterCanTurnToATypedName) {
     edit->reject();
     settle();
 
-    s->listTab()->cards()[0]->editButton()->click();
+    clickEdit(s->listTab()->listView(), 0);
     settle();
     edit = topDialog();
     ASSERT_TRUE(edit);
@@ -352,7 +344,7 @@ TEST_F(StowageListTabTest, EditingAListedParameterCanTurnToATypedName) {
     click(edit->confirmButton());
     runDelays();
     EXPECT_EQ(s->itemsController()->logBookItems()[0].select, "SF at frame 120 %");
-    EXPECT_EQ(s->listTab()->entryCard(0)->selectLabel()->text(), "SF at frame 120 %");
+    EXPECT_EQ(selectOf(s, 0), "SF at frame 120 %");
 }
 
 TEST_F(StowageListTabTest, AnUnreadableStoredListIsShownAsSuchAndKept) {
@@ -364,7 +356,7 @@ TEST_F(StowageListTabTest, AnUnreadableStoredListIsShownAsSuchAndKept) {
     EXPECT_TRUE(s->listTab()->unreadableMessage()->isVisible());
     EXPECT_EQ(s->listTab()->unreadableMessage()->text(),
               "The stored list of this port cannot be read. It is kept as it is.");
-    EXPECT_TRUE(s->listTab()->cards().isEmpty());
+    EXPECT_TRUE(s->listTab()->entryCount() == 0);
     click(s->addButton());
     EXPECT_EQ(DialogHost::count(), 0);
     EXPECT_EQ(Toasts::last(), "The stored list of this port cannot be read. It is kept as it is.");
@@ -400,20 +392,27 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     QTest::keyClick(d->typedNameField()->editor(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), d->valueField()->editor());
 
-    // The cards are tab stops in list order and named by what they show.
+    // The list is one tab stop; its cards follow in list order with the
+    // arrow keys, named by what they show.
     d->reject();
     settle();
     addEntry(s, "Trim, m", QString(), "0.4");
     addEntry(s, "BM %", QString(), "77");
-    EXPECT_EQ(s->listTab()->entryCard(0)->accessibleName(), "0.4, Trim, m");
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    s->listTab()->entryCard(0)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(s->listTab()->entryCard(0), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), s->listTab()->entryCard(1));
-    // The whole page in reading order: the bar, the cards, the add button, the bottom bar.
+    RecordListView *view = s->listTab()->listView();
+    view->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->focusChild());
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "0.4, Trim, m");
+    EXPECT_TRUE(list->focusChild()->text(QAccessible::Description).contains("Alt+Up, Alt+Down"));
+    QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_TRUE(list->focusChild());
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "77, BM %");
+    // The whole page in reading order: the bar, the list, the add button, the bottom bar.
     EXPECT_EQ(testing::tabWalk(s, s->appBar()->backButton()),
-              QStringList({"Back", "Delete", "0.4, Trim, m", "77, BM %", "Add item", "Calc", "List"}));
+              QStringList({"Back", "Delete", "Entries", "Add item", "Calc", "List"}));
 }
 
 // DialogHost draws the entry dialog as a rounded, edged panel in the
@@ -473,10 +472,10 @@ TEST_F(StowageListTabTest, Screenshots) {
             addEntry(s, "Draft F, m", QString(), "7.25");
             addEntry(s, "MANUAL INPUT", "Hatch 3 swept", "yes");
             addEntry(s, "Angle of heel (grain shift) °", QString(), "2.1");
-            s->listTab()->cards()[1]->open();
+            s->listTab()->listView()->openActions(1);
             settle();
             EXPECT_TRUE(window_->grab().save(QStringLiteral("%1/stowage_list_%2").arg(dir, suffix)));
-            s->listTab()->cards()[1]->close();
+            s->listTab()->listView()->closeActions();
             click(s->addButton());
             LogBookItemDialog *d = topDialog();
             ASSERT_TRUE(d);
@@ -493,7 +492,7 @@ TEST_F(StowageListTabTest, Screenshots) {
             d->choiceField()->comboBox()->hidePopup();
             d->reject();
             settle();
-            s->listTab()->cards()[1]->editButton()->click();
+            clickEdit(s->listTab()->listView(), 1);
             settle();
             if (topDialog()) {
                 EXPECT_TRUE(testing::windowWithDialogs(window_.get())
@@ -554,10 +553,6 @@ TEST_F(StowageListTabTest, TheEntryDialogTakesOneLineValuesAndSaysWhatItsControl
     EXPECT_EQ(DialogHost::count(), 0) << "Enter added the entry";
     EXPECT_EQ(storedDescs(), QStringList{"8.45"});
 
-    LogBookEntryCard *card = s->listTab()->entryCard(0);
-    ASSERT_TRUE(card);
-    EXPECT_TRUE(card->accessibleDescription().contains("Alt+Up")) << card->accessibleDescription().toStdString();
-    EXPECT_TRUE(card->accessibleDescription().contains("Alt+Down"));
     LogBookItemDialog *edit = showEditItemDialog(s->itemsController(), 0, s->itemsController()->logBookItems()[0]);
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->confirmButton()->accessibleName(), "Save");

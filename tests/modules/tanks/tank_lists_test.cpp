@@ -5,8 +5,6 @@
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
 #include "app/controls/empty_state.h"
-#include "app/controls/list_item_card.h"
-#include "app/controls/slide_action_card.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
@@ -20,6 +18,7 @@
 #include "modules/tanks/oil_tank_screen.h"
 #include "reports/report_pickers.h"
 #include "reports/report_saving.h"
+#include "record_list_driver.h"
 #include "tank_pages_fixture.h"
 
 #include <QDialogButtonBox>
@@ -36,25 +35,21 @@ namespace {
 constexpr qint64 kAurora = 2032025101530000;
 constexpr qint64 kBorealis = 15022025101530000;
 
-QStringList titles(const RecordListPage *page) {
-    QStringList out;
-    for (QWidget *w : page->items()) {
-        auto *card = qobject_cast<ListItemCard *>(w);
-        if (!card)
-            if (auto *slide = qobject_cast<SlideActionCard *>(w)) card = qobject_cast<ListItemCard *>(slide->card());
-        out << (card ? card->title() : QStringLiteral("?"));
+QStringList titles(const RecordListPage *page) { return page->titles(); }
+
+// The row of the card titled `title` (an empty row when there is none).
+RecordRow cardOf(const RecordListPage *page, const QString &title) {
+    const int row = test::rowOfTitle(page->listView(), title);
+    if (row < 0) {
+        ADD_FAILURE() << "no card " << title.toStdString();
+        return {};
     }
-    return out;
+    return page->listModel()->row(row);
 }
 
-ListItemCard *cardOf(const RecordListPage *page, const QString &title) {
-    for (QWidget *w : page->items()) {
-        auto *card = qobject_cast<ListItemCard *>(w);
-        if (!card)
-            if (auto *slide = qobject_cast<SlideActionCard *>(w)) card = qobject_cast<ListItemCard *>(slide->card());
-        if (card && card->title() == title) return card;
-    }
-    return nullptr;
+// A tap on the card titled `title`.
+void tapCard(RecordListPage *page, const QString &title) {
+    test::tapRow(page->listView(), test::rowOfTitle(page->listView(), title));
 }
 
 class TankListsTest : public test::TankPagesTest {
@@ -133,10 +128,11 @@ TEST_F(TankListsTest, EditSheetRenamesTheShipKeepsItsIdAndRedatesIt) {
     const BallastShip ship = storeBallastShip("k1", kAurora, "Aurora");
     BallastShipListScreen *list = openShips();
     list->controller()->shipNameField.setText("left over");
-    EXPECT_EQ(list->cards().front()->editButton()->text(), "EDIT");
-    EXPECT_EQ(list->cards().front()->deleteButton()->text(), "DELETE");
-    EXPECT_EQ(list->cards().front()->editButton()->accessibleName(), "Edit");
-    click(list->cards().front()->editButton());  // the slide action
+    EXPECT_EQ(list->listView()->editLabel(), "EDIT");
+    EXPECT_EQ(list->listView()->deleteLabel(), "DELETE");
+    EXPECT_EQ(list->listView()->editButton()->accessibleName(), "Edit");
+    EXPECT_EQ(list->listView()->deleteButton()->accessibleName(), "Delete");
+    test::clickEdit(list->listView(), 0);  // the slide action
     auto *sheet = topSheet<BallastShipEditForm>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), "Add ship");
@@ -149,7 +145,7 @@ TEST_F(TankListsTest, EditSheetRenamesTheShipKeepsItsIdAndRedatesIt) {
     EXPECT_EQ(ships[0].id, kAurora);
     EXPECT_EQ(ships[0].title, "Aurora II");
     EXPECT_EQ(ships[0].created, "07-03-2025") << "the edit re-dates the ship";
-    EXPECT_EQ(cardOf(list, "Aurora II")->createdText(), "07-03-2025");
+    EXPECT_EQ(cardOf(list, "Aurora II").date.value_or(""), "07-03-2025");
     (void)ship;
 }
 
@@ -157,12 +153,12 @@ TEST_F(TankListsTest, DeletingAShipAsksFirstAndLeavesItsTanksStored) {
     storeBallastShip("k1", kAurora, "Aurora");
     storeBallastTank("t1", 11, kAurora, "FPT", 10.0);
     BallastShipListScreen *list = openShips();
-    click(list->cards().front()->deleteButton());
+    test::clickDelete(list->listView(), 0);
     auto *dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
     ASSERT_NE(dialog, nullptr);
     click(dialog->noButton());
     EXPECT_EQ(list->controller()->shipBox.length(), 1) << "No keeps the ship";
-    click(list->cards().front()->deleteButton());
+    test::clickDelete(list->listView(), 0);
     dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
     ASSERT_NE(dialog, nullptr);
     click(dialog->deleteButton());
@@ -189,8 +185,8 @@ TEST_F(TankListsTest, TheShipsTotalSkipsOtherShipsAndMissingWeights) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->title(), "Choose tank");
     EXPECT_EQ(titles(list), QStringList({"FPT", "APT", "Added by name"}));
-    EXPECT_EQ(cardOf(list, "FPT")->valueText(), "100.0 MT");
-    EXPECT_FALSE(cardOf(list, "Added by name")->hasValueLine());
+    EXPECT_EQ(cardOf(list, "FPT").value.value_or(""), "100.0 MT");
+    EXPECT_FALSE(cardOf(list, "Added by name").value.has_value());
     EXPECT_DOUBLE_EQ(list->controller()->listTotalWeight(), 150.255) << "the sum is not rounded";
     // Two decimals of the exact sum: 150.255 is stored just below the half.
     EXPECT_EQ(footer(list), "150.25");
@@ -229,7 +225,7 @@ TEST_F(TankListsTest, ANewTankIsListedAtOnceWithoutWeightAndLeavesTheTotal) {
     EXPECT_EQ(added.title, "   ");
     EXPECT_EQ(added.shipId, kAurora);
     EXPECT_FALSE(added.totalWeight || added.sounding || added.selectInterp || added.unit);
-    EXPECT_FALSE(cardOf(list, "   ")->hasValueLine());
+    EXPECT_FALSE(cardOf(list, "   ").value.has_value());
     EXPECT_EQ(footer(list), "100.00");
 }
 
@@ -237,8 +233,8 @@ TEST_F(TankListsTest, TwoQuickTapsOpenOneTankScreen) {
     storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
     BallastTankListScreen *list = openTanks(kAurora);
     const int depth = nav()->count();
-    click(cardOf(list, "FPT"));
-    click(cardOf(list, "FPT"));
+    tapCard(list, "FPT");
+    tapCard(list, "FPT");
     EXPECT_EQ(nav()->count(), depth) << "the tank opens 300 ms after the tap";
     (*clock_)->advance(300);
     settle();
@@ -349,8 +345,8 @@ TEST_F(TankListsTest, OilListShowsTheStoredTotalAtOnce) {
     EXPECT_EQ(list->title(), "Tanks");
     EXPECT_EQ(footer(list), "270.88");
     EXPECT_EQ(titles(list), QStringList({"HFO 1", "Added by name", "MDO 2"}));
-    EXPECT_FALSE(cardOf(list, "Added by name")->hasValueLine());
-    EXPECT_EQ(cardOf(list, "MDO 2")->valueText(), "129.132 MT");
+    EXPECT_FALSE(cardOf(list, "Added by name").value.has_value());
+    EXPECT_EQ(cardOf(list, "MDO 2").value.value_or(""), "129.132 MT");
 }
 
 TEST_F(TankListsTest, AnEmptyOilBoxShowsZeroAndRefusesTheReport) {
@@ -428,15 +424,19 @@ TEST_F(TankListsTest, TabGoesThroughTheBarTheCardsAndTheAddButton) {
     storeBallastShip("k1", kAurora, "Aurora");
     storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
     storeBallastTank("t2", 12, kAurora, "APT");
+    // The list is one stop, named by its page; the arrow keys walk its cards.
     BallastShipListScreen *ships = openShips();
-    EXPECT_EQ(tabWalk(ships, ships->appBar()->backButton()), QStringList({"Back", "Aurora", "Add ship"}));
+    EXPECT_EQ(tabWalk(ships, ships->appBar()->backButton()), QStringList({"Back", "Choose ship", "Add ship"}));
+    EXPECT_EQ(test::spokenRowsByArrows(ships->listView()), QStringList({"Aurora"}));
     BallastTankListScreen *tanks = openTanks(kAurora);
     EXPECT_EQ(tabWalk(tanks, tanks->appBar()->backButton()),
-              QStringList({"Back", "Download PDF Report", "FPT", "APT", "Add tank"}));
+              QStringList({"Back", "Download PDF Report", "Choose tank", "Add tank"}));
+    EXPECT_EQ(test::spokenRowsByArrows(tanks->listView()), QStringList({"FPT", "APT"}));
     storeOil("o1", 21, "HFO 1", 1.0);
     OilTankListScreen *oil = openOil();
     EXPECT_EQ(tabWalk(oil, oil->appBar()->backButton()),
-              QStringList({"Back", "Download PDF Report", "HFO 1", "Add tank"}));
+              QStringList({"Back", "Download PDF Report", "Tanks", "Add tank"}));
+    EXPECT_EQ(test::spokenRowsByArrows(oil->listView()), QStringList({"HFO 1"}));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/result_box.h"
-#include "app/controls/slide_action_card.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
@@ -264,9 +263,9 @@ TEST_F(TankScreensTest, Screenshots) {
                                                               QString::fromLatin1(lang).left(2));
             auto *ships = nav()->open<BallastShipListScreen>();
             settle();
-            ships->cards().front()->open();
+            ships->listView()->openActions(0);
             snap(window_.get(), "ballast_ship_list" + tag);
-            ships->cards().front()->close();
+            ships->listView()->closeActions();
             click(ships->addButton());
             snap(DialogHost::top(), "ballast_ship_add_sheet" + tag);
             DialogHost::closeAll();

@@ -1,0 +1,84 @@
+#pragma once
+// Drives a record list (RecordListView) as a user does: the mouse on its
+// viewport at the place of a card or of a slide action, the keys on the view.
+#include "app/controls/record_list_model.h"
+#include "app/controls/record_list_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace orrin::test {
+
+// The row whose card shows `title` (-1: none).
+inline int rowOfTitle(const RecordListView *view, const QString &title) {
+    return view->recordModel()->titles().indexOf(title);
+}
+
+// The middle of a row's card, scrolled into view first.
+inline QPoint cardCentre(RecordListView *view, int row) {
+    view->scrollTo(view->model()->index(row, 0));
+    QApplication::processEvents();
+    return view->cardRect(row).center();
+}
+
+inline void tapRow(RecordListView *view, int row) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cardCentre(view, row));
+}
+
+inline void sendViewportMouse(RecordListView *view, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                              Qt::MouseButtons buttons) {
+    QWidget *w = view->viewport();
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Presses a card in its middle, moves `dx` sideways in steps, releases.
+inline void dragRow(RecordListView *view, int row, int dx) {
+    const QPoint start = cardCentre(view, row);
+    sendViewportMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i)
+        sendViewportMouse(view, QEvent::MouseMove, start + QPoint(dx * i / steps, 0), Qt::NoButton, Qt::LeftButton);
+    sendViewportMouse(view, QEvent::MouseButtonRelease, start + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+}
+
+// Slides a card open by dragging it all the way, then clicks one of its actions.
+inline void clickAction(RecordListView *view, int row, RecordListView::Action action) {
+    if (!view->isOpen(row)) dragRow(view, row, -view->revealWidth(row) - 10);
+    const QRect r = action == RecordListView::Action::Edit ? view->editRect(row) : view->deleteRect(row);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+inline void clickEdit(RecordListView *view, int row) { clickAction(view, row, RecordListView::Action::Edit); }
+inline void clickDelete(RecordListView *view, int row) { clickAction(view, row, RecordListView::Action::Delete); }
+
+// What a screen reader says as the arrow keys walk the list from its first
+// card down to its last: the name of the focused row at each step.
+inline QStringList spokenRowsByArrows(RecordListView *view) {
+    QStringList out;
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; list && i <= view->model()->rowCount(); ++i) {
+        QAccessibleInterface *row = list->focusChild();
+        const QString name = row ? row->text(QAccessible::Name) : QString();
+        if (!out.isEmpty() && out.last() == name) break;
+        out << name;
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    return out;
+}
+
+// Presses a card's drag handle, moves it to `y` (viewport) and releases.
+inline void dragHandle(RecordListView *view, int row, int y, int *dropSeen = nullptr) {
+    const QPoint start = view->handleRect(row).center();
+    sendViewportMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const QPoint end(start.x(), y);
+    for (int i = 1; i <= 4; ++i)
+        sendViewportMouse(view, QEvent::MouseMove, start + (end - start) * i / 4, Qt::NoButton, Qt::LeftButton);
+    if (dropSeen) *dropSeen = view->dropPosition();
+    sendViewportMouse(view, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
+}  // namespace orrin::test

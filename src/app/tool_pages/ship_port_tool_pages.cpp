@@ -147,6 +147,7 @@ ToolNameSheet::ToolNameSheet(const ShipPortToolPages &pages, ToolNameSheetSpec s
     col->addWidget(name_);
     col->addSpacing(16);
     save_ = new ColoredButton(spec_.saveLabel, AppColors::primaryBlue, AppColors::white, [this] { save(); }, this);
+    connect(name_, &AppInputField::returnPressed, this, &ToolNameSheet::save);  // Enter saves
     save_->setObjectName(QStringLiteral("saveName"));
     col->addWidget(save_);
     col->addStretch(1);

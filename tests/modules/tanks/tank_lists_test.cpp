@@ -117,7 +117,7 @@ TEST_F(TankListsTest, AddSheetRefusesAnEmptyNameAndKeepsAnUnsavedOne) {
     typeInto(sheet->nameField(), " Aurora ");
     click(sheet->saveButton());
     EXPECT_EQ(DialogHost::top(), nullptr);
-    ASSERT_EQ(titles(list), QStringList{" Aurora "}) << "stored as typed";
+    ASSERT_EQ(titles(list), QStringList{"Aurora"}) << "stored without the blanks around it";
     const BallastShip stored = list->controller()->shipBox.values().front();
     EXPECT_EQ(stored.created, "07-03-2025");
     EXPECT_EQ(stored.id, 7032025101530250);

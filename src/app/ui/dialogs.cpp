@@ -57,6 +57,17 @@ bool isHosted(const QWidget *d) { return d->property("orrinSurface").toBool() &&
 void restack(QWidget *window);
 void place(QDialog *d);
 
+// A dialog inside the window is no window to the accessibility tools, so its
+// title does not name it: it takes its title as its accessible name, and
+// follows it, unless it was given a name of its own.
+void nameByTitle(QWidget *d) {
+    const bool ours = d->property("orrinNamedByTitle").toBool();
+    if (!ours && !d->accessibleName().isEmpty()) return;
+    if (d->windowTitle().isEmpty() && !ours) return;
+    d->setProperty("orrinNamedByTitle", true);
+    d->setAccessibleName(d->windowTitle());
+}
+
 // The dimmed layer under the top dialog of a window: it covers the whole
 // window, takes the clicks and wheels meant for what lies under it, and
 // keeps the window's layers in order when the window grows or gets children.
@@ -198,6 +209,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
         auto *d = static_cast<QDialog *>(watched);
         if (e->type() == QEvent::Paint) paint(d);
+        if (e->type() == QEvent::WindowTitleChange) nameByTitle(d);
         if (e->type() == QEvent::LayoutRequest && isHosted(d))
             QMetaObject::invokeMethod(this, [d = QPointer<QDialog>(d)] {
                 if (d && d->isVisible()) place(d);
@@ -268,6 +280,7 @@ void applySurface(QDialog *d) {
         l->setContentsMargins(l->contentsMargins() + (isSheet(d) ? QMargins(0, m, 0, 0) : QMargins(m, m, m, m)));
     }
     d->installEventFilter(new Surface(d));
+    nameByTitle(d);
     QObject::connect(&AppThemes::instance(), &AppThemes::themeChanged, d, qOverload<>(&QWidget::update));
 }
 

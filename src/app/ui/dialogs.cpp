@@ -341,6 +341,9 @@ QList<QPointer<QWidget>> &focusHistory() {
 
 // Notes every widget that gets the focus, from the application's start.
 class FocusWatch : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
         if (e->type() == QEvent::FocusIn && watched->isWidgetType()) {
@@ -355,7 +358,7 @@ protected:
 };
 
 void watchFocus() {
-    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(new FocusWatch);
+    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(new FocusWatch(app));  // goes with the application
 }
 Q_COREAPP_STARTUP_FUNCTION(watchFocus)
 

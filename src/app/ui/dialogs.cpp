@@ -70,7 +70,8 @@ void nameByTitle(QWidget *d) {
 
 // The dimmed layer under the top dialog of a window: it covers the whole
 // window, takes the clicks and wheels meant for what lies under it, and
-// keeps the window's layers in order when the window grows or gets children.
+// keeps the window's layers in order when the window grows, gets children
+// or has one of them raised.
 class Scrim : public QWidget {
 public:
     explicit Scrim(QWidget *window) : QWidget(window) {
@@ -79,6 +80,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(window->rect());
         window->installEventFilter(this);
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child != this) child->installEventFilter(this);
     }
 
 protected:
@@ -88,11 +91,24 @@ protected:
                 setGeometry(parentWidget()->rect());
                 for (const Entry &entry : stack())
                     if (QDialog *d = dialogAt(entry); d && d->parentWidget() == parentWidget()) place(d);
-            } else if (e->type() == QEvent::ChildAdded && isVisible()) {
-                QMetaObject::invokeMethod(this, [this] { restack(parentWidget()); }, Qt::QueuedConnection);
+            } else if (e->type() == QEvent::ChildAdded) {
+                // Any control of the window may be raised later: the scrim hears of it.
+                QObject *child = static_cast<QChildEvent *>(e)->child();
+                if (child->isWidgetType() && child != this) child->installEventFilter(this);
+                if (isVisible())
+                    QMetaObject::invokeMethod(this, [this] { restack(parentWidget()); }, Qt::QueuedConnection);
             }
+        } else if (e->type() == QEvent::ZOrderChange && isVisible() && !isLayer(watched) &&
+                   static_cast<QWidget *>(watched)->parentWidget() == parentWidget()) {
+            // Raised over the scrim (a page brought forward, a control laid on
+            // the window): the layers go back in order at once.
+            restack(parentWidget());
         }
         return QWidget::eventFilter(watched, e);
+    }
+    // What restack() itself raises: the open dialogs and the overlay host.
+    static bool isLayer(const QObject *w) {
+        return entryOf(w) || w->objectName() == QLatin1String("overlayHost");
     }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);

@@ -123,6 +123,17 @@ private:
     AppInputField *field_;
 };
 
+// The editor outlives this object's own part of the destruction (children
+// go in ~QWidget) and still signals while it goes (its selection, its
+// text): nothing of that may reach this field then.
+AppInputField::~AppInputField() {
+    if (line_) line_->disconnect(this);
+    if (multi_) {
+        multi_->disconnect(this);
+        multi_->document()->documentLayout()->disconnect(this);
+    }
+}
+
 AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *parent)
     : QWidget(parent), options_(options), controller_(options.textController) {
     if (options_.boundInteger) options_.isInteger = true;

@@ -80,6 +80,7 @@ class AppInputField : public QWidget {
     Q_PROPERTY(bool invalid READ isInvalid NOTIFY invalidChanged)
 public:
     explicit AppInputField(const AppInputFieldOptions &options, QWidget *parent = nullptr);
+    ~AppInputField() override;
     // A numeric field whose label and hint are `label`.
     static AppInputField *numeric(const QString &label, ObservableDouble *bound,
                                   TextFieldController *text = nullptr, QWidget *parent = nullptr);

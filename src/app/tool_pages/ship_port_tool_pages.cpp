@@ -43,13 +43,7 @@ ToolShipListScreen::ToolShipListScreen(const ShipPortToolPages &pages, QWidget *
 void ToolShipListScreen::rebuild() {
     std::vector<RecordRow> rows;
     for (const ToolShipEntry &ship : controller_->ships()) {
-        RecordRow row;
-        row.key = rowKeyOf(ship.key);
-        row.boxKey = ship.key;
-        row.id = ship.id;
-        row.title = ship.title;
-        row.date = ship.created;
-        rows.push_back(std::move(row));
+        rows.push_back(namedRecordRow(ship.key, ship.id, ship.title, ship.created));
     }
     showRows(std::move(rows));
 }

@@ -223,13 +223,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
-        auto *d = static_cast<QDialog *>(watched);
-        if (e->type() == QEvent::Paint) paint(d);
-        if (e->type() == QEvent::WindowTitleChange) nameByTitle(d);
-        if (e->type() == QEvent::LayoutRequest && isHosted(d))
-            QMetaObject::invokeMethod(this, [d = QPointer<QDialog>(d)] {
-                if (d && d->isVisible()) place(d);
-            }, Qt::QueuedConnection);
+        // Events reach the filter while the dialog is being destroyed too,
+        // when it is only a QWidget: it is never taken for a QDialog then.
+        if (e->type() == QEvent::Paint) paint(static_cast<QWidget *>(watched));
+        if (e->type() == QEvent::WindowTitleChange) nameByTitle(static_cast<QWidget *>(watched));
+        if (e->type() == QEvent::LayoutRequest)
+            if (auto *d = qobject_cast<QDialog *>(watched); d && isHosted(d))
+                QMetaObject::invokeMethod(this, [d = QPointer<QDialog>(d)] {
+                    if (d && d->isVisible()) place(d);
+                }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, e);
     }
 

@@ -24,12 +24,18 @@ import tempfile
 import time
 
 
-def vm_rss_kib(pid):
+RSS_FIELDS = ("VmRSS", "RssAnon", "RssFile", "RssShmem")
+
+
+def rss_kib(pid):
+    """VmRSS and its parts (anonymous, file-backed, shared memory), in KiB."""
+    found = {}
     with open(f"/proc/{pid}/status") as f:
         for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+            key = line.split(":", 1)[0]
+            if key in RSS_FIELDS:
+                found[key] = int(line.split()[1])
+    return tuple(found.get(k, 0) for k in RSS_FIELDS)
 
 
 def start_once(program, home, timeout=30.0):
@@ -59,13 +65,13 @@ def start_once(program, home, timeout=30.0):
                 if len(parts) == 2 and parts[0] == "first-frame":
                     first_frame = (int(parts[1]) - started) / 1e6
                 elif len(parts) == 2 and parts[0] == "home-frame":
-                    ready = vm_rss_kib(proc.pid)
+                    ready = rss_kib(proc.pid)
     finally:
         proc.kill()
         proc.wait()
     if first_frame is None or ready is None:
         raise SystemExit(f"{program} did not report its first frame and ready screen within {timeout} s")
-    return first_frame, ready / 1024.0
+    return (first_frame,) + tuple(v / 1024.0 for v in ready)
 
 
 def main():
@@ -84,15 +90,15 @@ def main():
     finally:
         for home in homes.values():
             shutil.rmtree(home, ignore_errors=True)
-    medians = {name: (statistics.median(f for f, _ in r), statistics.median(m for _, m in r))
+    medians = {name: tuple(statistics.median(sample[i] for sample in r) for i in range(1 + len(RSS_FIELDS)))
                for name, r in results.items()}
     platform = os.environ.get("QT_QPA_PLATFORM") or ("xcb" if os.environ.get("DISPLAY") else "?")
-    print(f"platform {platform}, {runs} starts each, medians")
-    print(f"{'program':<16}{'first frame ms':>16}{'VmRSS MB':>12}")
-    for name, (frame, rss) in medians.items():
-        print(f"{name:<16}{frame:>16.1f}{rss:>12.1f}")
+    print(f"platform {platform}, {runs} starts each, medians (MB of resident memory)")
+    print(f"{'program':<16}{'first frame ms':>16}" + "".join(f"{k:>10}" for k in RSS_FIELDS))
+    for name, values in medians.items():
+        print(f"{name:<16}{values[0]:>16.1f}" + "".join(f"{v:>10.1f}" for v in values[1:]))
     app, peer = medians["keelbook-orrin"], medians["minimal window"]
-    print(f"{'ratio':<16}{app[0] / peer[0]:>16.2f}{app[1] / peer[1]:>12.2f}")
+    print(f"{'ratio':<16}" + f"{app[0] / peer[0]:>16.2f}" + f"{app[1] / peer[1]:>10.2f}")
 
 
 if __name__ == "__main__":

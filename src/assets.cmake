@@ -36,4 +36,6 @@ set(ORRIN_RESOURCE_ALIASES "${_orrin_resource_aliases}" CACHE INTERNAL "Resource
 
 add_library(orrin_assets STATIC ${CMAKE_SOURCE_DIR}/src/assets_anchor.cpp)
 target_link_libraries(orrin_assets PUBLIC Qt6::Core)
-qt_add_resources(orrin_assets "orrin_assets" PREFIX "/" FILES ${ORRIN_RESOURCE_FILES})
+# Stored uncompressed: the fonts are registered over these bytes in place
+# (see loadApplicationFonts), and the pictures are compressed already.
+qt_add_resources(orrin_assets "orrin_assets" PREFIX "/" OPTIONS --no-compress FILES ${ORRIN_RESOURCE_FILES})

@@ -7,6 +7,7 @@
 #include "app/controls/icon_font.h"
 #include "app/controls/layout_controller.h"
 #include "app/controls/menu_tile.h"
+#include "app/controls/picture_loader.h"
 #include "app/controls/text_style.h"
 #include "app/feedback_screen.h"
 #include "app/main_controller.h"
@@ -56,7 +57,8 @@ class CoverPicture : public QWidget {
 public:
     explicit CoverPicture(QWidget *parent) : QWidget(parent) {
         setObjectName(QStringLiteral("homeBackground"));
-        QImageReader reader(kBackground);
+        QImageReader reader;
+        preparePictureReader(reader, kBackground);
         pictureSize_ = reader.size();
     }
 
@@ -77,7 +79,8 @@ private:
         cover_ = QPixmap();
         // The picture scaled to cover `pixels`, then cut to them, centred.
         const QSize scaled = pictureSize_.scaled(pixels, Qt::KeepAspectRatioByExpanding);
-        QImageReader reader(kBackground);
+        QImageReader reader;
+        preparePictureReader(reader, kBackground);
         reader.setScaledSize(scaled);
         const QRect shown((scaled.width() - pixels.width()) / 2, (scaled.height() - pixels.height()) / 2,
                           pixels.width(), pixels.height());
@@ -225,12 +228,10 @@ QWidget *HomeScreen::buildAppBar() {
     auto *logo = new QLabel(bar);
     logo->setObjectName(QStringLiteral("appBarLogo"));
     logo->setAccessibleName(QStringLiteral("Keelbook Orrin logo"));
-    const QPixmap pix(kLogo);
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap pix = loadPictureToHeight(kLogo, int(42 * dpr), dpr);
     if (!pix.isNull()) {
-        const qreal dpr = devicePixelRatioF();
-        QPixmap scaled = pix.scaledToHeight(int(42 * dpr), Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(dpr);
-        logo->setPixmap(scaled);
+        logo->setPixmap(pix);
         row->addWidget(logo);
         row->addSpacing(16);
     } else {

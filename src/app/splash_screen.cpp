@@ -1,5 +1,6 @@
 #include "app/splash_screen.h"
 
+#include "app/controls/picture_loader.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/ui/controller_registry.h"
@@ -30,8 +31,8 @@ SplashScreen::SplashScreen(QWidget *parent) : Page(parent) {
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("splashLogo"));
     logo->setAccessibleName(QStringLiteral("Keelbook Orrin logo"));
-    const QPixmap pix(QStringLiteral(":/assets/images/icons/logo-black-icon.png"));
-    if (!pix.isNull()) logo->setPixmap(pix.scaledToHeight(180, Qt::SmoothTransformation));
+    const QPixmap pix = loadPictureToHeight(QStringLiteral(":/assets/images/icons/logo-black-icon.png"), 180);
+    if (!pix.isNull()) logo->setPixmap(pix);
     logo->setAlignment(Qt::AlignCenter);
     lay->addWidget(logo, 0, Qt::AlignCenter);
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));

@@ -62,8 +62,7 @@ UpdateController::UpdateController(UpdateSettings settings)
     : settings_(std::move(settings)),
       verifier_(platformSignatureVerifier(settings_.publisher, settings_.caFile)),
       launch_([](const QString &program, const QStringList &args) { return QProcess::startDetached(program, args); }),
-      quit_([] { QCoreApplication::exit(0); }),
-      network_(new QNetworkAccessManager(this)) {}
+      quit_([] { QCoreApplication::exit(0); }) {}
 
 UpdateController::~UpdateController() {
     if (download_) download_->close();
@@ -88,6 +87,13 @@ QString UpdateController::notesShown() const {
     qsizetype n = kMaxNotesShown;
     if (releaseNotes[n - 1].isHighSurrogate()) --n;  // never half a character
     return releaseNotes.left(n);
+}
+
+QNetworkAccessManager *UpdateController::network() {
+    // Made with the first request: until the check fires, nothing of the
+    // network stack (nor its TLS backend) is set up.
+    if (!network_) network_ = new QNetworkAccessManager(this);
+    return network_;
 }
 
 QNetworkRequest UpdateController::request(const QUrl &url, QNetworkRequest::RedirectPolicy redirects) const {
@@ -121,7 +127,7 @@ void UpdateController::checkForUpdate() {
     answer_.clear();
     checkAbortReason_.clear();
     // Redirects stay on the update server's origin.
-    checkReply_ = network_->get(request(url, QNetworkRequest::SameOriginRedirectPolicy));
+    checkReply_ = network()->get(request(url, QNetworkRequest::SameOriginRedirectPolicy));
     QNetworkReply *reply = checkReply_;
     reply->setReadBufferSize(kMaxAnswerBytes + 1);  // Qt holds no more than that for us either
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
@@ -209,7 +215,7 @@ void UpdateController::downloadAndInstallUpdate() {
     downloadAbortReason_.clear();
     // Distribution servers may send the download elsewhere, over https only;
     // the signature check guards what arrives.
-    downloadReply_ = network_->get(request(url, QNetworkRequest::NoLessSafeRedirectPolicy));
+    downloadReply_ = network()->get(request(url, QNetworkRequest::NoLessSafeRedirectPolicy));
     QNetworkReply *reply = downloadReply_;
     reply->setReadBufferSize(kDownloadBufferBytes);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {

@@ -97,6 +97,7 @@ private:
     void finishDownload(QNetworkReply *reply);
     void failInstall(const QString &reason);
     void discardDownload();
+    QNetworkAccessManager *network();
 
     UpdateSettings settings_;
     QString runningVersion_;

@@ -1,9 +1,10 @@
 #include "io/smtp_mail.h"
 
+#include <QLibrary>
 #include <QLocale>
 #include <QUuid>
 #include <curl/curl.h>
-#include <mutex>
+#include <type_traits>
 
 namespace orrin {
 
@@ -136,9 +137,52 @@ bool isConnectionFailure(CURLcode code) {
     }
 }
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened with the first mail, not at start: with the TLS,
+// Kerberos, LDAP and SSH libraries it brings it would be several MB resident
+// in every run, most of which never sends a mail.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL *(*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL *, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL *) = nullptr;
+    void (*easyCleanup)(CURL *) = nullptr;
+    const char *(*easyStrerror)(CURLcode) = nullptr;
+    curl_slist *(*slistAppend)(curl_slist *, const char *) = nullptr;
+    void (*slistFreeAll)(curl_slist *) = nullptr;
+};
+
+// The library's functions, or null when it cannot be opened; initialised once.
+const Curl *curlLibrary() {
+    static const Curl *api = [] () -> const Curl * {
+#ifdef Q_OS_WIN
+        const QString names[] = {QStringLiteral("libcurl-4"), QStringLiteral("libcurl")};
+        const int version = -1;
+#else
+        const QString names[] = {QStringLiteral("curl")};
+        const int version = 4;
+#endif
+        for (const QString &name : names) {
+            QLibrary lib(name, version);
+            if (!lib.load()) continue;
+            static Curl c;
+            auto get = [&lib](auto &fn, const char *symbol) {
+                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(lib.resolve(symbol));
+                return fn != nullptr;
+            };
+            const bool complete = get(c.globalInit, "curl_global_init") && get(c.easyInit, "curl_easy_init") &&
+                                  get(c.easySetopt, "curl_easy_setopt") && get(c.easyPerform, "curl_easy_perform") &&
+                                  get(c.easyCleanup, "curl_easy_cleanup") &&
+                                  get(c.easyStrerror, "curl_easy_strerror") &&
+                                  get(c.slistAppend, "curl_slist_append") &&
+                                  get(c.slistFreeAll, "curl_slist_free_all");
+            if (!complete) continue;
+            // Kept loaded for the rest of the run (QLibrary does not unload on destruction).
+            c.globalInit(CURL_GLOBAL_DEFAULT);
+            return &c;
+        }
+        return nullptr;
+    }();
+    return api;
 }
 
 }  // namespace
@@ -188,13 +232,17 @@ QByteArray composeMail(const MailMessage &m, const QDateTime &date) {
 }
 
 MailResult sendMail(const MailAccount &account, const MailMessage &message) {
-    initCurlOnce();
     MailResult result;
     if (account.host.isEmpty() || account.user.isEmpty()) {
         result.detail = QStringLiteral("no mail account is configured");
         return result;
     }
-    CURL *curl = curl_easy_init();
+    const Curl *api = curlLibrary();
+    if (!api) {
+        result.detail = QStringLiteral("the mail library (libcurl) could not be loaded");
+        return result;
+    }
+    CURL *curl = api->easyInit();
     if (!curl) {
         result.detail = QStringLiteral("the mail client could not start");
         return result;
@@ -208,35 +256,35 @@ MailResult sendMail(const MailAccount &account, const MailMessage &message) {
     Upload upload{composeMail(message, QDateTime::currentDateTimeUtc())};
     char errorText[CURL_ERROR_SIZE] = {};
 
-    curl_slist *recipients = curl_slist_append(nullptr, to.constData());
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtps");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readChunk);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(std::min(account.timeoutSeconds, 30)));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(account.timeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_slist *recipients = api->slistAppend(nullptr, to.constData());
+    api->easySetopt(curl, CURLOPT_URL, url.constData());
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "smtps");
+    api->easySetopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty()) api->easySetopt(curl, CURLOPT_CAINFO, ca.constData());
+    api->easySetopt(curl, CURLOPT_USERNAME, user.constData());
+    api->easySetopt(curl, CURLOPT_PASSWORD, password.constData());
+    api->easySetopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    api->easySetopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    api->easySetopt(curl, CURLOPT_READFUNCTION, readChunk);
+    api->easySetopt(curl, CURLOPT_READDATA, &upload);
+    api->easySetopt(curl, CURLOPT_UPLOAD, 1L);
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, long(std::min(account.timeoutSeconds, 30)));
+    api->easySetopt(curl, CURLOPT_TIMEOUT, long(account.timeoutSeconds));
+    api->easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(recipients);
-    curl_easy_cleanup(curl);
+    const CURLcode code = api->easyPerform(curl);
+    api->slistFreeAll(recipients);
+    api->easyCleanup(curl);
 
     if (code == CURLE_OK) {
         result.outcome = MailOutcome::Sent;
         return result;
     }
     result.outcome = isConnectionFailure(code) ? MailOutcome::ConnectionFailed : MailOutcome::Refused;
-    result.detail = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+    result.detail = QString::fromUtf8(errorText[0] ? errorText : api->easyStrerror(code));
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/controls/image_preview_page.h"
 #include "app/controls/menu_tile.h"
+#include "app/controls/picture_loader.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/ui/navigator.h"
@@ -25,8 +26,7 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAccessibleName(pictureDescription(imagePath));
         setAccessibleDescription(QStringLiteral("Opens the picture larger"));
-        const QPixmap pix(assetResourcePath(imagePath));
-        if (!pix.isNull()) pixmap_ = pix.scaledToHeight(200 * 2, Qt::SmoothTransformation);
+        pixmap_ = loadPictureToHeight(assetResourcePath(imagePath), 200 * 2);
     }
     QSize sizeHint() const override { return QSize(pixmap_.isNull() ? 200 : pixmap_.width() / 2, 200); }
 

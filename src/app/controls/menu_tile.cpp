@@ -1,9 +1,9 @@
 #include "app/controls/menu_tile.h"
 
+#include "app/controls/picture_loader.h"
 #include "app/controls/text_style.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -28,14 +28,10 @@ MenuTile::MenuTile(const QString &title, const QString &imagePath, std::function
     picture->setAccessibleName(title + QStringLiteral(" icon"));
     picture->setFixedSize(64, 64);
     picture->setAlignment(Qt::AlignCenter);
-    const QPixmap pix(assetResourcePath(imagePath));
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap pix = loadPictureToWidth(assetResourcePath(imagePath), int(64 * dpr), dpr);
     hasPicture_ = !pix.isNull();
-    if (hasPicture_) {
-        const qreal dpr = devicePixelRatioF();
-        QPixmap scaled = pix.scaledToWidth(int(64 * dpr), Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(dpr);
-        picture->setPixmap(scaled);
-    }
+    if (hasPicture_) picture->setPixmap(pix);
     col->addWidget(picture, 0, Qt::AlignHCenter);
     col->addSpacing(16);
     titleLabel_ = makeTextLabel(title, 16, 800, this);

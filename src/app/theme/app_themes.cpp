@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QResource>
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
@@ -176,8 +177,20 @@ bool loadApplicationFonts() {
                            ":/assets/fonts/mulish/Mulish-SemiBold.ttf", ":/assets/fonts/mulish/Mulish-ExtraBold.ttf",
                            ":/assets/fonts/mulish/Mulish-ExtraLight.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf",
                            ":/assets/fonts/Eva-Icons.ttf"};
-    for (const char *f : files)
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(f)) < 0) ok = false;
+    for (const char *f : files) {
+        const QString path = QString::fromLatin1(f);
+        // A font stored uncompressed is registered over the executable's own
+        // bytes: no copy of it is made on the heap (reading the resource file
+        // would copy it, and the font engine would copy it again).
+        const QResource resource(path);
+        int id = -1;
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            id = QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+        else
+            id = QFontDatabase::addApplicationFont(path);
+        if (id < 0) ok = false;
+    }
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace orrin {
 
@@ -14,37 +15,66 @@ bool numberCharacter(char16_t u) {
     return (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'e' || u == u'E';
 }
 
-// Plain decimals ("-12.375") of at most 15 digits: the digits as an integer
-// and a power of ten, both exact in a double, so one division gives the
-// correctly rounded value, as from_chars would.
-std::optional<double> parsePlainDecimal(const char *begin, const char *end) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char *p = begin;
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    long long digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; p != end; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            if (++count > 15) return std::nullopt;
-            digits = digits * 10 + (*p - '0');
-            if (point) ++decimals;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The short cut for what writers store most: a decimal whose significant
+// digits make an integer of at most 2^53 and whose power of ten is at most
+// 22 either way. Both are exact in a double, so one multiplication or
+// division gives the correctly rounded value, the one from_chars gives.
+// False for anything else (more digits, a larger exponent, any text that is
+// not a plain number), which the full parse then decides.
+bool parseShortDecimal(const char *p, const char *end, double *out) {
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t mantissa = 0;
+    int significant = 0;  // digits in `mantissa` from its first non-zero one
+    int scale = 0;        // the power of ten of the mantissa's last digit
+    bool anyDigit = false;
+    for (; p != end && unsigned(*p - '0') <= 9; ++p) {
+        anyDigit = true;
+        if (significant == 19) return false;
+        mantissa = mantissa * 10 + unsigned(*p - '0');
+        significant += mantissa != 0;
+    }
+    if (p != end && *p == '.') {
+        for (++p; p != end && unsigned(*p - '0') <= 9; ++p) {
+            anyDigit = true;
+            if (significant == 19) return false;
+            mantissa = mantissa * 10 + unsigned(*p - '0');
+            significant += mantissa != 0;
+            --scale;
         }
     }
-    if (count == 0) return std::nullopt;
-    const double value = double(digits) / kPowers[decimals];
-    return negative ? -value : value;
+    if (!anyDigit) return false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == '-' || *p == '+')) {
+            negativeExponent = *p == '-';
+            ++p;
+        }
+        if (p == end || end - p > 4) return false;
+        int exponent = 0;
+        for (; p != end; ++p) {
+            if (unsigned(*p - '0') > 9) return false;
+            exponent = exponent * 10 + (*p - '0');
+        }
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (p != end || mantissa > (std::uint64_t(1) << 53) || scale < -22 || scale > 22) return false;
+    const double m = double(mantissa);
+    const double value = scale < 0 ? m / kExactPowers[-scale] : m * kExactPowers[scale];
+    *out = negative ? -value : value;
+    return true;
 }
 
+// The full parse, for texts made only of number characters.
 std::optional<double> parseNumberChars(const char *begin, const char *end) {
     if (begin == end) return std::nullopt;
-    if (const std::optional<double> plain = parsePlainDecimal(begin, end)) return plain;
     // from_chars takes no leading "+"; a sign after it ("+-1") stays an error.
     if (*begin == '+') {
         ++begin;
@@ -60,11 +90,13 @@ std::optional<double> parseNumberChars(const char *begin, const char *end) {
 
 std::optional<double> parseSpreadsheetNumber(std::string_view utf8) {
     if (utf8.empty() || qsizetype(utf8.size()) > kMaxNumberLength) return std::nullopt;
-    if (const std::optional<double> plain = parsePlainDecimal(utf8.data(), utf8.data() + utf8.size()))
-        return plain;
+    const char *begin = utf8.data();
+    const char *end = begin + utf8.size();
+    double value;
+    if (parseShortDecimal(begin, end, &value)) return value;
     for (char ch : utf8)
         if (!numberCharacter(char16_t(uchar(ch)))) return std::nullopt;
-    return parseNumberChars(utf8.data(), utf8.data() + utf8.size());
+    return parseNumberChars(begin, end);
 }
 
 std::optional<double> parseSpreadsheetNumber(QStringView text) {
@@ -75,6 +107,8 @@ std::optional<double> parseSpreadsheetNumber(QStringView text) {
         if (!numberCharacter(ch.unicode())) return std::nullopt;
         buf[n++] = char(ch.unicode());
     }
+    double value;
+    if (parseShortDecimal(buf, buf + n, &value)) return value;
     return parseNumberChars(buf, buf + n);
 }
 

@@ -13,21 +13,43 @@ constexpr size_t kMaxDepth = 256;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Bit 1: may start a name; bit 2: may stand in a name.
+// Bit 1: may start a name; bit 2: may stand in a name; bit 4: a colon.
 struct NameTable {
     unsigned char bits[256] = {};
     constexpr NameTable() {
         for (int c = 0; c < 256; ++c) {
             const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
             const bool inside = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
-            bits[c] = (start ? 1 : 0) | (inside ? 2 : 0);
+            bits[c] = (start ? 1 : 0) | (inside ? 2 : 0) | (c == ':' ? 4 : 0);
         }
     }
 };
 constexpr NameTable kNames;
 
 bool isNameStart(char c) { return kNames.bits[uchar(c)] & 1; }
-bool isNameChar(char c) { return kNames.bits[uchar(c)] & 2; }
+
+// Bytes of text that need no closer look: not markup, not a reference, not
+// a line end to normalize, not the "]" of a stray "]]>".
+struct PlainTextTable {
+    bool plain[256] = {};
+    constexpr PlainTextTable() {
+        for (int c = 0; c < 256; ++c) plain[c] = c != '<' && c != '&' && c != ']' && c != '\r';
+    }
+};
+constexpr PlainTextTable kPlainText;
+
+// The end of the name that starts at `p` (a valid start), and whether it
+// holds a colon.
+size_t nameEnd(const char *d, size_t p, size_t n, bool *colon) {
+    unsigned seen = kNames.bits[uchar(d[p])];
+    for (++p; p < n; ++p) {
+        const unsigned bits = kNames.bits[uchar(d[p])];
+        if (!(bits & 2)) break;
+        seen |= bits;
+    }
+    *colon = seen & 4;
+    return p;
+}
 
 bool isXmlChar(uint32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -240,12 +262,27 @@ bool Utf8XmlScanner::readName(std::string_view *name) {
     const size_t n = data_.size();
     const size_t start = pos_;
     if (pos_ >= n || !isNameStart(d[pos_])) return false;
-    bool colon = d[pos_] == ':';
-    ++pos_;
-    for (; pos_ < n && isNameChar(d[pos_]); ++pos_) colon |= d[pos_] == ':';
+    bool colon;
+    pos_ = nameEnd(d, pos_, n, &colon);
     *name = std::string_view(d + start, pos_ - start);
     nameHadColon_ |= colon;
     return true;
+}
+
+bool Utf8XmlScanner::atEndTagOfOpenElement(size_t p) const {
+    // "</name>" with the name exactly as the open element wrote it: what
+    // readEndTag would accept, as the byte after the name ends any name.
+    const std::string_view name = open_.back().name;
+    const size_t n = data_.size();
+    return n - p > name.size() + 2 && data_[p] == '<' && data_[p + 1] == '/' &&
+           std::memcmp(data_.data() + p + 2, name.data(), name.size()) == 0 && data_[p + 2 + name.size()] == '>';
+}
+
+void Utf8XmlScanner::closeOpenElement() {
+    setName(open_.back().name);
+    prefixes_.resize(open_.back().prefixesBefore);
+    open_.pop_back();
+    token_ = Token::EndElement;
 }
 
 void Utf8XmlScanner::setName(std::string_view qualified) {
@@ -318,10 +355,8 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
     if (!utf8_) return fail(QStringLiteral("the document is not in UTF-8"));
     if (pendingEnd_) {
         pendingEnd_ = false;
-        setName(open_.back().name);
-        prefixes_.resize(open_.back().prefixesBefore);
-        open_.pop_back();
-        return token_ = Token::EndElement;
+        closeOpenElement();
+        return token_;
     }
     for (;;) {
         if (pos_ >= data_.size()) {
@@ -337,6 +372,7 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
             bool ampersand = false, bracket = false;
             for (; end < n; ++end) {
                 const char c = d[end];
+                if (kPlainText.plain[uchar(c)]) continue;
                 if (c == '<') break;
                 if (c == '&') ampersand = true;
                 else if (c == ']') bracket = true;
@@ -398,57 +434,77 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
 
 Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     if (open_.empty() && rootSeen_) return fail(QStringLiteral("extra content after the root element"));
-    ++pos_;  // '<'
-    std::string_view qualified;
-    nameHadColon_ = false;
-    if (!readName(&qualified)) return fail(QStringLiteral("invalid element name"));
-    attributes_.clear();
     const char *d = data_.data();
     const size_t n = data_.size();
+    // The position is kept in a local and stored before every failure, so
+    // that the error is placed where it was found.
+    size_t p = pos_ + 1;  // '<'
+    if (p >= n || !isNameStart(d[p])) {
+        pos_ = p;
+        return fail(QStringLiteral("invalid element name"));
+    }
+    bool colon;
+    const size_t nameStart = p;
+    p = nameEnd(d, p, n, &colon);
+    const std::string_view qualified(d + nameStart, p - nameStart);
+    nameHadColon_ = colon;
+    attributes_.clear();
+    const auto failAt = [&](size_t at, const QString &message) {
+        pos_ = at;
+        return fail(message);
+    };
     for (;;) {
-        const size_t before = pos_;
-        while (pos_ < n && isSpace(d[pos_])) ++pos_;
-        if (pos_ >= n) return fail(QStringLiteral("premature end of document"));
-        const char c = d[pos_];
+        const size_t before = p;
+        while (p < n && isSpace(d[p])) ++p;
+        if (p >= n) return failAt(p, QStringLiteral("premature end of document"));
+        const char c = d[p];
         if (c == '>') {
-            ++pos_;
+            ++p;
             break;
         }
         if (c == '/') {
-            if (pos_ + 1 < n && d[pos_ + 1] == '>') {
-                pos_ += 2;
+            if (p + 1 < n && d[p + 1] == '>') {
+                p += 2;
                 pendingEnd_ = true;
                 break;
             }
-            return fail(QStringLiteral("expected \">\""));
+            return failAt(p, QStringLiteral("expected \">\""));
         }
-        if (pos_ == before) return fail(QStringLiteral("expected white space before an attribute"));
+        if (p == before) return failAt(p, QStringLiteral("expected white space before an attribute"));
         Attribute a;
-        if (!readName(&a.name)) return fail(QStringLiteral("invalid attribute name"));
-        while (pos_ < n && isSpace(d[pos_])) ++pos_;
-        if (pos_ >= n || d[pos_] != '=') return fail(QStringLiteral("expected \"=\""));
-        ++pos_;
-        while (pos_ < n && isSpace(d[pos_])) ++pos_;
-        if (pos_ >= n) return fail(QStringLiteral("premature end of document"));
-        const char quote = d[pos_];
-        if (quote != '"' && quote != '\'') return fail(QStringLiteral("expected a quoted attribute value"));
-        size_t close = pos_ + 1;
+        if (!isNameStart(c)) return failAt(p, QStringLiteral("invalid attribute name"));
+        const size_t attributeStart = p;
+        p = nameEnd(d, p, n, &colon);
+        nameHadColon_ |= colon;
+        a.name = std::string_view(d + attributeStart, p - attributeStart);
+        while (p < n && isSpace(d[p])) ++p;
+        if (p >= n || d[p] != '=') return failAt(p, QStringLiteral("expected \"=\""));
+        ++p;
+        while (p < n && isSpace(d[p])) ++p;
+        if (p >= n) return failAt(p, QStringLiteral("premature end of document"));
+        const char quote = d[p];
+        if (quote != '"' && quote != '\'') return failAt(p, QStringLiteral("expected a quoted attribute value"));
+        size_t close = p + 1;
         bool ampersand = false;
         for (; close < n; ++close) {
             const char v = d[close];
             if (v == quote) break;
-            if (v == '<') return fail(QStringLiteral("\"<\" in an attribute value"));
+            if (v == '<') return failAt(p, QStringLiteral("\"<\" in an attribute value"));
             if (v == '&') ampersand = true;
         }
-        if (close >= n) return fail(QStringLiteral("premature end of document"));
-        a.value = data_.substr(pos_ + 1, close - pos_ - 1);
+        if (close >= n) return failAt(p, QStringLiteral("premature end of document"));
+        a.value = std::string_view(d + p + 1, close - p - 1);
         a.hasReferences = false;
-        if (ampersand && !checkReferences(a.value, &a.hasReferences)) return token_;
+        if (ampersand) {
+            pos_ = p;
+            if (!checkReferences(a.value, &a.hasReferences)) return token_;
+        }
         for (const Attribute &other : attributes_)
-            if (sameName(other.name, a.name)) return fail(QStringLiteral("duplicate attribute"));
-        pos_ = close + 1;
+            if (sameName(other.name, a.name)) return failAt(p, QStringLiteral("duplicate attribute"));
+        p = close + 1;
         attributes_.push_back(a);
     }
+    pos_ = p;
     if (open_.size() >= kMaxDepth) return fail(QStringLiteral("elements nested too deeply"));
 
     // Namespaces: the element's declarations first, then every prefix used
@@ -495,6 +551,11 @@ bool Utf8XmlScanner::prefixDeclared(std::string_view prefix) const {
 }
 
 Utf8XmlScanner::Token Utf8XmlScanner::readEndTag() {
+    if (!open_.empty() && atEndTagOfOpenElement(pos_)) {
+        pos_ += open_.back().name.size() + 3;
+        closeOpenElement();
+        return token_;
+    }
     pos_ += 2;  // "</"
     std::string_view qualified;
     if (!readName(&qualified)) return fail(QStringLiteral("invalid element name"));
@@ -533,6 +594,27 @@ bool Utf8XmlScanner::readElementText(std::string &out) {
         default: return false;
         }
     }
+}
+
+bool Utf8XmlScanner::readElementText(std::string_view *text, std::string &buffer) {
+    // Right after a start tag, plain text up to the element's own end tag
+    // is the text as it stands in the document.
+    if (!failed_ && !pendingEnd_ && token_ == Token::StartElement && !open_.empty()) {
+        const char *d = data_.data();
+        const size_t n = data_.size();
+        size_t end = pos_;
+        while (end < n && kPlainText.plain[uchar(d[end])]) ++end;
+        if (atEndTagOfOpenElement(end)) {
+            *text = data_.substr(pos_, end - pos_);
+            pos_ = end + open_.back().name.size() + 3;
+            closeOpenElement();
+            return true;
+        }
+    }
+    buffer.clear();
+    if (!readElementText(buffer)) return false;
+    *text = buffer;
+    return true;
 }
 
 void Utf8XmlScanner::skipElement() {

@@ -40,6 +40,9 @@ public:
     // Standing on a start element: appends its text (decoded) to `out` and
     // moves to its end element. A child element is an error.
     bool readElementText(std::string &out);
+    // The same as a view: into the document where the text needs no
+    // decoding, else into `buffer`. Valid while both live unchanged.
+    bool readElementText(std::string_view *text, std::string &buffer);
 
     // Standing on a start element: moves to its end element.
     void skipElement();
@@ -71,6 +74,10 @@ private:
     static void appendDecoded(std::string_view raw, std::string &out);
     static void appendLineNormalized(std::string_view raw, std::string &out);
     void setName(std::string_view qualified);
+    // Whether the end tag of the innermost open element starts at `p`.
+    bool atEndTagOfOpenElement(size_t p) const;
+    // Ends the innermost open element: an EndElement token.
+    void closeOpenElement();
 
     std::string_view data_;
     size_t pos_ = 0;

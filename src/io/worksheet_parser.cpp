@@ -206,15 +206,15 @@ private:
                 continue;
             }
             if (!builder_.startCell(xml_.attribute("r", attributeBuffer_))) return false;
-            const std::optional<std::string_view> t2 = xml_.attribute("t", attributeBuffer_);
-            type_.assign(t2 ? *t2 : std::string_view());
-            if (!readCell()) return false;
+            // Into the document, or into a buffer of its own: the view
+            // outlives the reading of the cell's children.
+            const std::optional<std::string_view> type = xml_.attribute("t", typeBuffer_);
+            if (!readCell(type ? *type : std::string_view())) return false;
         }
     }
 
-    bool readCell() {
-        value_.clear();
-        bool hasValue = false;
+    bool readCell(std::string_view type) {
+        std::optional<std::string_view> value;
         std::optional<QString> inlineText;
         for (;;) {
             const Token t = xml_.next();
@@ -222,9 +222,9 @@ private:
             if (t == Token::Invalid) return true;
             if (t != Token::StartElement) continue;
             if (xml_.name() == "v") {
-                value_.clear();
-                if (!xml_.readElementText(value_)) return true;
-                hasValue = true;
+                std::string_view text;
+                if (!xml_.readElementText(&text, value_)) return true;
+                value = text;
             } else if (xml_.name() == "is") {
                 inlineText = scannerRichText(xml_);
                 if (xml_.hasError()) return true;
@@ -232,14 +232,13 @@ private:
                 xml_.skipElement();  // <f>, <extLst>
             }
         }
-        return builder_.finishCell(type_, hasValue ? std::optional<std::string_view>(value_) : std::nullopt,
-                                   inlineText);
+        return builder_.finishCell(type, value, inlineText);
     }
 
     Utf8XmlScanner &xml_;
     SheetBuilder &builder_;
     std::string attributeBuffer_;
-    std::string type_;
+    std::string typeBuffer_;
     std::string value_;
 };
 

@@ -88,15 +88,22 @@ std::optional<double> parseNumberChars(const char *begin, const char *end) {
 
 }  // namespace
 
-std::optional<double> parseSpreadsheetNumber(std::string_view utf8) {
-    if (utf8.empty() || qsizetype(utf8.size()) > kMaxNumberLength) return std::nullopt;
+bool parseSpreadsheetNumber(std::string_view utf8, double *value) {
+    if (utf8.empty() || qsizetype(utf8.size()) > kMaxNumberLength) return false;
     const char *begin = utf8.data();
     const char *end = begin + utf8.size();
-    double value;
-    if (parseShortDecimal(begin, end, &value)) return value;
+    if (parseShortDecimal(begin, end, value)) return true;
     for (char ch : utf8)
-        if (!numberCharacter(char16_t(uchar(ch)))) return std::nullopt;
-    return parseNumberChars(begin, end);
+        if (!numberCharacter(char16_t(uchar(ch)))) return false;
+    const std::optional<double> full = parseNumberChars(begin, end);
+    if (full) *value = *full;
+    return full.has_value();
+}
+
+std::optional<double> parseSpreadsheetNumber(std::string_view utf8) {
+    double value;
+    if (parseSpreadsheetNumber(utf8, &value)) return value;
+    return std::nullopt;
 }
 
 std::optional<double> parseSpreadsheetNumber(QStringView text) {
@@ -118,16 +125,13 @@ std::optional<double> cellToDouble(const QString &text) {
     return parseSpreadsheetNumber(QStringView(t).trimmed());
 }
 
-std::optional<double> cellToDouble(const XlsxCellValue &value) {
-    switch (value.kind()) {
-    case XlsxCellValue::Kind::Empty: return std::nullopt;
-    case XlsxCellValue::Kind::Number: {
-        const double v = value.asNumber();
-        if (!std::isfinite(v)) return std::nullopt;
-        return v;
-    }
-    default: return cellToDouble(value.toText());
-    }
+namespace detail {
+
+std::optional<double> cellToDoubleOfOther(const XlsxCellValue &value) {
+    if (value.kind() == XlsxCellValue::Kind::Empty) return std::nullopt;
+    return cellToDouble(value.toText());
 }
+
+}  // namespace detail
 
 }  // namespace orrin

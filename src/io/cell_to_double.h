@@ -4,6 +4,7 @@
 #include "io/xlsx_cell_value.h"
 
 #include <QStringView>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -16,13 +17,28 @@ namespace orrin {
 // beyond the range of a double give none.
 std::optional<double> parseSpreadsheetNumber(QStringView text);
 std::optional<double> parseSpreadsheetNumber(std::string_view utf8);
+// The same, for loops over many cells: false for none.
+bool parseSpreadsheetNumber(std::string_view utf8, double *value);
 
 // The number in a cell, or none. A number cell gives its number. Any other
 // cell is taken as its text (XlsxCellValue::toText), every "," replaced by
 // ".", trimmed of white space at both ends, and parsed as above: "1,25" is
 // 1.25, " 2.5 " is 2.5; an empty cell, a heading, a truth value or an error
 // code gives none.
-std::optional<double> cellToDouble(const XlsxCellValue &value);
 std::optional<double> cellToDouble(const QString &text);
+
+namespace detail {
+std::optional<double> cellToDoubleOfOther(const XlsxCellValue &value);
+}
+
+// Inline: a number cell, what tables hold, takes no call.
+inline std::optional<double> cellToDouble(const XlsxCellValue &value) {
+    if (value.kind() == XlsxCellValue::Kind::Number) {
+        const double v = value.asNumber();
+        if (std::isfinite(v)) return v;
+        return std::nullopt;
+    }
+    return detail::cellToDoubleOfOther(value);
+}
 
 }  // namespace orrin

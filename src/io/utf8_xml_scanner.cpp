@@ -9,8 +9,6 @@ namespace orrin {
 
 namespace {
 
-constexpr size_t kMaxDepth = 256;
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Bit 1: may start a name; bit 2: may stand in a name; bit 4: a colon.
@@ -471,12 +469,11 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
             return failAt(p, QStringLiteral("expected \">\""));
         }
         if (p == before) return failAt(p, QStringLiteral("expected white space before an attribute"));
-        Attribute a;
         if (!isNameStart(c)) return failAt(p, QStringLiteral("invalid attribute name"));
         const size_t attributeStart = p;
         p = nameEnd(d, p, n, &colon);
         nameHadColon_ |= colon;
-        a.name = std::string_view(d + attributeStart, p - attributeStart);
+        const std::string_view name(d + attributeStart, p - attributeStart);
         while (p < n && isSpace(d[p])) ++p;
         if (p >= n || d[p] != '=') return failAt(p, QStringLiteral("expected \"=\""));
         ++p;
@@ -493,16 +490,20 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
             if (v == '&') ampersand = true;
         }
         if (close >= n) return failAt(p, QStringLiteral("premature end of document"));
-        a.value = std::string_view(d + p + 1, close - p - 1);
-        a.hasReferences = false;
+        const std::string_view value(d + p + 1, close - p - 1);
+        bool hasReferences = false;
         if (ampersand) {
             pos_ = p;
-            if (!checkReferences(a.value, &a.hasReferences)) return token_;
+            if (!checkReferences(value, &hasReferences)) return token_;
         }
         for (const Attribute &other : attributes_)
-            if (sameName(other.name, a.name)) return failAt(p, QStringLiteral("duplicate attribute"));
+            if (sameName(other.name, name)) return failAt(p, QStringLiteral("duplicate attribute"));
         p = close + 1;
-        attributes_.push_back(a);
+        // Filled in place: a copy through the stack costs more than the rest.
+        Attribute &a = attributes_.emplace_back();
+        a.name = name;
+        a.value = value;
+        a.hasReferences = hasReferences;
     }
     pos_ = p;
     if (open_.size() >= kMaxDepth) return fail(QStringLiteral("elements nested too deeply"));
@@ -511,7 +512,7 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     // must be declared ("xml" always is). Most tags have no prefix at all.
     const size_t prefixesBefore = prefixes_.size();
     if (!nameHadColon_) {
-        open_.push_back({qualified, prefixesBefore});
+        open_.push_back(qualified, prefixesBefore);
         rootSeen_ = true;
         localName_ = qualified;
         return token_ = Token::StartElement;
@@ -537,7 +538,7 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     for (const Attribute &a : attributes_)
         if (!checkName(a.name, true)) return fail(QStringLiteral("namespace prefix not declared"));
 
-    open_.push_back({qualified, prefixesBefore});
+    open_.push_back(qualified, prefixesBefore);
     rootSeen_ = true;
     setName(qualified);
     return token_ = Token::StartElement;

@@ -11,6 +11,7 @@
 // The scanner reads from a view: the bytes must outlive it.
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,9 +96,28 @@ private:
         std::string_view name;  // as written, with its prefix
         size_t prefixesBefore;  // prefixes_.size() before its own declarations
     };
+    static constexpr size_t kMaxDepth = 256;
+    // The open elements, innermost last; readStartTag refuses to open more
+    // than kMaxDepth. An array of its own: one element opens per tag.
+    class OpenElements {
+    public:
+        bool empty() const { return count_ == 0; }
+        size_t size() const { return count_; }
+        const OpenElement &back() const { return items_[count_ - 1]; }
+        void pop_back() { --count_; }
+        void push_back(std::string_view name, size_t prefixesBefore) {
+            items_[count_].name = name;
+            items_[count_].prefixesBefore = prefixesBefore;
+            ++count_;
+        }
+
+    private:
+        std::array<OpenElement, kMaxDepth> items_;
+        size_t count_ = 0;
+    };
     bool prefixDeclared(std::string_view prefix) const;
 
-    std::vector<OpenElement> open_;
+    OpenElements open_;
     std::vector<std::string_view> prefixes_;  // namespace prefixes declared by the open elements
     std::vector<Attribute> attributes_;
     QString error_;

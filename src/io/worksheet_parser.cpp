@@ -61,7 +61,7 @@ public:
     bool startCell(std::optional<std::string_view> r) {
         if (--context_.cellBudget < 0)
             return fail(QStringLiteral("the workbook has too many cells (at most %1)").arg(context_.maxCells));
-        cell_ = XlsxCell{};
+        cell_.value = XlsxCellValue();
         if (r && !r->empty()) {
             std::optional<CellReference> place = plainReference(*r);
             if (!place) place = parseCellReference(*r);
@@ -86,9 +86,12 @@ public:
         XlsxCellValue &value = cell_.value;
         if (type.empty() && v && !v->empty()) {
             // The common case first: a number.
-            if (const std::optional<double> number = parseSpreadsheetNumber(*v)) {
-                value = XlsxCellValue::fromNumber(*number);
-                cells_->push_back(std::move(cell_));
+            double number;
+            if (parseSpreadsheetNumber(*v, &number)) {
+                XlsxCell &cell = cells_->emplace_back();
+                cell.row = cell_.row;
+                cell.column = cell_.column;
+                cell.value = XlsxCellValue::fromNumber(number);
                 return true;
             }
         }

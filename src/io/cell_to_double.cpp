@@ -127,9 +127,11 @@ std::optional<double> cellToDouble(const QString &text) {
 
 namespace detail {
 
-std::optional<double> cellToDoubleOfOther(const XlsxCellValue &value) {
-    if (value.kind() == XlsxCellValue::Kind::Empty) return std::nullopt;
-    return cellToDouble(value.toText());
+bool cellToDoubleOfOther(const XlsxCellValue &value, double *number) {
+    if (value.kind() == XlsxCellValue::Kind::Empty) return false;
+    const std::optional<double> v = cellToDouble(value.toText());
+    if (v) *number = *v;
+    return v.has_value();
 }
 
 }  // namespace detail

@@ -28,17 +28,23 @@ bool parseSpreadsheetNumber(std::string_view utf8, double *value);
 std::optional<double> cellToDouble(const QString &text);
 
 namespace detail {
-std::optional<double> cellToDoubleOfOther(const XlsxCellValue &value);
+// Any cell but a number cell; false for none.
+bool cellToDoubleOfOther(const XlsxCellValue &value, double *number);
 }
 
-// Inline: a number cell, what tables hold, takes no call.
+// Inline: a number cell, what tables hold, takes no call. The value and its
+// presence stay apart until the end, so that the optional is built in
+// registers rather than through memory.
 inline std::optional<double> cellToDouble(const XlsxCellValue &value) {
+    double v;
+    bool ok;
     if (value.kind() == XlsxCellValue::Kind::Number) {
-        const double v = value.asNumber();
-        if (std::isfinite(v)) return v;
-        return std::nullopt;
+        v = value.asNumber();
+        ok = std::isfinite(v);
+    } else {
+        ok = detail::cellToDoubleOfOther(value, &v);
     }
-    return detail::cellToDoubleOfOther(value);
+    return ok ? std::optional<double>(v) : std::nullopt;
 }
 
 }  // namespace orrin

@@ -272,22 +272,28 @@ bool Utf8XmlScanner::atEndTagOfOpenElement(size_t p) const {
     // readEndTag would accept, as the byte after the name ends any name.
     const std::string_view name = open_.back().name;
     const size_t n = data_.size();
-    return n - p > name.size() + 2 && data_[p] == '<' && data_[p + 1] == '/' &&
-           std::memcmp(data_.data() + p + 2, name.data(), name.size()) == 0 && data_[p + 2 + name.size()] == '>';
+    if (n - p <= name.size() + 2 || data_[p] != '<' || data_[p + 1] != '/' || data_[p + 2 + name.size()] != '>')
+        return false;
+    const char *written = data_.data() + p + 2;
+    for (size_t i = 0; i < name.size(); ++i)  // names are short: no call to memcmp
+        if (written[i] != name[i]) return false;
+    return true;
 }
 
 void Utf8XmlScanner::closeOpenElement() {
-    setName(open_.back().name);
+    localName_ = open_.back().localName;
     prefixes_.resize(open_.back().prefixesBefore);
     open_.pop_back();
     token_ = Token::EndElement;
 }
 
-void Utf8XmlScanner::setName(std::string_view qualified) {
+std::string_view Utf8XmlScanner::localPart(std::string_view qualified) {
     size_t colon = qualified.size();
     while (colon > 0 && qualified[colon - 1] != ':') --colon;
-    localName_ = qualified.substr(colon);
+    return qualified.substr(colon);
 }
+
+void Utf8XmlScanner::setName(std::string_view qualified) { localName_ = localPart(qualified); }
 
 Utf8XmlScanner::Token Utf8XmlScanner::fail(const QString &message) {
     if (!failed_) {
@@ -512,7 +518,7 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     // must be declared ("xml" always is). Most tags have no prefix at all.
     const size_t prefixesBefore = prefixes_.size();
     if (!nameHadColon_) {
-        open_.push_back(qualified, prefixesBefore);
+        open_.push_back(qualified, qualified, prefixesBefore);
         rootSeen_ = true;
         localName_ = qualified;
         return token_ = Token::StartElement;
@@ -538,9 +544,9 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     for (const Attribute &a : attributes_)
         if (!checkName(a.name, true)) return fail(QStringLiteral("namespace prefix not declared"));
 
-    open_.push_back(qualified, prefixesBefore);
+    localName_ = localPart(qualified);
+    open_.push_back(qualified, localName_, prefixesBefore);
     rootSeen_ = true;
-    setName(qualified);
     return token_ = Token::StartElement;
 }
 
@@ -571,16 +577,19 @@ Utf8XmlScanner::Token Utf8XmlScanner::readEndTag() {
     return token_ = Token::EndElement;
 }
 
-std::optional<std::string_view> Utf8XmlScanner::attribute(std::string_view qualifiedName,
-                                                          std::string &buffer) const {
+bool Utf8XmlScanner::attribute(std::string_view qualifiedName, std::string &buffer, std::string_view *value) const {
     for (const Attribute &a : attributes_) {
         if (!sameName(a.name, qualifiedName)) continue;
-        if (!a.hasReferences) return a.value;
-        buffer.clear();
-        appendDecoded(a.value, buffer);
-        return std::string_view(buffer);
+        if (!a.hasReferences) {
+            *value = a.value;
+        } else {
+            buffer.clear();
+            appendDecoded(a.value, buffer);
+            *value = buffer;
+        }
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 bool Utf8XmlScanner::readElementText(std::string &out) {

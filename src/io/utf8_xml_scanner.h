@@ -35,8 +35,9 @@ public:
     std::string_view name() const { return localName_; }
 
     // Of a start element: the value of an attribute by its name as written
-    // ("r", "t"), entity references decoded into `buffer` when it holds any.
-    std::optional<std::string_view> attribute(std::string_view qualifiedName, std::string &buffer) const;
+    // ("r", "t") into `value`, entity references decoded into `buffer` when
+    // it holds any; false when the element has no such attribute.
+    bool attribute(std::string_view qualifiedName, std::string &buffer, std::string_view *value) const;
 
     // Standing on a start element: appends its text (decoded) to `out` and
     // moves to its end element. A child element is an error.
@@ -75,6 +76,7 @@ private:
     static void appendDecoded(std::string_view raw, std::string &out);
     static void appendLineNormalized(std::string_view raw, std::string &out);
     void setName(std::string_view qualified);
+    static std::string_view localPart(std::string_view qualified);
     // Whether the end tag of the innermost open element starts at `p`.
     bool atEndTagOfOpenElement(size_t p) const;
     // Ends the innermost open element: an EndElement token.
@@ -94,6 +96,7 @@ private:
     bool textHasReferences_ = false;
     struct OpenElement {
         std::string_view name;  // as written, with its prefix
+        std::string_view localName;
         size_t prefixesBefore;  // prefixes_.size() before its own declarations
     };
     static constexpr size_t kMaxDepth = 256;
@@ -105,8 +108,9 @@ private:
         size_t size() const { return count_; }
         const OpenElement &back() const { return items_[count_ - 1]; }
         void pop_back() { --count_; }
-        void push_back(std::string_view name, size_t prefixesBefore) {
+        void push_back(std::string_view name, std::string_view localName, size_t prefixesBefore) {
             items_[count_].name = name;
+            items_[count_].localName = localName;
             items_[count_].prefixesBefore = prefixesBefore;
             ++count_;
         }

@@ -280,7 +280,12 @@ XlsxSheet::XlsxSheet(QString name, std::vector<XlsxCell> cells) : name_(std::mov
 
 const XlsxCellValue &XlsxSheet::cell(int row, int column) const {
     const std::span<const XlsxCell> cells = rowCells(row);
-    // A row holds a few cells by column: the first not left of `column`.
+    if (cells.empty()) return kEmptyValue;
+    // Tables fill their rows without gaps: the cell is then at its offset
+    // from the row's first cell.
+    const std::size_t offset = std::size_t(std::int64_t(column) - cells.front().column);
+    if (offset < cells.size() && cells[offset].column == column) return cells[offset].value;
+    // Else by search, the first not left of `column`.
     const auto it = std::lower_bound(cells.begin(), cells.end(), column,
                                      [](const XlsxCell &c, int col) { return c.column < col; });
     if (it == cells.end() || it->column != column) return kEmptyValue;

@@ -1,5 +1,6 @@
 #include "io/cell_to_double.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -18,9 +19,16 @@ bool numberCharacter(char16_t u) {
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The short cut for what writers store most: a decimal whose significant
-// digits make an integer of at most 2^53 and whose power of ten is at most
-// 22 either way. Both are exact in a double, so one multiplication or
+// Reads decimal digits from `p` into `mantissa` (which wraps when there are
+// more than 19, which the caller refuses); the end of the digits.
+const char *readDigits(const char *p, const char *end, std::uint64_t &mantissa) {
+    for (; p != end && unsigned(*p - '0') <= 9; ++p) mantissa = mantissa * 10 + unsigned(*p - '0');
+    return p;
+}
+
+// The short cut for what writers store most: a decimal of at most 19 digits
+// whose digits make an integer of at most 2^53 and whose power of ten is at
+// most 22 either way. Both are exact in a double, so one multiplication or
 // division gives the correctly rounded value, the one from_chars gives.
 // False for anything else (more digits, a larger exponent, any text that is
 // not a plain number), which the full parse then decides.
@@ -31,25 +39,17 @@ bool parseShortDecimal(const char *p, const char *end, double *out) {
         ++p;
     }
     std::uint64_t mantissa = 0;
-    int significant = 0;  // digits in `mantissa` from its first non-zero one
-    int scale = 0;        // the power of ten of the mantissa's last digit
-    bool anyDigit = false;
-    for (; p != end && unsigned(*p - '0') <= 9; ++p) {
-        anyDigit = true;
-        if (significant == 19) return false;
-        mantissa = mantissa * 10 + unsigned(*p - '0');
-        significant += mantissa != 0;
-    }
+    const char *integerStart = p;
+    p = readDigits(p, end, mantissa);
+    std::ptrdiff_t digits = p - integerStart;
+    int scale = 0;  // the power of ten of the mantissa's last digit
     if (p != end && *p == '.') {
-        for (++p; p != end && unsigned(*p - '0') <= 9; ++p) {
-            anyDigit = true;
-            if (significant == 19) return false;
-            mantissa = mantissa * 10 + unsigned(*p - '0');
-            significant += mantissa != 0;
-            --scale;
-        }
+        const char *fractionStart = ++p;
+        p = readDigits(p, end, mantissa);
+        digits += p - fractionStart;
+        scale = -int(std::min<std::ptrdiff_t>(p - fractionStart, 100));
     }
-    if (!anyDigit) return false;
+    if (digits == 0 || digits > 19) return false;
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
         bool negativeExponent = false;

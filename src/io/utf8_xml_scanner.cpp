@@ -1,9 +1,14 @@
 #include "io/utf8_xml_scanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orrin {
 
@@ -35,6 +40,43 @@ struct PlainTextTable {
     }
 };
 constexpr PlainTextTable kPlainText;
+
+// Runs of ordinary bytes (text, attribute values) are searched sixteen
+// bytes at a time where the machine has SSE2 and sixteen bytes remain; the
+// byte loops finish the rest. One branch per run instead of one per byte
+// keeps the processor from guessing each run's length.
+#if defined(__SSE2__)
+inline __m128i loadSixteen(const char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+inline __m128i equalTo(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+#endif
+
+// The first position from `p` that holds '<', '&', ']' or CR, or `n`.
+size_t plainTextEnd(const char *d, size_t p, size_t n) {
+#if defined(__SSE2__)
+    for (; n - p >= 16; p += 16) {
+        const __m128i bytes = loadSixteen(d + p);
+        const __m128i hits = _mm_or_si128(_mm_or_si128(equalTo(bytes, '<'), equalTo(bytes, '&')),
+                                          _mm_or_si128(equalTo(bytes, ']'), equalTo(bytes, '\r')));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hits))) return p + size_t(std::countr_zero(mask));
+    }
+#endif
+    while (p < n && kPlainText.plain[uchar(d[p])]) ++p;
+    return p;
+}
+
+// The first position from `p` that holds `quote`, '<' or '&', or `n`.
+size_t attributeValueEnd(const char *d, size_t p, size_t n, char quote) {
+#if defined(__SSE2__)
+    for (; n - p >= 16; p += 16) {
+        const __m128i bytes = loadSixteen(d + p);
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(equalTo(bytes, quote), equalTo(bytes, '<')), equalTo(bytes, '&'));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hits))) return p + size_t(std::countr_zero(mask));
+    }
+#endif
+    while (p < n && d[p] != quote && d[p] != '<' && d[p] != '&') ++p;
+    return p;
+}
 
 // The end of the name that starts at `p` (a valid start), and whether it
 // holds a colon.
@@ -374,12 +416,11 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
             const size_t n = data_.size();
             size_t end = pos_;
             bool ampersand = false, bracket = false;
-            for (; end < n; ++end) {
-                const char c = d[end];
-                if (kPlainText.plain[uchar(c)]) continue;
-                if (c == '<') break;
-                if (c == '&') ampersand = true;
-                else if (c == ']') bracket = true;
+            for (;; ++end) {
+                end = plainTextEnd(d, end, n);
+                if (end >= n || d[end] == '<') break;
+                if (d[end] == '&') ampersand = true;
+                else if (d[end] == ']') bracket = true;
             }
             const std::string_view raw = data_.substr(pos_, end - pos_);
             if (open_.empty()) {
@@ -489,11 +530,11 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
         if (quote != '"' && quote != '\'') return failAt(p, QStringLiteral("expected a quoted attribute value"));
         size_t close = p + 1;
         bool ampersand = false;
-        for (; close < n; ++close) {
-            const char v = d[close];
-            if (v == quote) break;
-            if (v == '<') return failAt(p, QStringLiteral("\"<\" in an attribute value"));
-            if (v == '&') ampersand = true;
+        for (;; ++close) {
+            close = attributeValueEnd(d, close, n, quote);
+            if (close >= n || d[close] == quote) break;
+            if (d[close] == '<') return failAt(p, QStringLiteral("\"<\" in an attribute value"));
+            ampersand = true;
         }
         if (close >= n) return failAt(p, QStringLiteral("premature end of document"));
         const std::string_view value(d + p + 1, close - p - 1);
@@ -612,8 +653,7 @@ bool Utf8XmlScanner::readElementText(std::string_view *text, std::string &buffer
     if (!failed_ && !pendingEnd_ && token_ == Token::StartElement && !open_.empty()) {
         const char *d = data_.data();
         const size_t n = data_.size();
-        size_t end = pos_;
-        while (end < n && kPlainText.plain[uchar(d[end])]) ++end;
+        const size_t end = plainTextEnd(d, pos_, n);
         if (atEndTagOfOpenElement(end)) {
             *text = data_.substr(pos_, end - pos_);
             pos_ = end + open_.back().name.size() + 3;

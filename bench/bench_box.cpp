@@ -211,7 +211,8 @@ void BM_Open_Scaled(benchmark::State &state) {
     closeAllRecordBoxes();
 }
 
-// The first listing after opening: builds every record from its bytes.
+// The first listing after opening: builds every record from its bytes (on
+// several threads for a large box, hence the wall-clock time).
 void BM_FirstList_Scaled(benchmark::State &state) {
     const int n = int(state.range(0));
     for (auto _ : state) {
@@ -276,7 +277,7 @@ void scaledSizes(benchmark::internal::Benchmark *b) {
     b->ArgName("records")->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_Open_Scaled)->Apply(scaledSizes)->UseRealTime();
-BENCHMARK(BM_FirstList_Scaled)->Apply(scaledSizes);
+BENCHMARK(BM_FirstList_Scaled)->Apply(scaledSizes)->UseRealTime();
 BENCHMARK(BM_List_Scaled)->Apply(scaledSizes);
 BENCHMARK(BM_Keys_Scaled)->Apply(scaledSizes);
 BENCHMARK(BM_ListAfterPut_Scaled)->Apply(scaledSizes);

@@ -25,7 +25,9 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <memory>
@@ -102,7 +104,15 @@ QStringList shipTitles() {
     return titles;
 }
 
+// The heap in use and giving freed memory back: glibc's; elsewhere the
+// resident figure alone speaks.
+#ifdef __GLIBC__
 std::size_t heapInUse() { return mallinfo2().uordblks; }
+void releaseFreedHeap() { malloc_trim(0); }
+#else
+std::size_t heapInUse() { return 0; }
+void releaseFreedHeap() {}
+#endif
 
 double residentMb() {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -163,7 +173,7 @@ void measureMemory(benchmark::State &state, Make make) {
     // A first opening warms the caches (fonts, glyphs, decoded records) both share.
     { auto warm = make(); }
     settle();
-    malloc_trim(0);
+    releaseFreedHeap();
     const std::size_t heapBefore = heapInUse();
     const double rssBefore = residentMb();
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "app/feedback_screen.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/focus_chain.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -73,7 +75,9 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
     addToBody(intro_);
     bodyLayout()->addSpacing(32);
 
-    name_ = new AppInputField(fieldOptions(QStringLiteral("Name"), &controller_->nameField, kPerson), body());
+    AppInputFieldOptions nameOptions = fieldOptions(QStringLiteral("Name"), &controller_->nameField, kPerson);
+    nameOptions.keepOuterBlanks = true;  // the sender's display name, as typed
+    name_ = new AppInputField(nameOptions, body());
     name_->setObjectName(QStringLiteral("feedbackName"));
     addToBody(name_);
     bodyLayout()->addSpacing(16);
@@ -91,7 +95,7 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
     topicCol->setSpacing(4);
     auto *topicLabel = makeTextLabel(QStringLiteral("Subject"), 14, 600, topicBlock, AppColors::grey);
     topicCol->addWidget(topicLabel);
-    topic_ = new QComboBox(topicBlock);
+    topic_ = new AppComboBox(topicBlock);
     topic_->setObjectName(QStringLiteral("feedbackTopic"));
     topic_->setAccessibleName(QStringLiteral("Subject"));
     topicLabel->setBuddy(topic_);
@@ -107,7 +111,7 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
     topicCol->addWidget(topic_);
     addToBody(topicBlock);
     bodyLayout()->addSpacing(16);
-    connect(topic_, &QComboBox::activated, this, [this](int index) {
+    connect(topic_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0 && index < controller_->topics.size()) controller_->selectedTopic.set(controller_->topics[index]);
     });
     connect(&controller_->selectedTopic, &ObservableBase::changed, this, &FeedbackScreen::showTopic);
@@ -138,6 +142,7 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
 
 void FeedbackScreen::showTopic() {
     const int i = int(controller_->topics.indexOf(controller_->selectedTopic.get()));
+    const QSignalBlocker block(topic_);
     topic_->setCurrentIndex(i);  // -1: no topic shown
 }
 

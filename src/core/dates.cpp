@@ -45,6 +45,13 @@ QDateTime parseIsoDateTime(const QString &s, int *micros) {
     QDateTime out;
     if (zone.isEmpty()) {
         out = QDateTime(d, tm, Qt::LocalTime);
+        if (!out.isValid()) {
+            // The zone skips this wall-clock time: count it with the offset
+            // in effect before the gap, which lands past it.
+            const QDateTime asUtc(d, tm, Qt::UTC);
+            const int before = asUtc.addSecs(-86400).toLocalTime().offsetFromUtc();
+            out = asUtc.addSecs(-before).toLocalTime();
+        }
     } else if (zone == QLatin1String("Z")) {
         out = QDateTime(d, tm, Qt::UTC);
     } else {

@@ -21,6 +21,9 @@ QString shortTimeText(const QTime &t);
 QString isoDateTimeText(const QDateTime &t, int micros = 0);
 
 // Parses the form above (and the usual ISO 8601 variants); invalid on failure.
+// A local time (no zone) is read as that wall-clock time whatever zone the
+// computer is in: one the zone repeats is the first of the two, one it skips
+// (clocks going forward) is moved past the gap (02:30 becomes 03:30).
 QDateTime parseIsoDateTime(const QString &s, int *micros = nullptr);
 
 }  // namespace orrin

@@ -5,6 +5,7 @@
 
 #include <QHashFunctions>
 #include <QJsonArray>
+#include <algorithm>
 #include <limits>
 
 namespace orrin {
@@ -28,7 +29,7 @@ QJsonObject LogBookItem::toJson() const {
     o.insert(QStringLiteral("portId"), static_cast<qint64>(portId));
     o.insert(QStringLiteral("select"), select);
     o.insert(QStringLiteral("desc"), desc);
-    o.insert(QStringLiteral("created"), isoDateTimeText(created, createdMicros));
+    o.insert(QStringLiteral("created"), createdText.isEmpty() ? isoDateTimeText(created, createdMicros) : createdText);
     return o;
 }
 
@@ -46,6 +47,7 @@ std::optional<LogBookItem> LogBookItem::fromJson(const QJsonObject &o) {
     item.desc = desc.toString();
     item.created = parseIsoDateTime(created.toString(), &item.createdMicros);
     if (!item.created.isValid()) return std::nullopt;
+    item.createdText = created.toString();
     return item;
 }
 
@@ -79,18 +81,24 @@ LogBookListRead loadLogBookList(const QString &portKey) {
         out.status = LogBookListStatus::Unreadable;
         return out;
     }
-    QList<LogBookItem> items;
-    for (const QJsonValue &e : v.toArray()) {
+    const QJsonArray array = v.toArray();
+    for (int i = 0; i < array.size(); ++i) {
+        const QJsonValue e = array.at(i);
         std::optional<LogBookItem> item = e.isObject() ? LogBookItem::fromJson(e.toObject()) : std::nullopt;
-        if (!item) {
-            out.status = LogBookListStatus::Unreadable;
-            return out;
-        }
-        items.append(*item);
+        if (item)
+            out.items.append(*item);
+        else
+            out.kept.append({i, e});
     }
     out.status = LogBookListStatus::Loaded;
-    out.items = std::move(items);
     return out;
+}
+
+QJsonArray logBookListArray(const QList<LogBookItem> &items, const QList<KeptLogBookElement> &kept) {
+    QJsonArray array;
+    for (const LogBookItem &i : items) array.append(i.toJson());
+    for (const KeptLogBookElement &k : kept) array.insert(std::min(k.index, int(array.size())), k.value);
+    return array;
 }
 
 void removeLogBookList(const QString &portKey) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -199,7 +201,10 @@ TEST_F(CardsTest, APageFrameRegistersTheLayoutControllerAndCentresItsBody) {
 
     window->resize(700, 800);
     QApplication::processEvents();
-    EXPECT_EQ(page->body()->width(), page->scrollArea()->viewport()->width());
+    // The window's width, less the room kept for the scroll bar while it is
+    // hidden (so that the content does not move when it shows).
+    EXPECT_EQ(page->body()->width(), page->scrollArea()->viewport()->width() -
+                                         page->scrollArea()->verticalScrollBar()->sizeHint().width());
     nav->pop();
     QApplication::processEvents();
     EXPECT_EQ(ControllerRegistry::instance().find<LayoutController>(), nullptr);

@@ -145,6 +145,38 @@ TEST_F(DialogSurfaceTest, TheScrimCoversTheWholeWindowAndTakesItsClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A control of the window raised once a dialog is open (a page lifting its
+// floating button, a bar brought forward) still lies under the scrim: dimmed,
+// its clicks taken, under a sheet and under a centred dialog alike.
+TEST_F(DialogSurfaceTest, AControlRaisedWhileADialogIsOpenStaysUnderTheScrim) {
+    auto window = test::makeWindow(1400, 900);
+    auto *floating = new QPushButton(window.get());
+    floating->setStyleSheet(QStringLiteral("QPushButton { background: #1D64C2; border: none; }"));
+    floating->setGeometry(1320, 820, 56, 56);
+    floating->show();
+    int clicks = 0;
+    QObject::connect(floating, &QPushButton::clicked, [&] { ++clicks; });
+    const QPoint centre = floating->geometry().center();
+    const QColor bright = shot(window.get()).pixelColor(centre);
+    for (bool sheet : {true, false}) {
+        SCOPED_TRACE(sheet ? "sheet" : "dialog");
+        QDialog *d = makeDialog(window.get());
+        if (sheet) DialogHost::openSheet(d);
+        else DialogHost::open(d);
+        QCoreApplication::processEvents();
+        floating->raise();
+        const QColor seen = shot(window.get()).pixelColor(centre);
+        EXPECT_LT(seen.lightness(), bright.lightness() - 20) << seen.name().toStdString();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(DialogHost::top(), d);
+        DialogHost::closeTop();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(shot(window.get()).pixelColor(centre), bright);
+}
+
 TEST_F(DialogSurfaceTest, AToastStandsAboveEveryDialogAndSheet) {
     auto window = test::makeWindow(900, 700);
     Toasts::error(QStringLiteral("All fields must be filled in!"));

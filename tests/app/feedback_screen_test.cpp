@@ -19,6 +19,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -189,6 +191,29 @@ TEST_F(FeedbackScreenTest, TabFollowsTheFormAndEveryControlIsNamed) {
 TEST_F(FeedbackScreenTest, TheMessageStopsAtItsLimit) {
     type(screen->messageInput(), QString(530, QChar(u'x')));
     EXPECT_EQ(screen->messageInput()->text().size(), FeedbackScreen::kMessageLimit);
+}
+
+// The message counts its characters against the limit under the field, and
+// says so when text went past it; a sent form counts from 0 again.
+TEST_F(FeedbackScreenTest, TheMessageShowsItsCountAndSaysWhenTextIsRefused) {
+    AppInputField *message = screen->messageInput();
+    ASSERT_TRUE(message->counterLabel());
+    EXPECT_TRUE(message->counterLabel()->isVisible());
+    EXPECT_EQ(message->counterLabel()->text(), "0/520");
+    type(message, QString(120, QChar(u'm')));
+    EXPECT_EQ(message->counterLabel()->text(), "120/520");
+    EXPECT_FALSE(message->limitNote()->isVisible());
+    QApplication::clipboard()->setText(QString(450, QChar(u'p')));
+    QTest::keyClick(message->editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(message->text().size(), 520);
+    EXPECT_EQ(message->counterLabel()->text(), "520/520");
+    EXPECT_TRUE(message->limitNote()->isVisible()) << "the refused text is not cut off silently";
+    EXPECT_TRUE(message->limitNote()->text().contains("520"));
+    QTest::keyClick(message->editor(), Qt::Key_Backspace);
+    EXPECT_EQ(message->counterLabel()->text(), "519/520");
+    EXPECT_FALSE(message->limitNote()->isVisible());
+    screen->controller()->messageField.clear();
+    EXPECT_EQ(message->counterLabel()->text(), "0/520");
 }
 
 TEST_F(FeedbackScreenTest, Screenshots) {

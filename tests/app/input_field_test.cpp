@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QVBoxLayout>
@@ -302,9 +305,9 @@ TEST_F(InputFieldTest, TheFocusedOutlineStandsOutOnEverySurface) {
     AppThemes::instance().setMode(ThemeMode::Light);
 }
 
-// Free text without a line count grows with its text (typed lines and long
-// ones that wrap) and shrinks back; a line count of 1 gives one line; numbers
-// are always one line.
+// Free text without a line count is one line that grows as it wraps and
+// shrinks back; a line count of 1 gives a single-line editor; numbers are
+// always one line.
 TEST_F(InputFieldTest, FreeTextGrowsWithItsTextUnlessALineCountIsGiven) {
     AppInputFieldOptions o;
     o.label = "Name ship";
@@ -316,13 +319,6 @@ TEST_F(InputFieldTest, FreeTextGrowsWithItsTextUnlessALineCountIsGiven) {
     EXPECT_EQ(grows.lineEdit(), nullptr);
     QCoreApplication::processEvents();
     const int one = grows.outline()->height();
-    QTest::keyClicks(grows.editor(), "Orrin");
-    QTest::keyClick(grows.editor(), Qt::Key_Return);
-    QTest::keyClicks(grows.editor(), "Star");
-    QCoreApplication::processEvents();
-    const int two = grows.outline()->height();
-    EXPECT_GT(two, one);
-    EXPECT_EQ(grows.text(), "Orrin\nStar");
     grows.setText(QString(80, QLatin1Char('w')));  // one long line wraps
     QCoreApplication::processEvents();
     EXPECT_GT(grows.outline()->height(), one);
@@ -368,6 +364,68 @@ TEST(InputRulesTest, CommaToDotKeepsTheSelectionAndTheFilterKeepsNumberStretches
     EXPECT_EQ(cursor, 3);
     EXPECT_EQ(filterNumericText("--5"), "--5");
     EXPECT_EQ(filterNumericText("1 000,5"), "10005");
+}
+
+}  // namespace
+}  // namespace orrin
+
+namespace orrin {
+namespace {
+
+// Names, titles, ports and values are one line: Enter submits (or moves on
+// when nothing listens), a line break typed or pasted becomes a space, and
+// the controller keeps the text without the blanks around it. Only a field
+// given more than one line takes new lines.
+TEST_F(InputFieldTest, OneLineFieldsTakeNoLineBreaks) {
+    TextFieldController name;
+    AppInputFieldOptions o;
+    o.label = "Name ship";
+    o.hint = "Name ship";
+    o.textController = &name;
+    QWidget window;
+    auto *col = new QVBoxLayout(&window);
+    auto *field = new AppInputField(o);
+    auto *next = new QLineEdit;
+    col->addWidget(field);
+    col->addWidget(next);
+    window.resize(400, 200);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    field->editor()->setFocus();
+    QTest::keyClicks(field->editor(), "MV Baltic");
+    QTest::keyClick(field->editor(), Qt::Key_Return);
+    EXPECT_EQ(field->text(), "MV Baltic");
+    EXPECT_EQ(QApplication::focusWidget(), next) << "Enter moves on while nothing takes it";
+
+    int submitted = 0;
+    QObject::connect(field, &AppInputField::returnPressed, &window, [&submitted] { ++submitted; });
+    field->editor()->setFocus();
+    QTest::keyClick(field->editor(), Qt::Key_Enter);
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(field->text(), "MV Baltic");
+
+    // A paste of lines: the clipboard's text, as Ctrl+V inserts it.
+    field->clear();
+    QApplication::clipboard()->setText(QStringLiteral("\nMV Baltic Star\n"));
+    field->editor()->setFocus();
+    QTest::keyClick(field->editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), " MV Baltic Star ");
+    EXPECT_EQ(name.text(), "MV Baltic Star") << "the blanks around it are not kept";
+    QTest::keyClicks(field->editor(), "II");
+    EXPECT_EQ(name.text(), "MV Baltic Star II");
+    EXPECT_EQ(field->text(), " MV Baltic Star II") << "the field keeps what the user is typing";
+
+    // The message of the feedback form keeps its lines.
+    AppInputFieldOptions m;
+    m.label = "Message";
+    m.maxLines = 12;
+    AppInputField message(m);
+    QTest::keyClicks(message.editor(), "Hello");
+    QTest::keyClick(message.editor(), Qt::Key_Return);
+    QTest::keyClicks(message.editor(), "there");
+    EXPECT_EQ(message.text(), "Hello\nthere");
 }
 
 }  // namespace

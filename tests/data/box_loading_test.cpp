@@ -147,6 +147,52 @@ TEST_F(LoadingTest, RecordsCheckedAtOpeningAreBuiltWhenFirstRead) {
     EXPECT_EQ(ports.get(BoxKey("k17"))->id, 1000 + 99999);
 }
 
+// The first listing of a big box builds its records side by side; some are
+// built already, some were put after opening and one slot was taken again.
+TEST_F(LoadingTest, TheFirstListingGivesTheSameRecordsInTheSameOrderWithEveryThreadCount) {
+    const QByteArray bytes = joined(bigBox());
+    using Listing = std::vector<std::pair<BoxKey, BoxValue>>;
+    auto listWith = [&](int threads, std::vector<Port> &typed) {
+        test::ConsoleCapture console;
+        closeAllRecordBoxes();
+        writeFileBytes(boxFile(), bytes);
+        RecordBox::setLoadThreads(threads);
+        auto box = open("portBox");
+        if (!box) return Listing{};
+        EXPECT_GE(box->length(), RecordBox::kParallelBuildRecords);
+        EXPECT_EQ(box->get(BoxKey("k4")), BoxValue::record(port(-9)));
+        EXPECT_TRUE(box->remove(BoxKey("k30")).ok());
+        EXPECT_TRUE(box->put(BoxKey("k5000a"), BoxValue::record(port(123456))).ok());
+        EXPECT_TRUE(box->put(BoxKey("k18"), BoxValue::record(port(-18))).ok());
+        Listing listed;
+        box->forEachInKeyOrder([&](const BoxKey &k, const BoxValue &v) { listed.emplace_back(k, v); });
+        typed = openRecordBox<Port>().value().values();
+        EXPECT_EQ(box->entries(), listed);
+        EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join('\n').toStdString();
+        return listed;
+    };
+    std::vector<Port> typedOne;
+    const Listing one = listWith(1, typedOne);
+    ASSERT_EQ(one.size(), 6000u - 6000u / 25 + 6);
+    EXPECT_EQ(one.front().first, BoxKey(std::uint32_t(0)));
+    EXPECT_EQ(one.back().first, BoxKey("k999"));
+    auto at = [&](const char *key) {
+        auto it = std::find_if(one.begin(), one.end(), [&](const auto &e) { return e.first == BoxKey(key); });
+        return it == one.end() ? BoxValue() : it->second;
+    };
+    EXPECT_EQ(at("k17"), BoxValue::record(port(17)));
+    EXPECT_EQ(at("k18"), BoxValue::record(port(-18)));
+    EXPECT_EQ(at("k5000a"), BoxValue::record(port(123456)));
+    EXPECT_EQ(at("k5999"), BoxValue::record(port(5999)));
+    EXPECT_TRUE(at("k30").isNull());
+    EXPECT_EQ(typedOne.size(), one.size() - 6);  // the text values are not ports
+    for (int threads : {3, 8}) {
+        std::vector<Port> typed;
+        EXPECT_TRUE(listWith(threads, typed) == one) << threads << " threads";
+        EXPECT_EQ(typed, typedOne) << threads << " threads";
+    }
+}
+
 TEST_F(LoadingTest, ANestedRecordIsCheckedAtOpeningToo) {
     // A category holding a partner whose integer `category` is a real.
     test::Payload partner{Partner::kTypeId, {}};

@@ -42,7 +42,7 @@ TEST_F(CargoTrimmingRoadTest, FromTheHomeTileToTheResultsOnTheCard) {
     click(labelled<QPushButton>(screen, "Download (Example) - Data.xlsx"));
     const QString downloaded = QDir(downloads.path()).filePath("Data.xlsx");
     ASSERT_TRUE(QFile::exists(downloaded)) << Snackbars::message().toStdString();
-    EXPECT_EQ(Snackbars::message(), "File - Data.xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::message(), "File - Data.xlsx has been uploaded\n" + QDir::toNativeSeparators(downloads.path()));
     ScopedXlsxFilePicker picker([&](QWidget *) { return downloaded; });
     click(labelled<QPushButton>(screen, "Upload - Data.xlsx"));
     click(named<QPushButton>(screen, "applyHoldData"));

@@ -94,22 +94,46 @@ TEST(LogBookItemTest, SeventeenDigitPortIdsComeBackWhole) {
     SettingsStore::instance().close();
 }
 
-TEST(LogBookItemTest, AListIsReadWholeOrReportedUnreadable) {
+// A stored value that is no array is unreadable as a whole; in an array
+// one bad element never refuses the others: the readable ones are entries,
+// the others are kept at their places and written back as they were.
+TEST(LogBookItemTest, AListIsReadEntryByEntryAndKeepsWhatItCannotRead) {
     QTemporaryDir dir;
     ASSERT_EQ(initSettingsStore(dir.path()), QString());
     EXPECT_EQ(loadLogBookList("4").status, LogBookListStatus::Absent);
     writeLogBookList("4", {});
     EXPECT_EQ(loadLogBookList("4").status, LogBookListStatus::Loaded);
 
-    QJsonObject noDesc = sample().toJson();
-    noDesc.remove("desc");
-    const QJsonValue unreadable[] = {QJsonValue("text"), QJsonValue(QJsonArray{sample().toJson(), 5}),
-                                     QJsonValue(QJsonArray{sample().toJson(), noDesc}), QJsonValue(QJsonObject{})};
-    for (const QJsonValue &v : unreadable) {
+    for (const QJsonValue &v : {QJsonValue("text"), QJsonValue(QJsonObject{})}) {
         SettingsService().write("4-sp-list", v);
         const LogBookListRead read = loadLogBookList("4");
         EXPECT_EQ(read.status, LogBookListStatus::Unreadable);
-        EXPECT_TRUE(read.items.isEmpty());  // not the readable part alone
+        EXPECT_TRUE(read.items.isEmpty());
+    }
+
+    QJsonObject noDesc = sample().toJson();
+    noDesc.remove("desc");
+    QJsonObject badDate = sample().toJson();
+    badDate["created"] = "yesterday";
+    const struct {
+        const char *what;
+        QJsonArray stored;
+        int readable;
+        QList<int> keptAt;
+    } cases[] = {
+        {"a number among entries", {sample().toJson(), 5}, 1, {1}},
+        {"a member missing", {noDesc, sample().toJson()}, 1, {0}},
+        {"a created text that is no date", {sample().toJson(), badDate, sample().toJson()}, 2, {1}},
+    };
+    for (const auto &c : cases) {
+        SettingsService().write("4-sp-list", c.stored);
+        const LogBookListRead read = loadLogBookList("4");
+        EXPECT_EQ(read.status, LogBookListStatus::Loaded) << c.what;
+        EXPECT_EQ(read.items.size(), c.readable) << c.what;
+        QList<int> at;
+        for (const KeptLogBookElement &k : read.kept) at << k.index;
+        EXPECT_EQ(at, c.keptAt) << c.what;
+        EXPECT_EQ(logBookListArray(read.items, read.kept), c.stored) << c.what << ": written back as it was";
     }
     SettingsStore::instance().close();
 }

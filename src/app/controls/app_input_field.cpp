@@ -8,6 +8,8 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +123,17 @@ private:
     AppInputField *field_;
 };
 
+// The editor outlives this object's own part of the destruction (children
+// go in ~QWidget) and still signals while it goes (its selection, its
+// text): nothing of that may reach this field then.
+AppInputField::~AppInputField() {
+    if (line_) line_->disconnect(this);
+    if (multi_) {
+        multi_->disconnect(this);
+        multi_->document()->documentLayout()->disconnect(this);
+    }
+}
+
 AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *parent)
     : QWidget(parent), options_(options), controller_(options.textController) {
     if (options_.boundInteger) options_.isInteger = true;
@@ -176,6 +189,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         }
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
             if (settingText_) return;
+            joinLines();
             enforceMultiLineRules();
             onUserEdit(multi_->toPlainText());
         });
@@ -215,6 +229,26 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     error_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText) + QStringLiteral(" padding-left: 12px;"));
     error_->hide();
     outer->addWidget(error_);
+    if (multi_ && options_.maxLength) {
+        // The count against the limit, as fields with a limit show it, and
+        // a note when text went past it (it is refused, not cut silently).
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(12, 0, 12, 0);
+        limitNote_ = new QLabel(this);
+        limitNote_->setObjectName(QStringLiteral("limitNote"));
+        limitNote_->setTextFormat(Qt::PlainText);
+        limitNote_->setWordWrap(true);
+        limitNote_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText));
+        limitNote_->hide();
+        row->addWidget(limitNote_, 1);
+        counter_ = new QLabel(this);
+        counter_->setObjectName(QStringLiteral("lengthCounter"));
+        counter_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().text));
+        counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(counter_, 0, Qt::AlignRight | Qt::AlignTop);
+        outer->addLayout(row);
+        updateCounter(false);
+    }
     // In a row taller than this field (a neighbour shows its message), the
     // outline stays at the top, level with the neighbour's.
     outer->addStretch(1);
@@ -236,7 +270,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
     if (controller_) {
         setEditorText(controller_->text());
         connect(controller_, &TextFieldController::textChanged, this, [this](const QString &t, bool) {
-            if (t != text()) setEditorText(t);
+            if (t != text() && t != storedText(text())) setEditorText(t);
         });
     }
     updatePlaceholder();
@@ -279,6 +313,8 @@ void AppInputField::setEditorText(const QString &t) {
         multi_->setPlainText(t);
     settingText_ = false;
     rememberValue();
+    if (multi_) lastValue_.text = multi_->toPlainText();
+    updateCounter(false);
     // The mark follows the text; the bound number stays as it is.
     if (isNumberField()) {
         if (t.isEmpty())
@@ -330,7 +366,8 @@ void AppInputField::enforceMultiLineRules() {
     const QString now = multi_->toPlainText();
     const auto out = applyInputRules(lastValue_, EditingValue{now, 0, 0}, InputRules{options_.maxLength, false});
     const QString kept = out ? out->text : lastValue_.text;
-    if (kept != now) {
+    const bool refused = kept != now;
+    if (refused) {
         settingText_ = true;
         const int cursor = std::min(int(kept.size()), multi_->textCursor().position());
         multi_->setPlainText(kept);
@@ -341,6 +378,54 @@ void AppInputField::enforceMultiLineRules() {
     }
     lastValue_.text = kept;
     lastValue_.selectionStart = lastValue_.selectionEnd = multi_->textCursor().position();
+    updateCounter(refused);
+}
+
+void AppInputField::updateCounter(bool refused) {
+    if (!counter_) return;
+    const int limit = *options_.maxLength;
+    const int length = int(multi_->toPlainText().size());
+    counter_->setText(QStringLiteral("%1/%2").arg(length).arg(limit));
+    counter_->setAccessibleName(counter_->text());
+    if (refused) {
+        // The forms with a limit (the feedback message) are English only.
+        limitNote_->setText(QStringLiteral("At most %1 characters: the rest was not added.").arg(limit));
+        limitNote_->show();
+        multi_->setAccessibleDescription(limitNote_->text());
+    } else if (limitNote_->isVisible() && length < limit) {
+        limitNote_->hide();
+        multi_->setAccessibleDescription(QString());
+    }
+}
+
+bool AppInputField::isOneLine() const { return multi_ && !options_.maxLines; }
+
+QString AppInputField::storedText(const QString &t) const {
+    if (!isOneLine() || options_.keepOuterBlanks) return t;
+    const QString trimmed = t.trimmed();
+    return trimmed.isEmpty() ? t : trimmed;
+}
+
+bool AppInputField::joinLines() {
+    if (!isOneLine()) return false;
+    QString now = multi_->toPlainText();
+    bool changed = false;
+    for (QChar &ch : now) {
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QChar::LineSeparator ||
+            ch == QChar::ParagraphSeparator) {
+            ch = QLatin1Char(' ');
+            changed = true;
+        }
+    }
+    if (!changed) return false;
+    const int cursor = multi_->textCursor().position();
+    settingText_ = true;
+    multi_->setPlainText(now);
+    QTextCursor c = multi_->textCursor();
+    c.setPosition(std::min(cursor, int(now.size())));
+    multi_->setTextCursor(c);
+    settingText_ = false;
+    return true;
 }
 
 bool AppInputField::isNumberField() const {
@@ -350,7 +435,7 @@ bool AppInputField::isNumberField() const {
 void AppInputField::onUserEdit(const QString &t) {
     if (multi_ && options_.maxLength == std::nullopt) lastValue_.text = t;
     const bool before = isInvalid();
-    if (controller_) controller_->setTextFromUser(t);
+    if (controller_) controller_->setTextFromUser(storedText(t));
     applyToBound(t);
     // A message from the last validation goes once the user edits the field.
     if (!errorText_.isEmpty()) setErrorText(QString());
@@ -432,6 +517,16 @@ void AppInputField::updatePlaceholder() {
 }
 
 bool AppInputField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == multi_ && isOneLine() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (isSignalConnected(QMetaMethod::fromSignal(&AppInputField::returnPressed)))
+                emit returnPressed();
+            else
+                focusNextChild();
+            return true;
+        }
+    }
     if (watched == editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         updatePlaceholder();
         frame_->update();

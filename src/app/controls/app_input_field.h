@@ -44,10 +44,20 @@ struct AppInputFieldOptions {
     TextFieldController *textController = nullptr;
     std::optional<int> numericMaxLength;
     std::optional<int> maxLength;
-    // Free text (no numeric input): absent, the field grows with its text
-    // (Enter starts a new line); more than one, it shows that many lines and
-    // longer text scrolls; 1, a single-line field. Numeric fields are one line.
+    // Free text (no numeric input): absent, the field is one line of text
+    // that wraps and grows as it gets long; more than one, it shows that
+    // many lines, takes new lines and longer text scrolls; 1, a single-line
+    // field. Numeric fields are one line.
+    //
+    // In a one-line field Enter never starts a new line: it submits
+    // (returnPressed) or, with nothing listening, moves on to the next
+    // field; a line break pasted or dropped in becomes a space; and the
+    // text reaches its controller without the blanks around it (a text of
+    // blanks only stays as typed).
     std::optional<int> maxLines;
+    // A one-line field hands its text to the controller as typed, blanks
+    // around it included (a display name that is not stored).
+    bool keepOuterBlanks = false;
     std::optional<IconGlyph> prefixIcon;
     std::optional<KeyboardKind> keyboardKind;
     QMargins contentPadding{7, 18, 7, 18};
@@ -70,6 +80,7 @@ class AppInputField : public QWidget {
     Q_PROPERTY(bool invalid READ isInvalid NOTIFY invalidChanged)
 public:
     explicit AppInputField(const AppInputFieldOptions &options, QWidget *parent = nullptr);
+    ~AppInputField() override;
     // A numeric field whose label and hint are `label`.
     static AppInputField *numeric(const QString &label, ObservableDouble *bound,
                                   TextFieldController *text = nullptr, QWidget *parent = nullptr);
@@ -100,6 +111,10 @@ public:
     QLineEdit *lineEdit() const { return line_; }
     QPlainTextEdit *plainTextEdit() const { return multi_; }
     QLabel *errorLabel() const { return error_; }
+    // Free text with a length limit: the count against it ("120/520") under
+    // the field, and the note shown while an edit went past the limit.
+    QLabel *counterLabel() const { return counter_; }
+    QLabel *limitNote() const { return limitNote_; }
     // The outlined box (editor and label) above the message.
     QWidget *outline() const { return frame_; }
 
@@ -109,6 +124,8 @@ public:
 signals:
     // Every change of the text by the user, after the input rules.
     void textEdited(const QString &text);
+    // Enter in a one-line free-text field.
+    void returnPressed();
     void invalidChanged(bool invalid);
 
 protected:
@@ -124,11 +141,18 @@ private:
     void updatePlaceholder();
     void rememberValue();
     void enforceMultiLineRules();
+    void updateCounter(bool refused);
     // A growing field's editor takes the height of its laid-out text.
     void fitToText();
     InputRules inputRules() const;
     void updateInvalidProperty(bool before);
     bool isNumberField() const;
+    // Free text in a growing editor that stays one line.
+    bool isOneLine() const;
+    // The text as the controller keeps it.
+    QString storedText(const QString &text) const;
+    // Line breaks become spaces (one-line fields); true when it changed the text.
+    bool joinLines();
     bool hasFocusInside() const;
 
     AppInputFieldOptions options_;
@@ -137,6 +161,8 @@ private:
     QPlainTextEdit *multi_ = nullptr;
     QLabel *error_ = nullptr;
     QLabel *icon_ = nullptr;
+    QLabel *counter_ = nullptr;
+    QLabel *limitNote_ = nullptr;
     QPointer<TextFieldController> controller_;
     QString errorText_;
     EditingValue lastValue_;  // the editor's text and selection before the next edit

@@ -4,7 +4,9 @@
 #include "app/controls/layout_controller.h"
 #include "app/ui/controller_registry.h"
 
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -32,6 +34,7 @@ CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &opt
     holder->setObjectName(QStringLiteral("pageBodyHolder"));
     auto *centre = new CenteredMaxWidthLayout(holder, contentWidth_);
     centre->addWidget(body_);
+    centre_ = centre;
     if (options.scrollable) {
         scroll_ = new QScrollArea(this);
         scroll_->setObjectName(QStringLiteral("pageScroll"));
@@ -43,6 +46,11 @@ CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &opt
         // still scrolls to the field that takes the focus.
         scroll_->setFocusPolicy(Qt::NoFocus);
         page->addWidget(scroll_, 1);
+        // A form shorter than the window keeps its rows at their spacing:
+        // the spare height stays below the last row.
+        centre->setFillsHeight(false);
+        scroll_->verticalScrollBar()->installEventFilter(this);
+        reserveScrollBarWidth();
     } else {
         holder->setParent(this);
         page->addWidget(holder, 1);
@@ -51,6 +59,8 @@ CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &opt
     footerBox_ = new QWidget(this);
     footerBox_->setObjectName(QStringLiteral("pageFooter"));
     auto *footerCentre = new CenteredMaxWidthLayout(footerBox_, contentWidth_);
+    // Level with the body, which keeps the scroll bar's room on its right.
+    if (scroll_) footerCentre->setContentsMargins(0, 0, scroll_->verticalScrollBar()->sizeHint().width(), 0);
     auto *footerInner = new QWidget(footerBox_);
     footerCentre->addWidget(footerInner);
     footerLayout_ = new QVBoxLayout(footerInner);
@@ -60,6 +70,19 @@ CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &opt
 }
 
 QString CalculatorPage::title() const { return appBar_->title(); }
+
+void CalculatorPage::reserveScrollBarWidth() {
+    QScrollBar *bar = scroll_->verticalScrollBar();
+    const int room = bar->isVisibleTo(scroll_) ? 0 : bar->sizeHint().width();
+    if (centre_->contentsMargins().right() != room) centre_->setContentsMargins(0, 0, room, 0);
+}
+
+bool CalculatorPage::eventFilter(QObject *watched, QEvent *event) {
+    if (scroll_ && watched == scroll_->verticalScrollBar() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        reserveScrollBarWidth();
+    return Page::eventFilter(watched, event);
+}
 
 void CalculatorPage::addToBody(QWidget *widget, int stretch) { bodyLayout_->addWidget(widget, stretch); }
 

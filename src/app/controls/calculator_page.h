@@ -56,8 +56,15 @@ public:
     int contentWidth() const { return contentWidth_; }
     LayoutController *layoutController() const { return layout_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Keeps room for the vertical scroll bar while it is hidden, so the
+    // content does not move sideways when it comes and goes.
+    void reserveScrollBarWidth();
     AppBar *appBar_;
+    class CenteredMaxWidthLayout *centre_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     QWidget *body_;
     QVBoxLayout *bodyLayout_;

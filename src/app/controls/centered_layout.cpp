@@ -64,7 +64,18 @@ void CenteredMaxWidthLayout::setGeometry(const QRect &rect) {
     if (!item_) return;
     const QRect area = contentsRect();
     const int w = std::max(0, std::min(area.width(), maxWidth_));
-    item_->setGeometry(QRect(area.x() + (area.width() - w) / 2, area.y(), w, area.height()));
+    int h = area.height();
+    if (!fillsHeight_) {
+        const int needed = item_->hasHeightForWidth() ? item_->heightForWidth(w) : item_->sizeHint().height();
+        h = std::min(area.height(), std::max(needed, item_->minimumSize().height()));
+    }
+    item_->setGeometry(QRect(area.x() + (area.width() - w) / 2, area.y(), w, h));
+}
+
+void CenteredMaxWidthLayout::setFillsHeight(bool fills) {
+    if (fillsHeight_ == fills) return;
+    fillsHeight_ = fills;
+    invalidate();
 }
 
 }  // namespace orrin

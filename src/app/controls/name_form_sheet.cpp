@@ -36,6 +36,7 @@ NameFormSheet::NameFormSheet(const NameFormSheetOptions &options, QWidget *paren
     col->addWidget(name_);
     col->addSpacing(16);
     save_ = new ColoredButton(options.buttonText, AppColors::primaryBlue, AppColors::white, [this] { save(); }, this);
+    connect(name_, &AppInputField::returnPressed, this, &NameFormSheet::save);  // Enter saves
     save_->setObjectName(options.buttonName);
     col->addWidget(save_);
     col->addStretch(1);

@@ -14,6 +14,16 @@ QString rowKeyOf(const BoxKey &key) {
     return (key.isText() ? QStringLiteral("t:") : QStringLiteral("i:")) + key.toString();
 }
 
+RecordRow namedRecordRow(const BoxKey &key, qint64 id, const QString &title, std::optional<QString> date) {
+    RecordRow row;
+    row.key = rowKeyOf(key);
+    row.boxKey = key;
+    row.id = id;
+    row.title = title;
+    row.date = std::move(date);
+    return row;
+}
+
 RecordListModel::RecordListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int RecordListModel::rowCount(const QModelIndex &parent) const {

@@ -40,6 +40,11 @@ struct RecordRow {
 // that reads the same stay apart.
 QString rowKeyOf(const BoxKey &key);
 
+// The row of a stored record by its name: its key, id and title, with the
+// date line when `date` is given.
+RecordRow namedRecordRow(const BoxKey &key, qint64 id, const QString &title,
+                         std::optional<QString> date = std::nullopt);
+
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -43,13 +43,7 @@ ToolShipListScreen::ToolShipListScreen(const ShipPortToolPages &pages, QWidget *
 void ToolShipListScreen::rebuild() {
     std::vector<RecordRow> rows;
     for (const ToolShipEntry &ship : controller_->ships()) {
-        RecordRow row;
-        row.key = rowKeyOf(ship.key);
-        row.boxKey = ship.key;
-        row.id = ship.id;
-        row.title = ship.title;
-        row.date = ship.created;
-        rows.push_back(std::move(row));
+        rows.push_back(namedRecordRow(ship.key, ship.id, ship.title, ship.created));
     }
     showRows(std::move(rows));
 }
@@ -147,6 +141,7 @@ ToolNameSheet::ToolNameSheet(const ShipPortToolPages &pages, ToolNameSheetSpec s
     col->addWidget(name_);
     col->addSpacing(16);
     save_ = new ColoredButton(spec_.saveLabel, AppColors::primaryBlue, AppColors::white, [this] { save(); }, this);
+    connect(name_, &AppInputField::returnPressed, this, &ToolNameSheet::save);  // Enter saves
     save_->setObjectName(QStringLiteral("saveName"));
     col->addWidget(save_);
     col->addStretch(1);

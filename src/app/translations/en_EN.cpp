@@ -119,6 +119,7 @@ TranslationMap englishTranslations() {
         {QStringLiteral("manuals_subtitle"), QString()},
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
+        {QStringLiteral("stowage_plan_list_entries_kept"), QStringLiteral("Some stored entries of this port cannot be read. They are kept as they are.")},
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("The stored list of this port cannot be read. It is kept as it is.")},
         // Tank calculators.
         {QStringLiteral("tank_results_not_computed"), QStringLiteral("Some results have no value: two bounds of a table are equal, or its figures are too large. Check the tables.")},

@@ -119,6 +119,7 @@ TranslationMap russianTranslations() {
         {QStringLiteral("manuals_subtitle"), QString()},
         {QStringLiteral("equipment_subtitle"), QString()},
         {QStringLiteral("calculations_subtitle"), QString()},
+        {QStringLiteral("stowage_plan_list_entries_kept"), QStringLiteral("Некоторые сохранённые записи этого порта не читаются. Они оставлены без изменений.")},
         {QStringLiteral("stowage_plan_list_unreadable"), QStringLiteral("Сохранённый список этого порта не читается. Он оставлен без изменений.")},
         // Tank calculators.
         {QStringLiteral("tank_results_not_computed"), QStringLiteral("Некоторые результаты не вычисляются: две границы таблицы равны или её числа слишком велики. Проверьте таблицы.")},

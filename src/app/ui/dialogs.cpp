@@ -57,9 +57,21 @@ bool isHosted(const QWidget *d) { return d->property("orrinSurface").toBool() &&
 void restack(QWidget *window);
 void place(QDialog *d);
 
+// A dialog inside the window is no window to the accessibility tools, so its
+// title does not name it: it takes its title as its accessible name, and
+// follows it, unless it was given a name of its own.
+void nameByTitle(QWidget *d) {
+    const bool ours = d->property("orrinNamedByTitle").toBool();
+    if (!ours && !d->accessibleName().isEmpty()) return;
+    if (d->windowTitle().isEmpty() && !ours) return;
+    d->setProperty("orrinNamedByTitle", true);
+    d->setAccessibleName(d->windowTitle());
+}
+
 // The dimmed layer under the top dialog of a window: it covers the whole
 // window, takes the clicks and wheels meant for what lies under it, and
-// keeps the window's layers in order when the window grows or gets children.
+// keeps the window's layers in order when the window grows, gets children
+// or has one of them raised.
 class Scrim : public QWidget {
 public:
     explicit Scrim(QWidget *window) : QWidget(window) {
@@ -68,6 +80,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(window->rect());
         window->installEventFilter(this);
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child != this) child->installEventFilter(this);
     }
 
 protected:
@@ -77,11 +91,24 @@ protected:
                 setGeometry(parentWidget()->rect());
                 for (const Entry &entry : stack())
                     if (QDialog *d = dialogAt(entry); d && d->parentWidget() == parentWidget()) place(d);
-            } else if (e->type() == QEvent::ChildAdded && isVisible()) {
-                QMetaObject::invokeMethod(this, [this] { restack(parentWidget()); }, Qt::QueuedConnection);
+            } else if (e->type() == QEvent::ChildAdded) {
+                // Any control of the window may be raised later: the scrim hears of it.
+                QObject *child = static_cast<QChildEvent *>(e)->child();
+                if (child->isWidgetType() && child != this) child->installEventFilter(this);
+                if (isVisible())
+                    QMetaObject::invokeMethod(this, [this] { restack(parentWidget()); }, Qt::QueuedConnection);
             }
+        } else if (e->type() == QEvent::ZOrderChange && isVisible() && !isLayer(watched) &&
+                   static_cast<QWidget *>(watched)->parentWidget() == parentWidget()) {
+            // Raised over the scrim (a page brought forward, a control laid on
+            // the window): the layers go back in order at once.
+            restack(parentWidget());
         }
         return QWidget::eventFilter(watched, e);
+    }
+    // What restack() itself raises: the open dialogs and the overlay host.
+    static bool isLayer(const QObject *w) {
+        return entryOf(w) || w->objectName() == QLatin1String("overlayHost");
     }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
@@ -196,12 +223,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
-        auto *d = static_cast<QDialog *>(watched);
-        if (e->type() == QEvent::Paint) paint(d);
-        if (e->type() == QEvent::LayoutRequest && isHosted(d))
-            QMetaObject::invokeMethod(this, [d = QPointer<QDialog>(d)] {
-                if (d && d->isVisible()) place(d);
-            }, Qt::QueuedConnection);
+        // Events reach the filter while the dialog is being destroyed too,
+        // when it is only a QWidget: it is never taken for a QDialog then.
+        if (e->type() == QEvent::Paint) paint(static_cast<QWidget *>(watched));
+        if (e->type() == QEvent::WindowTitleChange) nameByTitle(static_cast<QWidget *>(watched));
+        if (e->type() == QEvent::LayoutRequest)
+            if (auto *d = qobject_cast<QDialog *>(watched); d && isHosted(d))
+                QMetaObject::invokeMethod(this, [d = QPointer<QDialog>(d)] {
+                    if (d && d->isVisible()) place(d);
+                }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, e);
     }
 
@@ -268,6 +298,7 @@ void applySurface(QDialog *d) {
         l->setContentsMargins(l->contentsMargins() + (isSheet(d) ? QMargins(0, m, 0, 0) : QMargins(m, m, m, m)));
     }
     d->installEventFilter(new Surface(d));
+    nameByTitle(d);
     QObject::connect(&AppThemes::instance(), &AppThemes::themeChanged, d, qOverload<>(&QWidget::update));
 }
 
@@ -328,6 +359,9 @@ QList<QPointer<QWidget>> &focusHistory() {
 
 // Notes every widget that gets the focus, from the application's start.
 class FocusWatch : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
         if (e->type() == QEvent::FocusIn && watched->isWidgetType()) {
@@ -342,7 +376,7 @@ protected:
 };
 
 void watchFocus() {
-    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(new FocusWatch);
+    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(new FocusWatch(app));  // goes with the application
 }
 Q_COREAPP_STARTUP_FUNCTION(watchFocus)
 

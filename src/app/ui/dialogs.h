@@ -11,6 +11,7 @@
 // every click meant for them; toasts and snackbars stay above it all.
 // Focus goes into the dialog when it opens, Tab and Backtab stay inside it,
 // Escape closes it, and the focus returns to the opener when it closes.
+// A dialog with no accessible name of its own is named by its title.
 //
 // A dialog that must keep its own colour sets the property "surfaceColor"
 // (a QColor) before it is opened. The host adds the shadow's room to the

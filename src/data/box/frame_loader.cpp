@@ -90,6 +90,11 @@ void FrameChain::extend(const char *data, std::size_t available) {
 
 void setFrameLoadThreads(int threads) { g_threads = std::max(0, threads); }
 
+int frameLoadThreads() {
+    const int threads = g_threads.load();
+    return threads > 0 ? threads : int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+}
+
 void runSideBySide(std::size_t count, const std::function<void(std::size_t)> &work) {
     std::vector<std::thread> workers;
     workers.reserve(count);
@@ -107,8 +112,7 @@ LoadedFrames loadFrames(const char *base, std::size_t size, const FrameChain &ch
     LoadedFrames out;
     const std::vector<FrameChain::Span> &spans = chain.spans();
 
-    int threads = g_threads.load();
-    if (threads == 0) threads = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    int threads = frameLoadThreads();
     if (std::int64_t(size) < kParallelLoadBytes || spans.size() < 1024) threads = 1;
     out.threads = threads;
 

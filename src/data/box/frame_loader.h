@@ -62,6 +62,9 @@ constexpr std::int64_t kParallelLoadBytes = 1 << 20;
 
 // 0 (the default) lets the processor count decide, up to 8.
 void setFrameLoadThreads(int threads);
+// The threads large loads are shared by (the setting, or what the processor
+// count decides for 0).
+int frameLoadThreads();
 
 // Runs work(0) .. work(count - 1) on threads of their own and waits for all;
 // a share whose thread cannot be started runs on the calling thread.

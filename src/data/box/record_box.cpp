@@ -306,19 +306,53 @@ void RecordBox::forgetRaw(const Entry &e) const {
     if (--rawEntries_ == 0) loaded_.clear();
 }
 
+void RecordBox::buildKept(const Entry &e) const {
+    ByteReader in(e.raw, e.rawLength);
+    try {
+        e.value = readValue(in);
+    } catch (const BoxError &err) {
+        // Not expected: the bytes passed the same checks at opening.
+        qWarning().noquote() << QStringLiteral("Box %1: %2").arg(name_, err.message());
+        e.value = BoxValue();
+    }
+    e.raw = nullptr;
+    e.rawLength = 0;
+}
+
 const BoxValue &RecordBox::valueOf(const Entry &e) const {
     if (e.raw) {
-        ByteReader in(e.raw, e.rawLength);
-        try {
-            e.value = readValue(in);
-        } catch (const BoxError &err) {
-            // Not expected: the bytes passed the same checks at opening.
-            qWarning().noquote() << QStringLiteral("Box %1: %2").arg(name_, err.message());
-            e.value = BoxValue();
-        }
-        forgetRaw(e);
+        buildKept(e);
+        if (--rawEntries_ == 0) loaded_.clear();
     }
     return e.value;
+}
+
+void RecordBox::buildKeptRecords() const {
+    if (rawEntries_ < kParallelBuildRecords) return;
+    const auto threads = std::size_t(frameLoadThreads());
+    if (threads < 2) return;
+    // Each thread takes the same share of every shard's slots; an entry is
+    // touched by one thread only.
+    std::vector<qsizetype> built(threads, 0);
+    runSideBySide(threads, [&](std::size_t t) {
+        for (const Shard &shard : shards_) {
+            const std::size_t n = shard.entries.size();
+            const std::size_t end = n * (t + 1) / threads;
+            for (std::size_t i = n * t / threads; i < end; ++i) {
+                const Entry &e = shard.entries[i];
+                if (!e.raw) continue;
+                try {
+                    buildKept(e);
+                    ++built[t];
+                } catch (...) {
+                    // Out of memory: the entry stays as bytes and is built
+                    // (and fails) when it is used.
+                }
+            }
+        }
+    });
+    for (qsizetype n : built) rawEntries_ -= n;
+    if (rawEntries_ == 0) loaded_.clear();
 }
 
 BoxStatus RecordBox::appendFrame(const BoxKey &key, const BoxValue *value, std::int64_t &offset,
@@ -385,6 +419,7 @@ std::vector<BoxKey> RecordBox::keys() const {
 }
 
 std::vector<BoxValue> RecordBox::values() const {
+    buildKeptRecords();
     std::vector<BoxValue> out;
     out.reserve(std::size_t(size_));
     for (const KeyOrder::Item &item : sortedEntries()) out.push_back(valueOf(entryAt(item.ref)));
@@ -392,6 +427,7 @@ std::vector<BoxValue> RecordBox::values() const {
 }
 
 std::vector<std::pair<BoxKey, BoxValue>> RecordBox::entries() const {
+    buildKeptRecords();
     std::vector<std::pair<BoxKey, BoxValue>> out;
     out.reserve(std::size_t(size_));
     for (const KeyOrder::Item &item : sortedEntries()) {

@@ -50,8 +50,13 @@ public:
     // Compaction copies the live frames through a buffer of this size.
     static constexpr std::size_t kCompactionBufferBytes = 64000;
 
-    // Threads that check and read a large box file at opening; 0 (the
-    // default) lets the processor count decide.
+    // A listing of a box with at least this many records still kept as
+    // their bytes builds them all at once, side by side on the load threads.
+    static constexpr qsizetype kParallelBuildRecords = 4096;
+
+    // Threads that check and read a large box file at opening, and that
+    // build its records at the first listing; 0 (the default) lets the
+    // processor count decide.
     static void setLoadThreads(int threads);
 
     // Opens the box `name` in `folder` (used by openRecordBox, which also
@@ -89,6 +94,7 @@ public:
     std::vector<std::pair<BoxKey, BoxValue>> entries() const;
     template <class F>
     void forEachInKeyOrder(F &&f) const {
+        buildKeptRecords();
         for (const KeyOrder::Item &item : sortedEntries()) {
             const Entry &e = entryAt(item.ref);
             f(e.key, valueOf(e));
@@ -172,6 +178,12 @@ private:
     void applyPut(const BoxKey &key, BoxValue value, std::int64_t offset, std::uint32_t length);
     bool applyDelete(const BoxKey &key);
     const BoxValue &valueOf(const Entry &e) const;
+    // Builds the value of an entry kept as bytes and lets its bytes go
+    // (leaves the count of such entries to the caller).
+    void buildKept(const Entry &e) const;
+    // Builds every record still kept as bytes, side by side, when there are
+    // many of them (a listing is about to need them all).
+    void buildKeptRecords() const;
     void forgetRaw(const Entry &e) const;
     void compactIfDue();
     BoxStatus compactNow();

@@ -16,7 +16,7 @@ constexpr IconGlyph kArrowDropDown{0xE5C5, IconFamily::Material};
 constexpr int kArrowWidth = 44;
 }  // namespace
 
-ChoiceComboBox::ChoiceComboBox(const QString &prompt, bool bold, QWidget *parent) : QComboBox(parent) {
+ChoiceComboBox::ChoiceComboBox(const QString &prompt, bool bold, QWidget *parent) : AppComboBox(parent) {
     setAccessibleName(prompt);
     setPlaceholderText(prompt);
     setMinimumHeight(52);
@@ -64,10 +64,13 @@ ChoiceDropdown::ChoiceDropdown(const QString &label, const QStringList &items, O
     setFocusProxy(combo_);
     column->addWidget(combo_);
 
-    connect(combo_, &QComboBox::activated, this, [this, onChosen](int index) {
+    // However the choice changes (click, key, assistive technology), the
+    // handler hears it; refresh() sets the index with the signal blocked.
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this, onChosen](int index) {
+        if (index < 0) return;
         const QString item = combo_->itemText(index);
         if (onChosen) onChosen(item);
-        refresh();  // the same choice again may leave the observable unchanged
+        refresh();  // a handler may keep the observable as it was
     });
     connect(choice_, &ObservableBase::changed, this, &ChoiceDropdown::refresh);
     refresh();

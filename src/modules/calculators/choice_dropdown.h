@@ -11,6 +11,7 @@
 // label stands above the field once a choice is shown (before, the field's
 // placeholder says it); in the Prompted look there is only the prompt in
 // the field, and the items are bold.
+#include "app/controls/app_combo_box.h"
 #include "app/ui/observable.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ class QLabel;
 
 namespace orrin {
 
-class ChoiceComboBox : public QComboBox {
+class ChoiceComboBox : public AppComboBox {
     Q_OBJECT
 public:
     ChoiceComboBox(const QString &prompt, bool bold, QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/forms/form_choice_box.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -28,7 +30,7 @@ CargoTrimmingHoldChoice::CargoTrimmingHoldChoice(const QString &accessibleName, 
     caption_ = formChoiceCaption(label_, this);
     col->addWidget(caption_);
 
-    combo_ = new QComboBox(this);
+    combo_ = new AppComboBox(this);
     combo_->setAccessibleName(accessibleName);
     styleFormChoiceBox(combo_, label_);
     combo_->addItems(holds);
@@ -50,7 +52,8 @@ CargoTrimmingHoldChoice::CargoTrimmingHoldChoice(const QString &accessibleName, 
     error_->hide();
     col->addWidget(error_);
 
-    connect(combo_, &QComboBox::activated, this, [this](int index) {
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) return;
         value_->set(combo_->itemText(index));
         if (!error_->text().isEmpty()) validate();
     });
@@ -74,7 +77,10 @@ bool CargoTrimmingHoldChoice::validate() {
 
 void CargoTrimmingHoldChoice::refresh() {
     const QString v = value_->get();
-    combo_->setCurrentIndex(v.isEmpty() ? -1 : combo_->findText(v));
+    {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(v.isEmpty() ? -1 : combo_->findText(v));
+    }
     caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
 }
 

@@ -245,17 +245,17 @@ void CargoTrimmingPortScreen::refreshResults() {
     const QString first = c->chChoiceFirst(), second = c->chChoiceSecond();
     lcgFirstLabel_->setText(kLcgLabel + first);
     lcgSecondLabel_->setText(kLcgLabel + second);
-    firstQuantityLabel_->setText(first + kQuantityLabel);
-    secondQuantityLabel_->setText(second + kQuantityLabel);
-    // The names follow the labels; a hold not chosen yet is named by its
-    // place, so that the two LCG fields and the two quantities never share
-    // a name.
+    // A hold not chosen yet is called by its place ("First hold, MT"), so
+    // that no row label reads ", MT" alone and the two LCG fields and the
+    // two quantities never share a name.
     const QString firstName = first.isEmpty() ? QStringLiteral("first hold") : first;
     const QString secondName = second.isEmpty() ? QStringLiteral("second hold") : second;
+    firstQuantityLabel_->setText((first.isEmpty() ? QStringLiteral("First hold") : first) + kQuantityLabel);
+    secondQuantityLabel_->setText((second.isEmpty() ? QStringLiteral("Second hold") : second) + kQuantityLabel);
     numbers_.value(QStringLiteral("lcgFirst"))->editor()->setAccessibleName(kLcgLabel + firstName + QStringLiteral(", m"));
     numbers_.value(QStringLiteral("lcgSecond"))->editor()->setAccessibleName(kLcgLabel + secondName + QStringLiteral(", m"));
-    results_.value(QStringLiteral("first hold"))->setAccessibleName(firstName + kQuantityLabel);
-    results_.value(QStringLiteral("second hold"))->setAccessibleName(secondName + kQuantityLabel);
+    results_.value(QStringLiteral("first hold"))->setAccessibleName(firstQuantityLabel_->text());
+    results_.value(QStringLiteral("second hold"))->setAccessibleName(secondQuantityLabel_->text());
 }
 
 QList<QWidget *> CargoTrimmingPortScreen::tabChain() const {

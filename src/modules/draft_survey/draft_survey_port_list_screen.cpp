@@ -27,13 +27,7 @@ void DraftSurveyPortListScreen::rebuild() {
     std::vector<RecordRow> rows;
     for (const Port &port : controller_->portsOfShip(shipId_)) {
         if (!port.storedKey) continue;
-        RecordRow row;
-        row.key = rowKeyOf(*port.storedKey);
-        row.boxKey = port.storedKey;
-        row.id = port.id;
-        row.title = port.title;
-        row.date = port.created;
-        rows.push_back(std::move(row));
+        rows.push_back(namedRecordRow(*port.storedKey, port.id, port.title, port.created));
     }
     showRows(std::move(rows));
 }

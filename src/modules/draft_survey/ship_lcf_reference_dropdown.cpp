@@ -1,5 +1,6 @@
 #include "modules/draft_survey/ship_lcf_reference_dropdown.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/forms/form_choice_box.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -27,9 +29,10 @@ ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controlle
     caption_ = formChoiceCaption(label_, this);
     col->addWidget(caption_);
 
-    combo_ = new QComboBox(this);
+    combo_ = new AppComboBox(this);
     combo_->setObjectName(QStringLiteral("lcfReference"));
-    combo_->setAccessibleName(label_);
+    // Named by what it asks, as the header strip above it reads.
+    combo_->setAccessibleName(QStringLiteral("LCF in hydrostatic tables"));
     styleFormChoiceBox(combo_, label_);
     combo_->addItems(controller->lcfReferenceChoices);
     caption_->setBuddy(combo_);
@@ -51,8 +54,8 @@ ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controlle
     error_->setContentsMargins(15, 0, 0, 0);
     col->addWidget(error_);
 
-    connect(combo_, &QComboBox::activated, this, [this](int index) {
-        controller_->fromAFTorMiddle.set(combo_->itemText(index));
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) controller_->fromAFTorMiddle.set(combo_->itemText(index));
     });
     connect(&controller->fromAFTorMiddle, &ObservableBase::changed, this, &ShipLcfReferenceDropdown::refresh);
     connect(&controller->lcfReferenceError, &ObservableBase::changed, this, &ShipLcfReferenceDropdown::refresh);
@@ -61,7 +64,10 @@ ShipLcfReferenceDropdown::ShipLcfReferenceDropdown(ShipFormController *controlle
 
 void ShipLcfReferenceDropdown::refresh() {
     const QString value = controller_->fromAFTorMiddle();
-    combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    }
     // The label floats above once a value is shown; before, the placeholder says it.
     caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
     const QString message = controller_->lcfReferenceError();

@@ -34,9 +34,10 @@ ShipMarkPositionChoice::ShipMarkPositionChoice(ShipFormController::Mark mark, QW
         r->setFixedHeight(34);
         r->setCursor(Qt::PointingHandCursor);
         r->setStyleSheet(radioButtonStyleSheet());
-        connect(r, &QRadioButton::clicked, this, [this, text] {
+        // toggled: a click, an arrow key, a screen reader's action and code alike.
+        connect(r, &QRadioButton::toggled, this, [this, text](bool on) {
+            if (!on || mark_.position->get() == text) return;
             mark_.position->set(text);
-            refresh();  // also when the position was already this one
         });
         col->addWidget(r);
         radios_.append(r);

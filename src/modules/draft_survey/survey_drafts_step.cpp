@@ -213,7 +213,9 @@ void FinalSurveyDraftsStep::buildMarkPositionChoice(MarkRow &m, bool force) {
         b->setAccessibleName(text);
         b->setMinimumHeight(30);
         Observable<QString> *position = m.position;
-        connect(b, &QRadioButton::clicked, this, [position, text] { position->set(text); });
+        connect(b, &QRadioButton::toggled, this, [position, text](bool on) {
+            if (on) position->set(text);
+        });
         m.choiceLayout->addWidget(b);
         m.radios.append(b);
     }

@@ -1,5 +1,6 @@
 #include "modules/stowage_plan/log_book_item_dialog.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -46,9 +48,9 @@ LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QS
     caption_ = formChoiceCaption(label_, this);
     col->addWidget(caption_);
 
-    combo_ = new QComboBox(this);
+    combo_ = new AppComboBox(this);
     combo_->setObjectName(QStringLiteral("logBookChoice"));
-    combo_->setAccessibleName(label_);
+    combo_->setAccessibleName(QStringLiteral("Parameter"));
     combo_->setPlaceholderText(label_);
     combo_->setMinimumHeight(52);
     combo_->setMaxVisibleItems(16);
@@ -59,16 +61,16 @@ LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QS
                                          "QComboBox::drop-down { subcontrol-origin: padding;"
                                          " subcontrol-position: center right; width: 36px; border: none; }")
                               .arg(AppColors::primaryBlue.name()));
-    for (int i = 0; i < choices.size(); ++i) {
-        combo_->addItem(choices[i]);
-        if (i == 0) {
-            // "MANUAL INPUT" stands apart: extra-bold, with a line under it.
-            QFont bold = combo_->font();
-            bold.setWeight(QFont::ExtraBold);
-            combo_->setItemData(0, bold, Qt::FontRole);
-            combo_->setItemData(0, QSize(0, 40), Qt::SizeHintRole);
-            combo_->insertSeparator(1);
-        }
+    combo_->addItems(choices);
+    if (!choices.isEmpty()) {
+        // "MANUAL INPUT" stands apart: extra-bold, with a line drawn under it
+        // (a line, not a separator item: a screen reader would meet an item
+        // without a name).
+        QFont bold = combo_->font();
+        bold.setWeight(QFont::ExtraBold);
+        combo_->setItemData(0, bold, Qt::FontRole);
+        combo_->setItemData(0, QSize(0, 40), Qt::SizeHintRole);
+        combo_->markLineBelow(0);
     }
     caption_->setBuddy(combo_);
     auto *holder = new QWidget(this);
@@ -82,14 +84,19 @@ LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QS
     arrow->raise();
     col->addWidget(holder);
 
-    connect(combo_, &QComboBox::activated, this, [this](int index) { choice_->set(combo_->itemText(index)); });
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) choice_->set(combo_->itemText(index));
+    });
     connect(choice_, &ObservableBase::changed, this, &LogBookChoiceField::refresh);
     refresh();
 }
 
 void LogBookChoiceField::refresh() {
     const QString value = choice_->get();
-    combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    }
     caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
 }
 
@@ -160,6 +167,9 @@ void LogBookItemDialog::build(TextFieldController *manual, TextFieldController *
 
     confirm_ = new ColoredButton(t("+"), AppColors::primaryBlue, AppColors::white, [this] { confirm(); }, this);
     confirm_->setObjectName(QStringLiteral("logBookConfirm"));
+    // The button shows "+"; it is named by what it does.
+    confirm_->setAccessibleName(isEdit() ? QStringLiteral("Save") : QStringLiteral("Add entry"));
+    connect(value_, &AppInputField::returnPressed, this, &LogBookItemDialog::confirm);  // Enter adds or saves
     column->addWidget(confirm_);
     showFirstPart();
 }

@@ -7,6 +7,7 @@
 // the edit dialog works on its edit fields for one entry, chosen by its
 // position and its content. An entry whose parameter is none of the
 // choices is edited in a typed-name field alone.
+#include "app/controls/app_combo_box.h"
 #include "data/log_book_item.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ private:
     Observable<QString> *choice_;
     QString label_;
     QLabel *caption_;
-    QComboBox *combo_;
+    AppComboBox *combo_;
 };
 
 class LogBookItemDialog : public QDialog {

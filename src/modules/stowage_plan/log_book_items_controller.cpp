@@ -39,14 +39,13 @@ void LogBookItemsController::loadLogBookItems() {
     const LogBookListRead read = loadLogBookList(portKey());
     listUnreadable.set(read.status == LogBookListStatus::Unreadable);
     if (read.status != LogBookListStatus::Loaded) return;
+    kept_ = read.kept;
     setItems(read.items);
 }
 
 bool LogBookItemsController::saveLogBookItems() {
     if (listUnreadable()) return false;
-    QJsonArray array;
-    for (const LogBookItem &item : logBookItems()) array.append(item.toJson());
-    settings.write(logBookListKey(portKey()), array);
+    settings.write(logBookListKey(portKey()), logBookListArray(logBookItems(), kept_));
     // The store writes its file at once; a file that cannot be written
     // (a locked or read-only Documents folder) would lose the change at the
     // next start, so the user is told. The next good write stores it all.

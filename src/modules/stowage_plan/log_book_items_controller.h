@@ -40,6 +40,9 @@ public:
     // The stored list could not be read: it is shown as such, kept as it is
     // and never written over.
     ObservableBool listUnreadable;
+    // How many stored elements are no readable entry; they are not shown and
+    // are written back at their places with the list.
+    int keptUnreadableCount() const { return int(kept_.size()); }
 
     void onInit() override { loadLogBookItems(); }
     void loadLogBookItems();
@@ -77,6 +80,7 @@ private:
     qint64 portIdOfKey() const;
     qint64 newEntryId() const;
     void setItems(QList<LogBookItem> items);
+    QList<KeptLogBookElement> kept_;
 };
 
 }  // namespace orrin

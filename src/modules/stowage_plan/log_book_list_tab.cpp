@@ -56,7 +56,10 @@ LogBookListTab::LogBookListTab(LogBookItemsController *controller, QWidget *pare
 }
 
 void LogBookListTab::rebuild() {
-    unreadable_->setVisible(controller_->listUnreadable());
+    // The whole list unreadable, or some of its elements: said above the list.
+    const bool some = !controller_->listUnreadable() && controller_->keptUnreadableCount() > 0;
+    unreadable_->setText(t(some ? "stowage_plan_list_entries_kept" : "stowage_plan_list_unreadable"));
+    unreadable_->setVisible(controller_->listUnreadable() || some);
     const QList<LogBookItem> &items = controller_->logBookItems();
     std::vector<RecordRow> rows;
     rows.reserve(std::size_t(items.size()));

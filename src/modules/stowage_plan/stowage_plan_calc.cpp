@@ -24,15 +24,17 @@ double holdCapacity(double weightTonnes, double convertedFactor) {
 
 double totalHoldWeight(const StowageHoldWeights &weights) {
     if (allZero(weights)) return 0.0;
-    double sum = 0.0;
-    for (double w : weights) sum += w;
+    // The nine added in order from the first (not onto +0.0, which would
+    // turn nine -0.0 into 0.0).
+    double sum = weights[0];
+    for (int i = 1; i < kStowageHoldCount; ++i) sum += weights[i];
     return roundTo(sum, 3);
 }
 
 double totalCapacity(const StowageHoldWeights &weights, double convertedFactor) {
     if (allZero(weights)) return 0.0;
-    double sum = 0.0;
-    for (double w : weights) sum += holdCapacity(w, convertedFactor);
+    double sum = holdCapacity(weights[0], convertedFactor);
+    for (int i = 1; i < kStowageHoldCount; ++i) sum += holdCapacity(weights[i], convertedFactor);
     return roundTo(sum, 3);
 }
 

@@ -18,12 +18,7 @@ std::vector<RecordRow> portRows(ShipPortToolController *tool, qint64 shipId) {
     for (const StowagePlanPort &port : controller->portsOfShip(shipId)) {
         if (!port.storedKey) continue;
         // The title only: no value line and no date line.
-        RecordRow row;
-        row.key = rowKeyOf(*port.storedKey);
-        row.boxKey = port.storedKey;
-        row.id = port.id;
-        row.title = port.title;
-        rows.push_back(std::move(row));
+        rows.push_back(namedRecordRow(*port.storedKey, port.id, port.title));
     }
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
 #include "app/controls/focus_chain.h"
+#include "app/controls/page_tab_button.h"
 #include "app/controls/form_validator.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
@@ -129,7 +130,7 @@ QWidget *StowagePlanPortScreen::buildBottomBar() {
     const QColor on = dark ? AppColors::accentBlue : AppColors::primaryBlue;
     const QColor off = dark ? AppColors::greyLight : AppColors::greyDark;
     auto item = [&](const QString &text, const IconGlyph &glyph, int index) {
-        auto *b = new QToolButton(bar);
+        auto *b = new PageTabButton(bar);
         b->setObjectName(index == 0 ? QStringLiteral("calcTabItem") : QStringLiteral("listTabItem"));
         b->setText(text);
         b->setAccessibleName(text);
@@ -144,7 +145,13 @@ QWidget *StowagePlanPortScreen::buildBottomBar() {
         icon.addPixmap(glyphIcon(glyph, on).pixmap(48), QIcon::Normal, QIcon::On);
         b->setIcon(icon);
         row->addWidget(b, 1);
-        connect(b, &QToolButton::clicked, this, [this, index] { selectTab(index); });
+        // A click, a key or assistive technology selects it; a selected tab stays selected.
+        connect(b, &QToolButton::toggled, this, [this, index](bool on) {
+            if (on)
+                selectTab(index);
+            else if (tabIndex_ == index)
+                selectTab(index);
+        });
         return b;
     };
     calcItem_ = item(QStringLiteral("Calc"), kCalcGlyph, 0);

@@ -25,13 +25,7 @@ void BallastShipListScreen::rebuild() {
     std::vector<RecordRow> rows;
     for (const BallastShip &ship : controller_->ships()) {
         if (!ship.storedKey) continue;
-        RecordRow row;
-        row.key = rowKeyOf(*ship.storedKey);
-        row.boxKey = ship.storedKey;
-        row.id = ship.id;
-        row.title = ship.title;
-        row.date = ship.created;
-        rows.push_back(std::move(row));
+        rows.push_back(namedRecordRow(*ship.storedKey, ship.id, ship.title, ship.created));
     }
     showRows(std::move(rows));
 }

@@ -41,7 +41,7 @@ TankCalcInput OilTankController::calcInput() const {
     return in;
 }
 
-double OilTankController::correctedDensity() const { return oilCorrectedDensity(calcInput()); }
+std::optional<double> OilTankController::correctedDensity() const { return oilCorrectedDensity(calcInput()); }
 
 std::optional<double> OilTankController::computeTotalWeight() const { return oilTotalWeight(calcInput()); }
 
@@ -94,7 +94,7 @@ bool OilTankController::saveTank(const QString &key) {
         Toasts::error(put.error());
         return false;
     }
-    if (!r->weight || !r->weightM3 || !r->correctSounding) Toasts::info(t("tank_results_not_computed"));
+    if (!r->weight || !r->weightM3 || !r->correctSounding || !r->corrTemp) Toasts::info(t("tank_results_not_computed"));
     return true;
 }
 

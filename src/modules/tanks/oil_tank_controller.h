@@ -28,7 +28,7 @@ public:
     QString templateFolder() const override { return QStringLiteral("oil"); }
     TankCalcInput calcInput() const override;
     // The density at the tank temperature, 3 decimals.
-    double correctedDensity() const;
+    std::optional<double> correctedDensity() const;
     std::optional<double> computeTotalWeight() const override;
 
     void onReady() override { loadTankFromArguments(); }

@@ -23,7 +23,7 @@ OilTankScreen::OilTankScreen(const Oil &tank, QWidget *parent) : TankScreenBase(
     addItem(numericInput(QStringLiteral("Sound, M"), QString(), c->sounding));
     AppInputField *density = numericInput(QStringLiteral("Density"), QStringLiteral("Density"), c->density);
     addPair(density, numericInput(QStringLiteral("Temp °C"), QStringLiteral("Temp °C"), c->temp));
-    addResultRow(QStringLiteral("Corr Temp"), false, [c] { return std::optional<double>(c->correctedDensity()); });
+    addResultRow(QStringLiteral("Corr Temp"), false, [c] { return c->correctedDensity(); });
     addResultRow(QStringLiteral("Weight, m³"), false, [c] { return c->computeTotalVolume(); });
     addResultRow(QStringLiteral("Weight, MT"), false, [c] { return c->computeTotalWeight(); }, AppColors::errorRed);
     addPanels(new TankCorrectionPanels(c, TankPanelLabels::oil(), form()));

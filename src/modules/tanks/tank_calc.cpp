@@ -126,15 +126,16 @@ std::optional<double> ballastTotalWeight(const TankCalcInput &in) {
     return rounded(*volume * in.density, 2);
 }
 
-double oilCorrectedDensity(const TankCalcInput &in) {
-    return roundTo(in.density - in.density * kOilExpansionPerDegree * (in.temp - in.densityBarge), 3);
+std::optional<double> oilCorrectedDensity(const TankCalcInput &in) {
+    return rounded(in.density - in.density * kOilExpansionPerDegree * (in.temp - in.densityBarge), 3);
 }
 
 std::optional<double> oilTotalWeight(const TankCalcInput &in) {
     if (in.method == TankMethod::None) return 0.0;
     const std::optional<double> volume = methodVolume(in);
-    if (!volume) return std::nullopt;
-    return rounded(*volume * oilCorrectedDensity(in), 3);
+    const std::optional<double> density = oilCorrectedDensity(in);
+    if (!volume || !density) return std::nullopt;
+    return rounded(*volume * *density, 3);
 }
 
 }  // namespace orrin

@@ -89,8 +89,9 @@ std::optional<double> computeTotalVolume(const TankCalcInput &in);
 std::optional<double> ballastTotalWeight(const TankCalcInput &in);
 
 // Oil: the density at the tank temperature, 3 decimals:
-// density - density * 0.00068 * (temp - densityBarge).
-double oilCorrectedDensity(const TankCalcInput &in);
+// density - density * 0.00068 * (temp - densityBarge); no value when that
+// is not a finite number (inputs at the ends of the doubles).
+std::optional<double> oilCorrectedDensity(const TankCalcInput &in);
 // Oil: the chosen method's own volume (not the 2-decimal total) times the
 // corrected density, 3 decimals; 0 without a method.
 std::optional<double> oilTotalWeight(const TankCalcInput &in);

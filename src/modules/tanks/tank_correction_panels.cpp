@@ -1,5 +1,6 @@
 #include "modules/tanks/tank_correction_panels.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/link_button.h"
 #include "app/controls/colored_button.h"
@@ -21,6 +22,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -28,6 +30,8 @@ namespace orrin {
 namespace {
 
 const QColor kLoadedGreen(0x2E, 0x9D, 0x5B);
+// What assistive technology calls the method drop-down.
+const QString kMethodName = QStringLiteral("Correction method");
 // What a shown cell says while its figure has no value.
 const QString kNoResultText = QStringLiteral("—");
 
@@ -132,9 +136,9 @@ TankCorrectionMethodDropdown::TankCorrectionMethodDropdown(TankControllerBase *c
     caption_->setContentsMargins(12, 0, 0, 0);
     caption_->setFixedHeight(caption_->sizeHint().height());
     col->addWidget(caption_);
-    combo_ = new QComboBox(this);
+    combo_ = new AppComboBox(this);
     combo_->setObjectName(QStringLiteral("correctionMethod"));
-    combo_->setAccessibleName(label);
+    combo_->setAccessibleName(kMethodName);
     combo_->setPlaceholderText(label);
     combo_->setMinimumHeight(52);
     combo_->setCursor(Qt::PointingHandCursor);
@@ -145,15 +149,19 @@ TankCorrectionMethodDropdown::TankCorrectionMethodDropdown(TankControllerBase *c
     combo_->addItems(controller->methodChoices);
     caption_->setBuddy(combo_);
     col->addWidget(combo_);
-    connect(combo_, &QComboBox::activated, this,
-            [this](int index) { controller_->selectInterp.set(combo_->itemText(index)); });
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) controller_->selectInterp.set(combo_->itemText(index));
+    });
     connect(&controller->selectInterp, &ObservableBase::changed, this, &TankCorrectionMethodDropdown::refresh);
     refresh();
 }
 
 void TankCorrectionMethodDropdown::refresh() {
     const QString value = controller_->selectInterp();
-    combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
+    }
     caption_->setText(combo_->currentIndex() >= 0 ? t("dropdown_button_form") : QString());
 }
 
@@ -435,7 +443,10 @@ TankSoundingCorrectionPanel::TankSoundingCorrectionPanel(TankControllerBase *con
         r->setAccessibleDescription(t("unit").simplified());
         r->setStyleSheet(radioButtonStyleSheet());
         units_->addButton(r);
-        connect(r, &QRadioButton::clicked, this, [c, value] { c->unit.set(value); });
+        // toggled: a click, an arrow key, a screen reader's action and code alike.
+        connect(r, &QRadioButton::toggled, this, [c, value](bool on) {
+            if (on) c->unit.set(value);
+        });
         h->addWidget(r);
         return r;
     };

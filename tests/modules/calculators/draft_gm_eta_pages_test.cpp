@@ -168,6 +168,13 @@ TEST_F(EtaPageTest, PassageToTheNearestMinuteAndTheCorrectionOnTheArrivalOnly) {
     EXPECT_EQ(s->steamingText()->text(), QStringLiteral("1 d / 6 hr / 0 m"));
     EXPECT_EQ(s->arrivalText()->text(), QStringLiteral("28.12.2026 | 14:00"));
 
+    // An exact half minute rounds up: 0.3 nm at 12 kn is 1.5 min.
+    typeInto(field(s, QStringLiteral("Distance to Go, nm")), QStringLiteral("0.3"));
+    typeInto(field(s, QStringLiteral("Speed, Kn")), QStringLiteral("12"));
+    EXPECT_EQ(s->steamingText()->text(), QStringLiteral("0 d / 0 hr / 2 m"));
+    EXPECT_EQ(s->arrivalText()->text(), QStringLiteral("27.12.2026 | 08:02"));
+    typeInto(field(s, QStringLiteral("Distance to Go, nm")), QStringLiteral("300"));
+
     typeInto(field(s, QStringLiteral("Speed, Kn")), QStringLiteral("-10"));
     EXPECT_EQ(s->arrivalText()->text(), QStringLiteral("00.00.0000 | 00:00"));
     EXPECT_EQ(s->steamingText()->text(), QStringLiteral("0 d / 0 hr / 0 m"));

@@ -1,5 +1,7 @@
 // Every input and result of the calculator pages is found in the
 // accessibility tree under its label, and Tab walks each page in reading order.
+#include <QSet>
+#include "app/controls/app_input_field.h"
 #include "calculator_pages_fixture.h"
 
 #include "app/controls/image_card.h"
@@ -41,12 +43,17 @@ TEST_F(PagesAccessTest, DraftGm) {
     typeInto(field(s, QStringLiteral("Present Draft")), QStringLiteral("10"));
     typeInto(field(s, QStringLiteral("Present GM")), QStringLiteral("1.2"));
     expectEntries({"Present Draft = 10", "Present Displ", "Present TPC", "Initial Density", "Upon Arrive Density",
-                   "Draft Correction = 0.0", "Arrival Draft, m = 10.0", "GM CHANGE", "Average Draft",
+                   "Draft Correction = 0.0", "Arrival Draft, m = 10.0", "GM CHANGE", "GM change, Initial Density",
+                   "GM change, Upon Arrive Density", "Average Draft",
                    "Keel to Metacentre", "Present GM = 1.2", "GM Correction = 0.0", "GM Corrected = 1.2", "Reset"});
     EXPECT_EQ(walkTab(firstEditor(QStringLiteral("Present Draft"))),
               (QStringList{"Present Draft", "Present Displ", "Present TPC", "Initial Density", "Upon Arrive Density",
-                           "GM CHANGE", "Initial Density", "Upon Arrive Density", "Average Draft",
+                           "GM CHANGE", "GM change, Initial Density", "GM change, Upon Arrive Density", "Average Draft",
                            "Keel to Metacentre", "Present GM", "Reset", "Back"}));
+    // No two inputs of the page share a name.
+    QStringList names;
+    for (AppInputField *f : s->findChildren<AppInputField *>()) names << testing::spokenName(f->editor());
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
 }
 
 TEST_F(PagesAccessTest, Eta) {

@@ -229,13 +229,13 @@ TEST_F(HoldDataImportTest, TemplateFromTheResourcesIsDownloadedPickedAndApplied)
     QTest::mouseClick(panel->downloadButton(), Qt::LeftButton);
     EXPECT_EQ(testing::readAll(downloads + "/Data.xlsx"), templ);
     EXPECT_EQ(Snackbars::title(), "Download");
-    EXPECT_EQ(Snackbars::message(), "File - Data.xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::message(), "File - Data.xlsx has been uploaded\n" + QDir::toNativeSeparators(downloads));
     // A second download never replaces the first (it may be filled in by now).
     testing::writeFile(downloads + "/Data.xlsx", "filled in");
     QTest::mouseClick(panel->downloadButton(), Qt::LeftButton);
     EXPECT_EQ(testing::readAll(downloads + "/Data.xlsx"), "filled in");
     EXPECT_EQ(testing::readAll(downloads + "/Data (1).xlsx"), templ);
-    EXPECT_EQ(Snackbars::message(), "File - Data (1).xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::message(), "File - Data (1).xlsx has been uploaded\n" + QDir::toNativeSeparators(downloads));
 
     ScopedXlsxFilePicker picker([&](QWidget *) { return downloads + "/Data (1).xlsx"; });
     QTest::mouseClick(panel->uploadButton(), Qt::LeftButton);
@@ -246,8 +246,8 @@ TEST_F(HoldDataImportTest, TemplateFromTheResourcesIsDownloadedPickedAndApplied)
     EXPECT_TRUE(panel->loadedMark()->isVisible());
     ASSERT_TRUE(panel->applyButton()->isVisible());
 
-    s->firstHold()->comboBox()->activated(6);   // CH 7
-    s->secondHold()->comboBox()->activated(2);  // CH 3
+    s->firstHold()->comboBox()->setCurrentIndex(6);   // CH 7
+    s->secondHold()->comboBox()->setCurrentIndex(2);  // CH 3
     typeInto(s->numberField("midLeft"), "11.2");
     typeInto(s->numberField("midRight"), "11.3");
     Snackbars::closeShowing();

@@ -25,6 +25,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAccessibleActionInterface>
+#include <QScrollArea>
+#include <QScrollBar>
+#include "user_input.h"
 #include <QLabel>
 #include <QToolButton>
 #include <QSet>
@@ -58,7 +62,7 @@ protected:
     }
     static void choose(CargoTrimmingHoldChoice *choice, const QString &hold) {
         QComboBox *combo = choice->comboBox();
-        emit combo->activated(combo->findText(hold));
+        combo->setCurrentIndex(combo->findText(hold));
     }
     static QString shown(CargoTrimmingPortScreen *s, const QString &row) { return s->result(row)->shownText(); }
     void typeWorkedCase(CargoTrimmingPortScreen *s) {
@@ -311,7 +315,7 @@ TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
             << when << ": " << names.join(" | ").toStdString();
     };
     expectNamesUnique("no hold chosen");
-    EXPECT_EQ(s->result("second hold")->accessibleName(), "second hold, MT");
+    EXPECT_EQ(s->result("second hold")->accessibleName(), "Second hold, MT");
     choose(s->firstHold(), "CH 1");
     expectNamesUnique("one hold chosen");
     const QMap<QString, QString> names{
@@ -336,6 +340,49 @@ TEST_F(CargoTrimmingPortScreenTest, EveryInputIsNamedByItsLabels) {
         const QString name = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
         for (QChar ch : name) EXPECT_FALSE(ch.category() == QChar::Other_PrivateUse) << label->objectName().toStdString();
     }
+}
+
+}  // namespace
+}  // namespace orrin::test
+
+namespace orrin::test {
+namespace {
+
+// The hold drop-downs as a user meets them: a wheel over an unfocused one
+// scrolls the form and keeps the hold; assistive technology hears the
+// drop-down's name and its hold as the value; the quantity rows name the
+// hold by its place until one is chosen.
+TEST_F(CargoTrimmingPortScreenTest, HoldChoicesKeepTheirHoldUnderTheWheelAndSayWhatTheyAre) {
+    CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    ASSERT_TRUE(s);
+    auto rowLabels = [s] {
+        QStringList out;
+        for (QLabel *l : s->findChildren<QLabel *>())
+            if (l->text().endsWith(", MT")) out << l->text();
+        return out;
+    };
+    EXPECT_EQ(rowLabels(), (QStringList{"First hold, MT", "Second hold, MT"}));
+    QComboBox *first = s->firstHold()->comboBox();
+    choose(s->firstHold(), "CH 3");
+    EXPECT_EQ(rowLabels(), (QStringList{"CH 3, MT", "Second hold, MT"}));
+    EXPECT_EQ(testing::accessibleNameOf(first), "First hold");
+    EXPECT_EQ(testing::accessibleValueOf(first), "CH 3");
+
+    s->nameField()->setFocus();
+    QScrollBar *bar = s->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int before = bar->value();
+    testing::turnWheel(first, 1);
+    testing::turnWheel(s->secondHold()->comboBox(), 1);
+    EXPECT_EQ(s->controller()->chChoiceFirst(), "CH 3");
+    EXPECT_EQ(s->controller()->chChoiceSecond(), "");
+    EXPECT_GT(bar->value(), before) << "the form scrolled instead";
+
+    // Through assistive technology: the focus, then the keys.
+    ASSERT_TRUE(testing::runAccessibleAction(first, QAccessibleActionInterface::setFocusAction()));
+    EXPECT_TRUE(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(s->controller()->chChoiceFirst(), "CH 4");
 }
 
 }  // namespace

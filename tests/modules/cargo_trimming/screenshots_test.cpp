@@ -123,8 +123,8 @@ TEST_F(CargoToolsPicturesTest, Screenshots) {
             auto *s = qobject_cast<CargoTrimmingPortScreen *>(nav()->currentPage());
             ASSERT_TRUE(s);
             shot("ct_case_new", window_.get());
-            emit s->firstHold()->comboBox()->activated(6);
-            emit s->secondHold()->comboBox()->activated(2);
+            s->firstHold()->comboBox()->setCurrentIndex(6);
+            s->secondHold()->comboBox()->setCurrentIndex(2);
             const QList<QPair<const char *, const char *>> values{
                 {"remainedCargo", "1000"}, {"requestedTrim", "1"}, {"lbp", "180"},    {"fwdLeft", "7.98"},
                 {"fwdRight", "8.02"},      {"midLeft", "8.2"},     {"midRight", "8.2"}, {"aftLeft", "8.48"},

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QLayout>
 #include <QScrollArea>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 namespace orrin::test {
@@ -216,6 +218,32 @@ TEST_P(ToolListsTest, PortsAddedToTheirShipOpenFromTheShipCard) {
     saveSheet("Santos");  // two ports may bear one name
     EXPECT_EQ(titles(ports), (QStringList{"Santos", "Santos"}));
     EXPECT_EQ(ports->controller()->portNameField.text(), QString());
+}
+
+// The name field is one line: Enter saves the sheet (refused while the
+// name is empty), and a name pasted with line breaks around it is stored
+// as the name alone.
+TEST_P(ToolListsTest, EnterSavesAndAPastedNameIsStoredAsOneLine) {
+    ToolShipListScreen *ships = GetParam().openShips(nav());
+    ships->addButton()->click();
+    ToolNameSheet *sheet = topSheet();
+    ASSERT_TRUE(sheet);
+    sheet->activateWindow();
+    QWidget *editor = sheet->nameField()->editor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(topSheet(), sheet) << "an empty name is refused";
+    EXPECT_EQ(sheet->nameField()->errorText(), "Obligatory field");
+
+    QApplication::clipboard()->setText(QStringLiteral("\nMV Baltic Star\n"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(topSheet(), nullptr) << "Enter saved the sheet";
+    const std::vector<ToolShipEntry> stored = ships->controller()->ships();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].title, "MV Baltic Star");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTools, ToolListsTest, ::testing::ValuesIn(kTools),

@@ -49,14 +49,14 @@ TEST_F(HydrostaticFilesTest, TemplateDownloadNeverReplacesAFile) {
     downloadHydrostaticTemplate();  // also creates the missing folder
     EXPECT_EQ(readAll(downloads() + "/Hydrostatic.xlsx"), templ);
     EXPECT_EQ(Snackbars::title(), "Download");
-    EXPECT_EQ(Snackbars::message(), "File - Hydrostatic.xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::message(), "File - Hydrostatic.xlsx has been uploaded\n" + QDir::toNativeSeparators(downloads()));
     EXPECT_EQ(Snackbars::iconGlyph(), QString(QChar(0xE2C4))) << "the white download arrow";
 
     writeFile(downloads() + "/Hydrostatic.xlsx", "the user's filled-in table");
     downloadHydrostaticTemplate();
     EXPECT_EQ(readAll(downloads() + "/Hydrostatic.xlsx"), "the user's filled-in table");
     EXPECT_EQ(readAll(downloads() + "/Hydrostatic (1).xlsx"), templ);
-    EXPECT_EQ(Snackbars::message(), "File - Hydrostatic (1).xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::message(), "File - Hydrostatic (1).xlsx has been uploaded\n" + QDir::toNativeSeparators(downloads()));
 
     downloadHydrostaticTemplate();
     EXPECT_EQ(readAll(downloads() + "/Hydrostatic (2).xlsx"), templ);

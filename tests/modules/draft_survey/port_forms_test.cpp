@@ -88,7 +88,7 @@ TEST_F(PortFormsTest, AddSheetStoresThePortOfTheShip) {
     EXPECT_EQ(DialogHost::count(), 0);
     const std::vector<Port> stored = ports();
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].title, " Quay 7 ");
+    EXPECT_EQ(stored[0].title, "Quay 7") << "stored without the blanks around it";
     EXPECT_EQ(stored[0].shipId, kShip);
     // The digits of now; an id handed out before in this run moves up.
     EXPECT_TRUE(QString::number(stored[0].id).startsWith("7032025101530")) << stored[0].id;

@@ -103,7 +103,7 @@ TEST_F(ShipFormsTest, AddStoresTheShipAsTypedAndEmptiesTheForm) {
     // The digits of now (16: the day is below 10); an id handed out before in this run moves up.
     EXPECT_TRUE(QString::number(s.id).startsWith("7032025101530")) << s.id;
     EXPECT_EQ(QString::number(s.id).size(), 16);
-    EXPECT_EQ(s.title, "  Orrin Star ");
+    EXPECT_EQ(s.title, "Orrin Star") << "stored without the blanks around it";
     EXPECT_EQ(s.lightShip, 4500.0);
     EXPECT_EQ(s.lbp, 120.0);
     EXPECT_EQ(s.fromAFTorMiddle, "From Middle");
@@ -139,10 +139,10 @@ TEST_F(ShipFormsTest, TabWalksTheFormInReadingOrder) {
     ShipForm *form = openAddPage()->form();
     const QStringList head = {"Name ship", "Lightship", "LBP"};
     const QStringList tail = {"Download (Example) - Hydrostatic.xlsx", "Upload - Hydrostatic.xlsx", "Save ship"};
-    const QStringList empty = {"Make a choice", "dF", "Exact on FP", "dM", "Exact on MP", "dA", "Exact on AP"};
+    const QStringList empty = {"LCF in hydrostatic tables", "dF", "Exact on FP", "dM", "Exact on MP", "dA", "Exact on AP"};
     EXPECT_EQ(testing::tabWalk(form), head + empty + tail);
     fill(form, ShipEntry{});
-    const QStringList filled = {"From AFT", "dF", "Exact on FP", "dM", "Behind MP", "dA", "Front of AP"};
+    const QStringList filled = {"LCF in hydrostatic tables", "dF", "Exact on FP", "dM", "Behind MP", "dA", "Front of AP"};
     EXPECT_EQ(testing::tabWalk(form), head + filled + tail);
     // Backwards the same way.
     const QList<QWidget *> stops = testing::tabStops(form);

@@ -82,6 +82,18 @@ TEST_F(StowageCalcTabTest, CapacitiesTakeTheWeightsInLongTons) {
     EXPECT_EQ(tab->totalWeightBox()->shownText(), "1383.8");
 }
 
+// The totals add the nine values in hold order from the first: capacities
+// that are each -0.0 total -0.0, with its sign.
+TEST_F(StowageCalcTabTest, TotalsAddTheNineValuesFromTheFirst) {
+    storeNewPort();
+    StowagePlanCalcTab *tab = openPort()->calcTab();
+    typeInto(tab->sfField(), "45");
+    for (int i = 0; i < 9; ++i) typeInto(tab->weightField(i), "-0.0001");
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(tab->capacityBox(i)->shownText(), "-0.0") << "CH " << i + 1;
+    EXPECT_EQ(tab->totalCapacityBox()->shownText(), "-0.0");
+    EXPECT_EQ(tab->totalWeightBox()->shownText(), "-0.001");
+}
+
 TEST_F(StowageCalcTabTest, SavedPortOpensAgainWithItsValues) {
     storeNewPort();
     StowagePlanPortScreen *s = openPort();

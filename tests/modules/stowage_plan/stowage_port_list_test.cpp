@@ -34,7 +34,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <ctime>
 #include <QToolButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include "user_input.h"
 
 namespace orrin::test {
 namespace {
@@ -344,7 +348,8 @@ TEST_F(StowageListTabTest, EditingAListedParameterCanTurnToATypedName) {
 }
 
 TEST_F(StowageListTabTest, AnUnreadableStoredListIsShownAsSuchAndKept) {
-    const QJsonArray broken{QJsonObject{{"id", 1}, {"portId", 7}, {"select", "Trim, m"}}};  // no desc, no created
+    // Not an array of entries at all.
+    const QJsonObject broken{{"id", 1}, {"portId", 7}, {"select", "Trim, m"}};
     SettingsService().write("07032025101530250-sp-list", broken);
     StowagePlanPortScreen *s = openList();
     EXPECT_TRUE(s->itemsController()->listUnreadable());
@@ -373,9 +378,10 @@ TEST_F(StowageListTabTest, TheEntryDialogIsWalkedByTabAndNamed) {
     ASSERT_TRUE(d);
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Make a choice");
+    EXPECT_EQ(d->choiceField()->comboBox()->accessibleName(), "Parameter");
     EXPECT_EQ(d->valueField()->editor()->accessibleName(), "Value");
-    EXPECT_EQ(d->confirmButton()->accessibleName(), "+");
+    EXPECT_EQ(d->confirmButton()->accessibleName(), "Add entry");
+    EXPECT_EQ(d->confirmButton()->text(), "+");
     // Round the dialog and back to the choice, never out of it.
     const QList<QWidget *> expected{d->choiceField()->comboBox(), d->valueField()->editor(), d->confirmButton()};
     EXPECT_EQ(testing::tabStops(d, expected.first()), expected);
@@ -504,6 +510,112 @@ TEST_F(StowageListTabTest, Screenshots) {
     StowagePlanPortScreen *s = openPort();
     click(s->tabButton(1));
     EXPECT_TRUE(window_->grab().save(QStringLiteral("%1/stowage_list_unreadable_light_en.png").arg(dir)));
+}
+
+}  // namespace
+}  // namespace orrin::test
+
+namespace orrin::test {
+namespace {
+
+// The entry dialog as a user meets it: Enter in the value adds the entry,
+// a line break at the end of a typed value is not stored, the list of
+// parameters has no nameless item, the buttons say what they do, and the
+// Calc and List items are page tabs selected through their actions.
+TEST_F(StowageListTabTest, TheEntryDialogTakesOneLineValuesAndSaysWhatItsControlsDo) {
+    storeNewPort();
+    StowagePlanPortScreen *s = openPort();
+    QToolButton *calc = s->tabButton(0);
+    QToolButton *list = s->tabButton(1);
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(list);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->role(), QAccessible::PageTab);
+    EXPECT_EQ(testing::accessibleNameOf(list), "List");
+    ASSERT_TRUE(testing::runAccessibleAction(list, QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(list->isChecked());
+    EXPECT_TRUE(tab->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(calc)->state().selected);
+    EXPECT_TRUE(s->addButton()->isVisible()) << "the List tab is shown";
+
+    click(s->addButton());
+    LogBookItemDialog *d = topDialog();
+    ASSERT_TRUE(d);
+    QComboBox *combo = d->choiceField()->comboBox();
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_FALSE(combo->itemText(i).isEmpty()) << "item " << i << " has no name";
+    EXPECT_EQ(combo->count(), LogBookItemsController::choices().size());
+    choose(d, "Trim, m");
+    QWidget *value = d->valueField()->editor();
+    value->setFocus();
+    QTest::keyClicks(value, "8.45");
+    QTest::keyClick(value, Qt::Key_Return);
+    runDelays();
+    EXPECT_EQ(DialogHost::count(), 0) << "Enter added the entry";
+    EXPECT_EQ(storedDescs(), QStringList{"8.45"});
+
+    LogBookItemDialog *edit = showEditItemDialog(s->itemsController(), 0, s->itemsController()->logBookItems()[0]);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->confirmButton()->accessibleName(), "Save");
+    edit->reject();
+    settle();
+}
+
+}  // namespace
+}  // namespace orrin::test
+
+namespace orrin::test {
+namespace {
+
+// Runs the test in a time zone of its own, the one before it back after.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char *zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+// A list saved elsewhere, read in Berlin: an entry made at 02:30 on the night
+// the clocks go forward there (an hour Berlin skips) and one made at 02:30
+// on the night they go back (an hour it has twice) load like any other, an
+// element that is no entry refuses none of them, and a change to the list
+// writes every entry's text back as it was stored.
+TEST_F(StowageListTabTest, AListSavedInAnotherTimeZoneLoadsWhole) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    auto entry = [](int id, const char *desc, const char *created) {
+        return QJsonObject{{"id", id}, {"portId", 7032025101530250LL}, {"select", "Trim, m"}, {"desc", desc},
+                           {"created", created}};
+    };
+    const QJsonArray stored{entry(1, "skipped hour", "2026-03-29T02:30:00.000"),
+                            entry(2, "repeated hour", "2026-10-25T02:30:00.000"),
+                            QJsonObject{{"id", 3}, {"select", "Draft F, m"}},  // no desc, no created
+                            entry(4, "plain", "2026-05-04T10:15:00.000")};
+    SettingsService().write("07032025101530250-sp-list", stored);
+    StowagePlanPortScreen *s = openList();
+    EXPECT_FALSE(s->itemsController()->listUnreadable());
+    EXPECT_EQ(descs(s), (QStringList{"skipped hour", "repeated hour", "plain"}));
+    EXPECT_TRUE(s->listTab()->unreadableMessage()->isVisible());
+    EXPECT_EQ(s->listTab()->unreadableMessage()->text(),
+              "Some stored entries of this port cannot be read. They are kept as they are.");
+    const QDateTime skipped = s->itemsController()->logBookItems()[0].created;
+    EXPECT_EQ(skipped.time(), QTime(3, 30)) << "moved past the gap";
+
+    addEntry(s, "BM %", QString(), "77");
+    const QJsonArray after = SettingsService().read("07032025101530250-sp-list").toArray();
+    ASSERT_EQ(after.size(), 5);
+    for (int i = 0; i < stored.size(); ++i) EXPECT_EQ(after[i], stored[i]) << "element " << i << " as it was";
+    EXPECT_EQ(after[4].toObject().value("desc").toString(), "77");
 }
 
 }  // namespace

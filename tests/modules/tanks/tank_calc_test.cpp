@@ -239,11 +239,11 @@ TEST(TankCalc, OilCorrectedDensity) {
     in.density = 0.85;
     in.densityBarge = 15;
     in.temp = 25;
-    EXPECT_EQ(numberText(oilCorrectedDensity(in)), "0.844");
+    EXPECT_EQ(numberText(*oilCorrectedDensity(in)), "0.844");
     in.temp = 15;
-    EXPECT_EQ(numberText(oilCorrectedDensity(in)), "0.85") << "at the reference temperature";
+    EXPECT_EQ(numberText(*oilCorrectedDensity(in)), "0.85") << "at the reference temperature";
     in.temp = 5;
-    EXPECT_EQ(numberText(oilCorrectedDensity(in)), "0.856") << "colder: denser";
+    EXPECT_EQ(numberText(*oilCorrectedDensity(in)), "0.856") << "colder: denser";
 }
 
 TEST(TankCalc, OilWeightUsesTheMethodsOwnVolume) {

@@ -5,6 +5,7 @@
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
 #include "app/controls/empty_state.h"
+#include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
@@ -21,13 +22,16 @@
 #include "record_list_driver.h"
 #include "tank_pages_fixture.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace orrin {
 namespace {
@@ -117,7 +121,7 @@ TEST_F(TankListsTest, AddSheetRefusesAnEmptyNameAndKeepsAnUnsavedOne) {
     typeInto(sheet->nameField(), " Aurora ");
     click(sheet->saveButton());
     EXPECT_EQ(DialogHost::top(), nullptr);
-    ASSERT_EQ(titles(list), QStringList{" Aurora "}) << "stored as typed";
+    ASSERT_EQ(titles(list), QStringList{"Aurora"}) << "stored without the blanks around it";
     const BallastShip stored = list->controller()->shipBox.values().front();
     EXPECT_EQ(stored.created, "07-03-2025");
     EXPECT_EQ(stored.id, 7032025101530250);
@@ -167,6 +171,78 @@ TEST_F(TankListsTest, DeletingAShipAsksFirstAndLeavesItsTanksStored) {
     EXPECT_EQ(list->controller()->shipBox.length(), 0);
     EXPECT_EQ(list->controller()->tankBox.length(), 1);
     EXPECT_TRUE(list->emptyState()->isVisible());
+}
+
+// In a window wider than the sheet, the floating add button stays beside it:
+// an open sheet or dialog dims it with the rest of the page and takes the
+// click meant for it; the hosted dialog is spoken by its title.
+TEST_F(TankListsTest, TheAddButtonIsDimmedAndUnreachableUnderASheetAndADialog) {
+    window_->resize(1400, 900);
+    const auto backToLight = qScopeGuard([] { AppThemes::instance().setMode(ThemeMode::Light); });
+    storeBallastShip("k1", kAurora, "Aurora");
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        BallastShipListScreen *list = openShips();
+        ASSERT_EQ(titles(list), QStringList{"Aurora"});
+        QPushButton *add = list->addButton();
+        const QPoint centre = add->mapTo(window_.get(), add->rect().center());
+        const QColor bright = window_->grab().toImage().pixelColor(centre);
+        const int alpha = mode == ThemeMode::Dark ? 140 : 96;  // the scrim's black
+        auto dimmedOnce = [&](int c) { return c * (255 - alpha) / 255; };
+        int adds = 0;
+        QObject::connect(add, &QPushButton::clicked, [&] { ++adds; });
+
+        struct Case {
+            const char *what;
+            std::function<void()> open;
+            QString name;
+        };
+        const Case cases[] = {
+            {"add sheet", [&] { click(add); }, QStringLiteral("Add ship")},
+            {"delete confirmation", [&] { test::clickDelete(list->listView(), 0); }, QStringLiteral("Delete data")},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            c.open();
+            settle();
+            adds = 0;
+            QDialog *top = DialogHost::top();
+            ASSERT_NE(top, nullptr);
+            if (top->property("bottomSheet").toBool()) {
+                // The sheet keeps its width and leaves the button's place free.
+                ASSERT_EQ(top->width(), 1170);
+                ASSERT_FALSE(top->geometry().contains(centre));
+            }
+            snap(top, QStringLiteral("list_add_button_under_%1_%2")
+                          .arg(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('_')),
+                               mode == ThemeMode::Dark ? QStringLiteral("dark") : QStringLiteral("light")));
+            const QColor seen = window_->grab().toImage().pixelColor(centre);
+            EXPECT_NEAR(seen.red(), dimmedOnce(bright.red()), 4) << seen.name().toStdString();
+            EXPECT_NEAR(seen.green(), dimmedOnce(bright.green()), 4) << seen.name().toStdString();
+            EXPECT_NEAR(seen.blue(), dimmedOnce(bright.blue()), 4) << seen.name().toStdString();
+            // A click there lands on the scrim: the button hears nothing, nothing more opens.
+            QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, centre);
+            settle();
+            EXPECT_EQ(adds, 0);
+            EXPECT_EQ(DialogHost::count(), 1);
+            EXPECT_EQ(DialogHost::top(), top);
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(top);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_EQ(spoken->role(), QAccessible::Dialog);
+            EXPECT_EQ(spoken->text(QAccessible::Name), c.name);
+            DialogHost::closeTop();
+            settle();
+        }
+        // With the dialogs gone the button is bright and takes the click again.
+        EXPECT_EQ(window_->grab().toImage().pixelColor(centre), bright);
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, centre);
+        settle();
+        EXPECT_EQ(adds, 1);
+        DialogHost::closeAll();
+        nav()->pop();
+        settle();
+    }
 }
 
 // ---------------------------------------------------------------------------

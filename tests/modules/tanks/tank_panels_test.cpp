@@ -6,6 +6,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/result_box.h"
+#include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
@@ -29,6 +30,10 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QAccessibleActionInterface>
+#include <functional>
+#include "user_input.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,7 +99,7 @@ TEST_F(TankPanelsTest, NewTankShowsOnlyTheChoice) {
     QComboBox *combo = panels->methodDropdown()->comboBox();
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->placeholderText(), "Make a choice");
-    EXPECT_EQ(accessibleName(combo), "Make a choice");
+    EXPECT_EQ(accessibleName(combo), "Correction method");
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "Correction to volume");
     EXPECT_EQ(combo->itemText(1), "Correction to sounding");
@@ -170,6 +175,88 @@ TEST_F(TankPanelsTest, UnitRadiosAndTheCorrectedSoundingShownTwice) {
     EXPECT_FALSE(p->metresRadio()->isChecked());
 }
 
+// However a unit radio is chosen (the mouse, the arrow keys, a screen
+// reader's or voice control's action, code), the unit and the corrected
+// sounding follow: a correction of 5 reads as 5 cm, not as 5 m.
+TEST_F(TankPanelsTest, TheUnitFollowsItsRadiosHoweverTheyAreChosen) {
+    choose("Correction to sounding");
+    TankSoundingCorrectionPanel *p = panels->soundingCorrectionPanel();
+    typeInto(c.sounding, "1.2");
+    for (const char *cell : {"interpTwoOne5", "interpTwoOne7", "interpTwoOne13", "interpTwoOne15"}) type(p, cell, "5");
+    ResultBox *corrected = shown(p, "Corrected sounding, m");
+    ASSERT_TRUE(corrected);
+    auto accessible = [](QRadioButton *r) {
+        const QStringList actions = testing::accessibleActions(r);
+        const QString action = actions.contains(QAccessibleActionInterface::toggleAction())
+                                   ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+        ASSERT_TRUE(testing::runAccessibleAction(r, action)) << actions.join(", ").toStdString();
+    };
+    const struct {
+        const char *way;
+        std::function<void(QRadioButton *)> pick;
+    } ways[] = {
+        {"mouse", [](QRadioButton *r) { QTest::mouseClick(r, Qt::LeftButton); }},
+        {"accessibility action", accessible},
+        {"code", [](QRadioButton *r) { r->setChecked(true); }},
+        {"arrow key", [p](QRadioButton *r) {
+             QRadioButton *other = r == p->metresRadio() ? p->centimetresRadio() : p->metresRadio();
+             other->setFocus();
+             QTest::keyClick(other, r == p->metresRadio() ? Qt::Key_Left : Qt::Key_Right);
+         }},
+    };
+    for (const auto &w : ways) {
+        c.unit.set(QStringLiteral("Unit-M"));
+        w.pick(p->centimetresRadio());
+        EXPECT_EQ(c.unit(), "Unit-CM") << w.way;
+        EXPECT_EQ(corrected->shownText(), "1.25") << w.way;
+        w.pick(p->metresRadio());
+        EXPECT_EQ(c.unit(), "Unit-M") << w.way;
+        EXPECT_EQ(corrected->shownText(), "6.2") << w.way;
+    }
+}
+
+// The switch and the method drop-down set through their accessibility
+// actions; the drop-down is named by what it chooses, says its choice as
+// its value, and takes the keyboard focus when asked.
+TEST_F(TankPanelsTest, SwitchAndMethodAreSetThroughAssistiveTechnology) {
+    QComboBox *combo = panels->methodDropdown()->comboBox();
+    EXPECT_EQ(testing::accessibleNameOf(combo), "Correction method");
+    EXPECT_EQ(testing::accessibleValueOf(combo), "");
+    ASSERT_TRUE(testing::runAccessibleAction(combo, QAccessibleActionInterface::setFocusAction()))
+        << testing::accessibleActions(combo).join(", ").toStdString();
+    EXPECT_TRUE(combo->hasFocus());
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(c.selectInterp(), "Correction to volume");
+    EXPECT_EQ(testing::accessibleNameOf(combo), "Correction method") << "the name is not the choice";
+    EXPECT_EQ(testing::accessibleValueOf(combo), "Correction to volume");
+
+    TankSwitch *autoData = panels->volumeTrimPanel()->autoDataSwitch();
+    ASSERT_TRUE(testing::runAccessibleAction(autoData, QAccessibleActionInterface::toggleAction()));
+    EXPECT_TRUE(c.autoVolumeTrim());
+    EXPECT_TRUE(panels->volumeTrimPanel()->fileBlock()->isVisible());
+    ASSERT_TRUE(testing::runAccessibleAction(autoData, QAccessibleActionInterface::toggleAction()));
+    EXPECT_FALSE(c.autoVolumeTrim());
+
+    // Opened from the keyboard, the list shows the current row highlighted.
+    QTest::keyClick(combo, Qt::Key_F4);
+    QApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible());
+    EXPECT_EQ(combo->view()->currentIndex().row(), 0);
+    EXPECT_TRUE(combo->view()->selectionModel()->isSelected(combo->view()->currentIndex()));
+    // ... and it shows: the row is painted in the application's blue.
+    QWidget *popup = combo->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(300);  // the list may open with an animation
+    const QRect row = combo->view()->visualRect(combo->view()->currentIndex());
+    const QImage list = popup->grab().toImage();
+    // Past the text, on the row's middle line.
+    const QPoint inPopup(list.width() - 12, combo->view()->viewport()->mapTo(popup, row.center()).y());
+    EXPECT_EQ(list.pixelColor(inPopup), AppColors::primaryBlue)
+        << inPopup.x() << "," << inPopup.y() << " in " << list.width() << "x" << list.height();
+    combo->hidePopup();
+}
+
 TEST_F(TankPanelsTest, FileBlocksFollowTheSwitchAndTheirOwnFlags) {
     choose("Correction to sounding");
     TankSoundingCorrectionPanel *p = panels->soundingCorrectionPanel();
@@ -211,7 +298,7 @@ TEST_F(TankPanelsTest, FileBlocksFollowTheSwitchAndTheirOwnFlags) {
     // The download link writes the ballast template.
     QTest::mouseClick(p->volumeFileBlock()->downloadLink(), Qt::LeftButton);
     EXPECT_EQ(testing::readAll(downloads() + "/Volume.xlsx"), testing::readAll(":/assets/files/ballast/Volume.xlsx"));
-    EXPECT_EQ(Snackbars::message(), "File - Volume.xlsx has been uploaded");
+    EXPECT_EQ(Snackbars::message(), "File - Volume.xlsx has been uploaded\n" + QDir::toNativeSeparators(downloads()));
 }
 
 // The save of a tank whose form holds the panels: a cell left unreadable
@@ -345,14 +432,14 @@ TEST_F(TankPanelsTest, TabGoesThroughTheGridsRowByRow) {
     choose("Correction to volume");
     c.autoVolumeTrim.set(true);
     EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox()),
-              QStringList({"Make a choice", "Auto data", "Download (Example) - Volume Trim.xlsx",
+              QStringList({"Correction method", "Auto data", "Download (Example) - Volume Trim.xlsx",
                            "Upload - Volume Trim.xlsx", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
                            "Sounding 1, trim 2", "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2"}));
 
     choose("Correction to sounding");
     c.unit.set("Unit-M");
     EXPECT_EQ(tabWalk(panels->methodDropdown()->comboBox()),
-              QStringList({"Make a choice", "Auto data", "M", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
+              QStringList({"Correction method", "Auto data", "M", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1",
                            "Sounding 1, trim 2", "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2",
                            "Volume table, sounding 1", "Volume table, volume 1", "Volume table, sounding 2",
                            "Volume table, volume 2"}));

@@ -28,6 +28,8 @@
 
 #include <QComboBox>
 #include <QScrollArea>
+#include <QScrollBar>
+#include "user_input.h"
 #include <QTest>
 #include <QToolButton>
 
@@ -141,14 +143,14 @@ TEST_F(TankScreensTest, TabFollowsTheBallastScreenInReadingOrder) {
     BallastTankScreen *s = openBallast(tank);
     // Round the page and back to the name: the app bar, then the form.
     EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
-              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Make a choice", "Save",
+              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Correction method", "Save",
                            "Back", "Delete"}));
     // With a method, the panel's controls come between the choice and "Save",
     // its grid row by row.
     s->controller()->selectInterp.set(TankControllerBase::kCorrectionToVolume);
     settle();
     EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
-              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Make a choice",
+              QStringList({"Name tank", "Sounding, m", "Density, t / m³", "True trim, m", "Correction method",
                            "Auto data", "Trim 1", "Trim 2", "Sounding 1", "Sounding 1, trim 1", "Sounding 1, trim 2",
                            "Sounding 2", "Sounding 2, trim 1", "Sounding 2, trim 2", "Save", "Back", "Delete"}));
     // The result boxes carry the names of their rows.
@@ -162,13 +164,13 @@ TEST_F(TankScreensTest, TabFollowsTheOilScreenInReadingOrder) {
     OilTankScreen *s = openOil(tank);
     EXPECT_EQ(tabWalk(s, s->nameField()->editor()),
               QStringList({"Name tank", "True Trim, m", "Density @°C", "Sound, M", "Density", "Temp °C",
-                           "Make a choice", "Save", "Back", "Delete"}));
+                           "Correction method", "Save", "Back", "Delete"}));
     // The sounding method: the unit radios and both tables, row by row.
     s->controller()->selectInterp.set(TankControllerBase::kCorrectionToSounding);
     s->controller()->unit.set(TankControllerBase::kUnitMetres);
     settle();
     const QStringList walk = tabWalk(s, s->nameField()->editor());
-    EXPECT_EQ(walk.mid(6), QStringList({"Make a choice", "Auto data", "M", "Trim 1", "Trim 2", "Sound 1",
+    EXPECT_EQ(walk.mid(6), QStringList({"Correction method", "Auto data", "M", "Trim 1", "Trim 2", "Sound 1",
                                         "Sound 1, trim 1", "Sound 1, trim 2", "Sound 2", "Sound 2, trim 1",
                                         "Sound 2, trim 2", "Volume table, sound 1", "Volume table, volume 1",
                                         "Volume table, sound 2", "Volume table, volume 2", "Save", "Back",
@@ -341,6 +343,89 @@ TEST_F(TankScreensTest, Screenshots) {
     }
     AppThemes::instance().setMode(ThemeMode::Light);
     AppThemes::instance().apply();
+}
+
+}  // namespace
+}  // namespace orrin
+
+namespace orrin {
+namespace {
+
+// A wheel turned while the pointer rests on the method drop-down scrolls the
+// form and leaves the method; once the drop-down has the focus, the wheel
+// is its own.
+TEST_F(TankScreensTest, AWheelOverTheMethodScrollsTheFormUntilTheMethodHasTheFocus) {
+    const BallastTank tank = storeBallastTank("t1", 11, kAurora, "FPT");
+    BallastTankScreen *s = openBallast(tank);
+    ASSERT_TRUE(s);
+    QComboBox *method = s->correctionPanels()->methodDropdown()->comboBox();
+    s->controller()->selectInterp.set(QStringLiteral("Correction to sounding"));  // a long form
+    settle();
+    QScrollBar *bar = s->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the form is taller than the window";
+    s->nameField()->setFocus();
+    const int before = bar->value();
+    EXPECT_NE(testing::turnWheel(method, 1), nullptr) << "something scrolls";
+    EXPECT_EQ(s->controller()->selectInterp(), "Correction to sounding");
+    EXPECT_GT(bar->value(), before) << "the form scrolled";
+    EXPECT_EQ(method->focusPolicy(), Qt::StrongFocus) << "a wheel gives no focus";
+
+    method->setFocus();
+    testing::turnWheel(method, -1);
+    EXPECT_EQ(s->controller()->selectInterp(), "Correction to volume") << "a focused drop-down takes the wheel";
+}
+
+// An oil tank stored with readings at the ends of the doubles: the
+// corrected density has no value, so the box shows none and the save
+// stores none (and no weight from it), never an infinity.
+TEST_F(TankScreensTest, AnOilDensityBeyondTheDoublesIsShownAndStoredAsNoValue) {
+    Oil t = storeOil("o1", 21, "HFO 1");
+    t.density = 1e300;
+    t.temp = 1e300;
+    t.densityBarge = -1e300;
+    t.trueTrim = 0.5;
+    t.sounding = 1.0;
+    ASSERT_TRUE(recordBox<Oil>().put(BoxKey(QStringLiteral("o1")), t));
+    OilTankScreen *s = openOil(*recordBox<Oil>().get(BoxKey(QStringLiteral("o1"))));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(shown(s, "Corr Temp"), "—");
+    s->correctionPanels()->methodDropdown()->comboBox()->setCurrentIndex(0);
+    EXPECT_EQ(shown(s, "Weight, MT"), "—");
+    click(s->saveButton());
+    const std::optional<Oil> stored = recordBox<Oil>().get(BoxKey(QStringLiteral("o1")));
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->corrTemp) << "no corrected density stored";
+    EXPECT_FALSE(stored->weight) << "no weight stored";
+}
+
+// A form shorter than its window keeps its rows 16 apart and leaves the
+// spare height below its last row; choosing a method (a form now taller
+// than the window, with a scroll bar) does not move the rows sideways.
+TEST_F(TankScreensTest, AShortFormKeepsItsSpacingAndItsWidth) {
+    const BallastTank tank = storeBallastTank("t1", 11, kAurora, "FPT");
+    window_->resize(1280, 1400);
+    BallastTankScreen *s = openBallast(tank);
+    ASSERT_TRUE(s);
+    settle();
+    QWidget *body = s->body();
+    auto top = [body](QWidget *w) { return w->mapTo(body, QPoint(0, 0)).y(); };
+    auto bottom = [body](QWidget *w) { return w->mapTo(body, QPoint(0, w->height())).y(); };
+    AppInputField *name = input(s, "Name tank");
+    AppInputField *sounding = input(s, "Sounding, m");
+    AppInputField *density = input(s, "Density, t / m³");
+    ASSERT_TRUE(name && sounding && density);
+    EXPECT_EQ(top(sounding->outline()) - bottom(name->outline()), 16) << "Name to Sounding";
+    EXPECT_EQ(top(density->outline()) - bottom(sounding->outline()), 16) << "Sounding to Density";
+    const QWidget *viewport = s->scrollArea()->viewport();
+    EXPECT_LT(body->height(), viewport->height() - 100) << "the spare height stays below the last row";
+
+    const int left = sounding->mapTo(s, QPoint(0, 0)).x();
+    const int width = sounding->width();
+    s->controller()->selectInterp.set(QStringLiteral("Correction to sounding"));
+    settle();
+    ASSERT_GT(s->scrollArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(sounding->mapTo(s, QPoint(0, 0)).x(), left) << "the page did not move sideways";
+    EXPECT_EQ(sounding->width(), width);
 }
 
 }  // namespace

@@ -358,7 +358,7 @@ TEST_F(TankImportTest, EveryTemplateDownloadsAndAppliesBack) {
             const QString name = QString::fromLatin1(kind) + (second ? " (1).xlsx" : ".xlsx");
             EXPECT_EQ(testing::readAll(downloads() + "/" + name), bytes);
             EXPECT_EQ(Snackbars::title(), "Download");
-            EXPECT_EQ(Snackbars::message(), "File - " + name + " has been uploaded");
+            EXPECT_EQ(Snackbars::message(), "File - " + name + " has been uploaded\n" + QDir::toNativeSeparators(downloads()));
 
             answer = downloads() + "/" + name;
             tank->pickTableFile(QString::fromLatin1(kind));

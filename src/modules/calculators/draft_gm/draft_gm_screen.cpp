@@ -21,12 +21,17 @@ struct InputRow {
     const char *fieldLabel;
     CalculatorField *field;
     std::optional<QString> hint = {};  // the field label when absent
+    // What assistive technology calls the field when its label is not unique
+    // on the page; absent: the label.
+    const char *accessibleName = nullptr;
 };
 
 void addRows(QVBoxLayout *column, const std::initializer_list<InputRow> &rows) {
-    for (const InputRow &r : rows)
-        column->addWidget(labelledRow(QString::fromUtf8(r.rowLabel),
-                                      calculatorInput(*r.field, QString::fromUtf8(r.fieldLabel), {}, r.hint)));
+    for (const InputRow &r : rows) {
+        AppInputField *input = calculatorInput(*r.field, QString::fromUtf8(r.fieldLabel), {}, r.hint);
+        if (r.accessibleName) input->editor()->setAccessibleName(QString::fromUtf8(r.accessibleName));
+        column->addWidget(labelledRow(QString::fromUtf8(r.rowLabel), input));
+    }
 }
 
 void addResultRow(QVBoxLayout *column, const QString &label, const QList<const ObservableBase *> &reads,
@@ -65,8 +70,9 @@ DraftGmCalcScreen::DraftGmCalcScreen() : CalculatorPage(t("draft_and_gm_change_t
     auto *gmContent = new QWidget;
     QVBoxLayout *gm = calculatorColumn(gmContent);
     addRows(gm, {
-                    {"P1, t/m³", "Initial Density", &c->gmInitialDensity},
-                    {"P2, t/m³", "Upon Arrive Density", &c->gmArrivalDensity},
+                    // The GM panel's own densities, told apart from the draft part's by its section.
+                    {"P1, t/m³", "Initial Density", &c->gmInitialDensity, {}, "GM change, Initial Density"},
+                    {"P2, t/m³", "Upon Arrive Density", &c->gmArrivalDensity, {}, "GM change, Upon Arrive Density"},
                     {"MMM", "Average Draft", &c->averageDraft},
                     {"KM", "Keel to Metacentre", &c->keelToMetacentre, QString()},
                     {"GM₀", "Present GM", &c->presentGm},

@@ -23,7 +23,9 @@ UtcSign utcSignOf(const QString &text) {
 std::optional<long long> steamingMinutes(double distance, double speed) {
     if (distance == 0.0 || speed == 0.0) return std::nullopt;
     if (distance < 0.0 || speed < 0.0) return std::nullopt;
-    const double minutes = roundHalfAway(distance / speed * 60.0);
+    // 60 x distance / speed: an exact half minute (0.3 nm at 12 kn) stays
+    // exact and rounds up, where distance / speed x 60 falls below it.
+    const double minutes = roundHalfAway(60.0 * distance / speed);
     if (!std::isfinite(minutes) || minutes > kMaxPassageMinutes) return std::nullopt;
     return (long long)minutes;
 }

@@ -1,33 +1,95 @@
 #include "io/utf8_xml_scanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orrin {
 
 namespace {
 
-constexpr size_t kMaxDepth = 256;
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Bit 1: may start a name; bit 2: may stand in a name.
+// Bit 1: may start a name; bit 2: may stand in a name; bit 4: a colon.
 struct NameTable {
     unsigned char bits[256] = {};
     constexpr NameTable() {
         for (int c = 0; c < 256; ++c) {
             const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
             const bool inside = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
-            bits[c] = (start ? 1 : 0) | (inside ? 2 : 0);
+            bits[c] = (start ? 1 : 0) | (inside ? 2 : 0) | (c == ':' ? 4 : 0);
         }
     }
 };
 constexpr NameTable kNames;
 
 bool isNameStart(char c) { return kNames.bits[uchar(c)] & 1; }
-bool isNameChar(char c) { return kNames.bits[uchar(c)] & 2; }
+
+// Bytes of text that need no closer look: not markup, not a reference, not
+// a line end to normalize, not the "]" of a stray "]]>".
+struct PlainTextTable {
+    bool plain[256] = {};
+    constexpr PlainTextTable() {
+        for (int c = 0; c < 256; ++c) plain[c] = c != '<' && c != '&' && c != ']' && c != '\r';
+    }
+};
+constexpr PlainTextTable kPlainText;
+
+// Runs of ordinary bytes (text, attribute values) are searched sixteen
+// bytes at a time where the machine has SSE2 and sixteen bytes remain; the
+// byte loops finish the rest. One branch per run instead of one per byte
+// keeps the processor from guessing each run's length.
+#if defined(__SSE2__)
+inline __m128i loadSixteen(const char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+inline __m128i equalTo(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+#endif
+
+// The first position from `p` that holds '<', '&', ']' or CR, or `n`.
+size_t plainTextEnd(const char *d, size_t p, size_t n) {
+#if defined(__SSE2__)
+    for (; n - p >= 16; p += 16) {
+        const __m128i bytes = loadSixteen(d + p);
+        const __m128i hits = _mm_or_si128(_mm_or_si128(equalTo(bytes, '<'), equalTo(bytes, '&')),
+                                          _mm_or_si128(equalTo(bytes, ']'), equalTo(bytes, '\r')));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hits))) return p + size_t(std::countr_zero(mask));
+    }
+#endif
+    while (p < n && kPlainText.plain[uchar(d[p])]) ++p;
+    return p;
+}
+
+// The first position from `p` that holds `quote`, '<' or '&', or `n`.
+size_t attributeValueEnd(const char *d, size_t p, size_t n, char quote) {
+#if defined(__SSE2__)
+    for (; n - p >= 16; p += 16) {
+        const __m128i bytes = loadSixteen(d + p);
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(equalTo(bytes, quote), equalTo(bytes, '<')), equalTo(bytes, '&'));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hits))) return p + size_t(std::countr_zero(mask));
+    }
+#endif
+    while (p < n && d[p] != quote && d[p] != '<' && d[p] != '&') ++p;
+    return p;
+}
+
+// The end of the name that starts at `p` (a valid start), and whether it
+// holds a colon.
+size_t nameEnd(const char *d, size_t p, size_t n, bool *colon) {
+    unsigned seen = kNames.bits[uchar(d[p])];
+    for (++p; p < n; ++p) {
+        const unsigned bits = kNames.bits[uchar(d[p])];
+        if (!(bits & 2)) break;
+        seen |= bits;
+    }
+    *colon = seen & 4;
+    return p;
+}
 
 bool isXmlChar(uint32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -240,19 +302,40 @@ bool Utf8XmlScanner::readName(std::string_view *name) {
     const size_t n = data_.size();
     const size_t start = pos_;
     if (pos_ >= n || !isNameStart(d[pos_])) return false;
-    bool colon = d[pos_] == ':';
-    ++pos_;
-    for (; pos_ < n && isNameChar(d[pos_]); ++pos_) colon |= d[pos_] == ':';
+    bool colon;
+    pos_ = nameEnd(d, pos_, n, &colon);
     *name = std::string_view(d + start, pos_ - start);
     nameHadColon_ |= colon;
     return true;
 }
 
-void Utf8XmlScanner::setName(std::string_view qualified) {
+bool Utf8XmlScanner::atEndTagOfOpenElement(size_t p) const {
+    // "</name>" with the name exactly as the open element wrote it: what
+    // readEndTag would accept, as the byte after the name ends any name.
+    const std::string_view name = open_.back().name;
+    const size_t n = data_.size();
+    if (n - p <= name.size() + 2 || data_[p] != '<' || data_[p + 1] != '/' || data_[p + 2 + name.size()] != '>')
+        return false;
+    const char *written = data_.data() + p + 2;
+    for (size_t i = 0; i < name.size(); ++i)  // names are short: no call to memcmp
+        if (written[i] != name[i]) return false;
+    return true;
+}
+
+void Utf8XmlScanner::closeOpenElement() {
+    localName_ = open_.back().localName;
+    prefixes_.resize(open_.back().prefixesBefore);
+    open_.pop_back();
+    token_ = Token::EndElement;
+}
+
+std::string_view Utf8XmlScanner::localPart(std::string_view qualified) {
     size_t colon = qualified.size();
     while (colon > 0 && qualified[colon - 1] != ':') --colon;
-    localName_ = qualified.substr(colon);
+    return qualified.substr(colon);
 }
+
+void Utf8XmlScanner::setName(std::string_view qualified) { localName_ = localPart(qualified); }
 
 Utf8XmlScanner::Token Utf8XmlScanner::fail(const QString &message) {
     if (!failed_) {
@@ -318,10 +401,8 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
     if (!utf8_) return fail(QStringLiteral("the document is not in UTF-8"));
     if (pendingEnd_) {
         pendingEnd_ = false;
-        setName(open_.back().name);
-        prefixes_.resize(open_.back().prefixesBefore);
-        open_.pop_back();
-        return token_ = Token::EndElement;
+        closeOpenElement();
+        return token_;
     }
     for (;;) {
         if (pos_ >= data_.size()) {
@@ -335,11 +416,11 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
             const size_t n = data_.size();
             size_t end = pos_;
             bool ampersand = false, bracket = false;
-            for (; end < n; ++end) {
-                const char c = d[end];
-                if (c == '<') break;
-                if (c == '&') ampersand = true;
-                else if (c == ']') bracket = true;
+            for (;; ++end) {
+                end = plainTextEnd(d, end, n);
+                if (end >= n || d[end] == '<') break;
+                if (d[end] == '&') ampersand = true;
+                else if (d[end] == ']') bracket = true;
             }
             const std::string_view raw = data_.substr(pos_, end - pos_);
             if (open_.empty()) {
@@ -398,64 +479,87 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
 
 Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     if (open_.empty() && rootSeen_) return fail(QStringLiteral("extra content after the root element"));
-    ++pos_;  // '<'
-    std::string_view qualified;
-    nameHadColon_ = false;
-    if (!readName(&qualified)) return fail(QStringLiteral("invalid element name"));
-    attributes_.clear();
     const char *d = data_.data();
     const size_t n = data_.size();
+    // The position is kept in a local and stored before every failure, so
+    // that the error is placed where it was found.
+    size_t p = pos_ + 1;  // '<'
+    if (p >= n || !isNameStart(d[p])) {
+        pos_ = p;
+        return fail(QStringLiteral("invalid element name"));
+    }
+    bool colon;
+    const size_t nameStart = p;
+    p = nameEnd(d, p, n, &colon);
+    const std::string_view qualified(d + nameStart, p - nameStart);
+    nameHadColon_ = colon;
+    attributes_.clear();
+    const auto failAt = [&](size_t at, const QString &message) {
+        pos_ = at;
+        return fail(message);
+    };
     for (;;) {
-        const size_t before = pos_;
-        while (pos_ < n && isSpace(d[pos_])) ++pos_;
-        if (pos_ >= n) return fail(QStringLiteral("premature end of document"));
-        const char c = d[pos_];
+        const size_t before = p;
+        while (p < n && isSpace(d[p])) ++p;
+        if (p >= n) return failAt(p, QStringLiteral("premature end of document"));
+        const char c = d[p];
         if (c == '>') {
-            ++pos_;
+            ++p;
             break;
         }
         if (c == '/') {
-            if (pos_ + 1 < n && d[pos_ + 1] == '>') {
-                pos_ += 2;
+            if (p + 1 < n && d[p + 1] == '>') {
+                p += 2;
                 pendingEnd_ = true;
                 break;
             }
-            return fail(QStringLiteral("expected \">\""));
+            return failAt(p, QStringLiteral("expected \">\""));
         }
-        if (pos_ == before) return fail(QStringLiteral("expected white space before an attribute"));
-        Attribute a;
-        if (!readName(&a.name)) return fail(QStringLiteral("invalid attribute name"));
-        while (pos_ < n && isSpace(d[pos_])) ++pos_;
-        if (pos_ >= n || d[pos_] != '=') return fail(QStringLiteral("expected \"=\""));
-        ++pos_;
-        while (pos_ < n && isSpace(d[pos_])) ++pos_;
-        if (pos_ >= n) return fail(QStringLiteral("premature end of document"));
-        const char quote = d[pos_];
-        if (quote != '"' && quote != '\'') return fail(QStringLiteral("expected a quoted attribute value"));
-        size_t close = pos_ + 1;
+        if (p == before) return failAt(p, QStringLiteral("expected white space before an attribute"));
+        if (!isNameStart(c)) return failAt(p, QStringLiteral("invalid attribute name"));
+        const size_t attributeStart = p;
+        p = nameEnd(d, p, n, &colon);
+        nameHadColon_ |= colon;
+        const std::string_view name(d + attributeStart, p - attributeStart);
+        while (p < n && isSpace(d[p])) ++p;
+        if (p >= n || d[p] != '=') return failAt(p, QStringLiteral("expected \"=\""));
+        ++p;
+        while (p < n && isSpace(d[p])) ++p;
+        if (p >= n) return failAt(p, QStringLiteral("premature end of document"));
+        const char quote = d[p];
+        if (quote != '"' && quote != '\'') return failAt(p, QStringLiteral("expected a quoted attribute value"));
+        size_t close = p + 1;
         bool ampersand = false;
-        for (; close < n; ++close) {
-            const char v = d[close];
-            if (v == quote) break;
-            if (v == '<') return fail(QStringLiteral("\"<\" in an attribute value"));
-            if (v == '&') ampersand = true;
+        for (;; ++close) {
+            close = attributeValueEnd(d, close, n, quote);
+            if (close >= n || d[close] == quote) break;
+            if (d[close] == '<') return failAt(p, QStringLiteral("\"<\" in an attribute value"));
+            ampersand = true;
         }
-        if (close >= n) return fail(QStringLiteral("premature end of document"));
-        a.value = data_.substr(pos_ + 1, close - pos_ - 1);
-        a.hasReferences = false;
-        if (ampersand && !checkReferences(a.value, &a.hasReferences)) return token_;
+        if (close >= n) return failAt(p, QStringLiteral("premature end of document"));
+        const std::string_view value(d + p + 1, close - p - 1);
+        bool hasReferences = false;
+        if (ampersand) {
+            pos_ = p;
+            if (!checkReferences(value, &hasReferences)) return token_;
+        }
         for (const Attribute &other : attributes_)
-            if (sameName(other.name, a.name)) return fail(QStringLiteral("duplicate attribute"));
-        pos_ = close + 1;
-        attributes_.push_back(a);
+            if (sameName(other.name, name)) return failAt(p, QStringLiteral("duplicate attribute"));
+        p = close + 1;
+        // Filled in place: a copy through the stack costs more than the rest.
+        Attribute &a = attributes_.emplace_back();
+        a.name = name;
+        a.value = value;
+        a.hasReferences = hasReferences;
     }
+    pos_ = p;
     if (open_.size() >= kMaxDepth) return fail(QStringLiteral("elements nested too deeply"));
 
     // Namespaces: the element's declarations first, then every prefix used
     // must be declared ("xml" always is). Most tags have no prefix at all.
     const size_t prefixesBefore = prefixes_.size();
     if (!nameHadColon_) {
-        open_.push_back({qualified, prefixesBefore});
+        open_.push_back(qualified, qualified, prefixesBefore);
         rootSeen_ = true;
         localName_ = qualified;
         return token_ = Token::StartElement;
@@ -481,9 +585,9 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     for (const Attribute &a : attributes_)
         if (!checkName(a.name, true)) return fail(QStringLiteral("namespace prefix not declared"));
 
-    open_.push_back({qualified, prefixesBefore});
+    localName_ = localPart(qualified);
+    open_.push_back(qualified, localName_, prefixesBefore);
     rootSeen_ = true;
-    setName(qualified);
     return token_ = Token::StartElement;
 }
 
@@ -495,6 +599,11 @@ bool Utf8XmlScanner::prefixDeclared(std::string_view prefix) const {
 }
 
 Utf8XmlScanner::Token Utf8XmlScanner::readEndTag() {
+    if (!open_.empty() && atEndTagOfOpenElement(pos_)) {
+        pos_ += open_.back().name.size() + 3;
+        closeOpenElement();
+        return token_;
+    }
     pos_ += 2;  // "</"
     std::string_view qualified;
     if (!readName(&qualified)) return fail(QStringLiteral("invalid element name"));
@@ -509,16 +618,19 @@ Utf8XmlScanner::Token Utf8XmlScanner::readEndTag() {
     return token_ = Token::EndElement;
 }
 
-std::optional<std::string_view> Utf8XmlScanner::attribute(std::string_view qualifiedName,
-                                                          std::string &buffer) const {
+bool Utf8XmlScanner::attribute(std::string_view qualifiedName, std::string &buffer, std::string_view *value) const {
     for (const Attribute &a : attributes_) {
         if (!sameName(a.name, qualifiedName)) continue;
-        if (!a.hasReferences) return a.value;
-        buffer.clear();
-        appendDecoded(a.value, buffer);
-        return std::string_view(buffer);
+        if (!a.hasReferences) {
+            *value = a.value;
+        } else {
+            buffer.clear();
+            appendDecoded(a.value, buffer);
+            *value = buffer;
+        }
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 bool Utf8XmlScanner::readElementText(std::string &out) {
@@ -533,6 +645,26 @@ bool Utf8XmlScanner::readElementText(std::string &out) {
         default: return false;
         }
     }
+}
+
+bool Utf8XmlScanner::readElementText(std::string_view *text, std::string &buffer) {
+    // Right after a start tag, plain text up to the element's own end tag
+    // is the text as it stands in the document.
+    if (!failed_ && !pendingEnd_ && token_ == Token::StartElement && !open_.empty()) {
+        const char *d = data_.data();
+        const size_t n = data_.size();
+        const size_t end = plainTextEnd(d, pos_, n);
+        if (atEndTagOfOpenElement(end)) {
+            *text = data_.substr(pos_, end - pos_);
+            pos_ = end + open_.back().name.size() + 3;
+            closeOpenElement();
+            return true;
+        }
+    }
+    buffer.clear();
+    if (!readElementText(buffer)) return false;
+    *text = buffer;
+    return true;
 }
 
 void Utf8XmlScanner::skipElement() {

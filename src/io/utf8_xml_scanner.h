@@ -11,6 +11,7 @@
 // The scanner reads from a view: the bytes must outlive it.
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,12 +35,16 @@ public:
     std::string_view name() const { return localName_; }
 
     // Of a start element: the value of an attribute by its name as written
-    // ("r", "t"), entity references decoded into `buffer` when it holds any.
-    std::optional<std::string_view> attribute(std::string_view qualifiedName, std::string &buffer) const;
+    // ("r", "t") into `value`, entity references decoded into `buffer` when
+    // it holds any; false when the element has no such attribute.
+    bool attribute(std::string_view qualifiedName, std::string &buffer, std::string_view *value) const;
 
     // Standing on a start element: appends its text (decoded) to `out` and
     // moves to its end element. A child element is an error.
     bool readElementText(std::string &out);
+    // The same as a view: into the document where the text needs no
+    // decoding, else into `buffer`. Valid while both live unchanged.
+    bool readElementText(std::string_view *text, std::string &buffer);
 
     // Standing on a start element: moves to its end element.
     void skipElement();
@@ -71,6 +76,11 @@ private:
     static void appendDecoded(std::string_view raw, std::string &out);
     static void appendLineNormalized(std::string_view raw, std::string &out);
     void setName(std::string_view qualified);
+    static std::string_view localPart(std::string_view qualified);
+    // Whether the end tag of the innermost open element starts at `p`.
+    bool atEndTagOfOpenElement(size_t p) const;
+    // Ends the innermost open element: an EndElement token.
+    void closeOpenElement();
 
     std::string_view data_;
     size_t pos_ = 0;
@@ -86,11 +96,32 @@ private:
     bool textHasReferences_ = false;
     struct OpenElement {
         std::string_view name;  // as written, with its prefix
+        std::string_view localName;
         size_t prefixesBefore;  // prefixes_.size() before its own declarations
+    };
+    static constexpr size_t kMaxDepth = 256;
+    // The open elements, innermost last; readStartTag refuses to open more
+    // than kMaxDepth. An array of its own: one element opens per tag.
+    class OpenElements {
+    public:
+        bool empty() const { return count_ == 0; }
+        size_t size() const { return count_; }
+        const OpenElement &back() const { return items_[count_ - 1]; }
+        void pop_back() { --count_; }
+        void push_back(std::string_view name, std::string_view localName, size_t prefixesBefore) {
+            items_[count_].name = name;
+            items_[count_].localName = localName;
+            items_[count_].prefixesBefore = prefixesBefore;
+            ++count_;
+        }
+
+    private:
+        std::array<OpenElement, kMaxDepth> items_;
+        size_t count_ = 0;
     };
     bool prefixDeclared(std::string_view prefix) const;
 
-    std::vector<OpenElement> open_;
+    OpenElements open_;
     std::vector<std::string_view> prefixes_;  // namespace prefixes declared by the open elements
     std::vector<Attribute> attributes_;
     QString error_;

@@ -18,20 +18,23 @@ namespace {
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // "B12" as writers write it (capital letters, then digits without a leading
-// zero), inside the sheet; anything else is left to parseCellReference.
-std::optional<CellReference> plainReference(std::string_view r) {
+// zero), inside the sheet; false for anything else, which is left to
+// parseCellReference.
+bool plainReference(std::string_view r, int *cellRow, int *cellColumn) {
     const size_t n = r.size();
     size_t i = 0;
     int column = 0;
     while (i < n && i < 3 && r[i] >= 'A' && r[i] <= 'Z') column = column * 26 + (r[i++] - 'A' + 1);
-    if (i == 0 || i == n || r[i] == '0' || n - i > 7 || column > kXlsxMaxColumns) return std::nullopt;
+    if (i == 0 || i == n || r[i] == '0' || n - i > 7 || column > kXlsxMaxColumns) return false;
     int row = 0;
     for (; i < n; ++i) {
-        if (r[i] < '0' || r[i] > '9') return std::nullopt;
+        if (r[i] < '0' || r[i] > '9') return false;
         row = row * 10 + (r[i] - '0');
     }
-    if (row > kXlsxMaxRows) return std::nullopt;
-    return CellReference{row - 1, column - 1};
+    if (row > kXlsxMaxRows) return false;
+    *cellRow = row - 1;
+    *cellColumn = column - 1;
+    return true;
 }
 
 // What both readers share: the places of cells and rows, and the value of a
@@ -41,8 +44,9 @@ public:
     SheetBuilder(const QString &part, WorksheetContext &context, std::vector<XlsxCell> *cells, QString *error)
         : part_(part), context_(context), cells_(cells), error_(error) {}
 
-    // A <row>; `r` is its number when written.
-    bool startRow(std::optional<std::string_view> r) {
+    // A <row>; `r` is its number, or null when not written. (Pointers
+    // rather than optionals: these run once per cell.)
+    bool startRow(const std::string_view *r) {
         int row = previousRow_ + 1;  // a row without its number follows the one before
         if (r) {
             const std::optional<int> n = parseIndex(*r);
@@ -57,41 +61,42 @@ public:
         return true;
     }
 
-    // A <c>; `r` is its reference when written.
-    bool startCell(std::optional<std::string_view> r) {
+    // A <c>; `r` is its reference, or null when not written.
+    bool startCell(const std::string_view *r) {
         if (--context_.cellBudget < 0)
             return fail(QStringLiteral("the workbook has too many cells (at most %1)").arg(context_.maxCells));
-        cell_ = XlsxCell{};
         if (r && !r->empty()) {
-            std::optional<CellReference> place = plainReference(*r);
-            if (!place) place = parseCellReference(*r);
-            if (!place)
-                return fail(QStringLiteral("%1: cell reference \"%2\" is outside the sheet").arg(part_, fromUtf8(*r)));
-            cell_.row = place->row;
-            cell_.column = place->column;
+            if (!plainReference(*r, &cellRow_, &cellColumn_)) {
+                const std::optional<CellReference> place = parseCellReference(*r);
+                if (!place)
+                    return fail(
+                        QStringLiteral("%1: cell reference \"%2\" is outside the sheet").arg(part_, fromUtf8(*r)));
+                cellRow_ = place->row;
+                cellColumn_ = place->column;
+            }
         } else {
             // A cell without its reference follows the one before in its row.
-            cell_.row = row_;
-            cell_.column = previousColumn_ + 1;
-            if (cell_.column >= kXlsxMaxColumns)
+            cellRow_ = row_;
+            cellColumn_ = previousColumn_ + 1;
+            if (cellColumn_ >= kXlsxMaxColumns)
                 return fail(QStringLiteral("%1: more columns than a sheet can hold").arg(part_));
         }
-        previousColumn_ = cell_.column;
+        previousColumn_ = cellColumn_;
         return true;
     }
 
     // The end of the <c> begun last: its type, its <v> and its <is>.
-    bool finishCell(std::string_view type, const std::optional<std::string_view> &v,
-                    const std::optional<QString> &inlineText) {
-        XlsxCellValue &value = cell_.value;
+    // `v` is null without a <v>.
+    bool finishCell(std::string_view type, const std::string_view *v, const std::optional<QString> &inlineText) {
         if (type.empty() && v && !v->empty()) {
             // The common case first: a number.
-            if (const std::optional<double> number = parseSpreadsheetNumber(*v)) {
-                value = XlsxCellValue::fromNumber(*number);
-                cells_->push_back(std::move(cell_));
+            double number;
+            if (parseSpreadsheetNumber(*v, &number)) {
+                addCell(XlsxCellValue::fromNumber(number));
                 return true;
             }
         }
+        XlsxCellValue value;
         if (type == "inlineStr") {
             if (inlineText) value = XlsxCellValue::fromText(*inlineText);
             else if (v) value = XlsxCellValue::fromText(decodeEscapes(fromUtf8(*v)));
@@ -123,11 +128,18 @@ public:
             const std::optional<double> number = parseSpreadsheetNumber(digits);
             value = number ? XlsxCellValue::fromNumber(*number) : XlsxCellValue::fromError(fromUtf8(*v));
         }
-        cells_->push_back(std::move(cell_));
+        addCell(std::move(value));
         return true;
     }
 
 private:
+    void addCell(XlsxCellValue value) {
+        XlsxCell &cell = cells_->emplace_back();
+        cell.row = cellRow_;
+        cell.column = cellColumn_;
+        cell.value = std::move(value);
+    }
+
     bool fail(const QString &message) {
         *error_ = message;
         return false;
@@ -140,7 +152,8 @@ private:
     int previousRow_ = -1;
     int row_ = 0;
     int previousColumn_ = -1;
-    XlsxCell cell_;
+    int cellRow_ = 0;  // of the <c> begun last
+    int cellColumn_ = 0;
 };
 
 // ---- On Utf8XmlScanner ---------------------------------------------------
@@ -192,7 +205,9 @@ private:
                 xml_.skipElement();
                 continue;
             }
-            if (!builder_.startRow(xml_.attribute("r", attributeBuffer_)) || !readRow()) return false;
+            std::string_view r;
+            if (!builder_.startRow(xml_.attribute("r", attributeBuffer_, &r) ? &r : nullptr) || !readRow())
+                return false;
         }
     }
 
@@ -205,15 +220,18 @@ private:
                 xml_.skipElement();
                 continue;
             }
-            if (!builder_.startCell(xml_.attribute("r", attributeBuffer_))) return false;
-            const std::optional<std::string_view> t2 = xml_.attribute("t", attributeBuffer_);
-            type_.assign(t2 ? *t2 : std::string_view());
-            if (!readCell()) return false;
+            std::string_view r;
+            if (!builder_.startCell(xml_.attribute("r", attributeBuffer_, &r) ? &r : nullptr)) return false;
+            // Into the document, or into a buffer of its own: the view
+            // outlives the reading of the cell's children.
+            std::string_view type;
+            xml_.attribute("t", typeBuffer_, &type);
+            if (!readCell(type)) return false;
         }
     }
 
-    bool readCell() {
-        value_.clear();
+    bool readCell(std::string_view type) {
+        std::string_view value;
         bool hasValue = false;
         std::optional<QString> inlineText;
         for (;;) {
@@ -222,8 +240,7 @@ private:
             if (t == Token::Invalid) return true;
             if (t != Token::StartElement) continue;
             if (xml_.name() == "v") {
-                value_.clear();
-                if (!xml_.readElementText(value_)) return true;
+                if (!xml_.readElementText(&value, value_)) return true;
                 hasValue = true;
             } else if (xml_.name() == "is") {
                 inlineText = scannerRichText(xml_);
@@ -232,14 +249,13 @@ private:
                 xml_.skipElement();  // <f>, <extLst>
             }
         }
-        return builder_.finishCell(type_, hasValue ? std::optional<std::string_view>(value_) : std::nullopt,
-                                   inlineText);
+        return builder_.finishCell(type, hasValue ? &value : nullptr, inlineText);
     }
 
     Utf8XmlScanner &xml_;
     SheetBuilder &builder_;
     std::string attributeBuffer_;
-    std::string type_;
+    std::string typeBuffer_;
     std::string value_;
 };
 
@@ -275,7 +291,8 @@ private:
                 continue;
             }
             std::string r;
-            if (!builder_.startRow(attribute(xml_.attributes(), "r", r)) || !readRow()) return false;
+            const std::optional<std::string_view> number = attribute(xml_.attributes(), "r", r);
+            if (!builder_.startRow(number ? &*number : nullptr) || !readRow()) return false;
         }
         return true;
     }
@@ -291,7 +308,8 @@ private:
             }
             const QXmlStreamAttributes attributes = xml_.attributes();
             std::string r, type;
-            if (!builder_.startCell(attribute(attributes, "r", r))) return false;
+            const std::optional<std::string_view> reference = attribute(attributes, "r", r);
+            if (!builder_.startCell(reference ? &*reference : nullptr)) return false;
             attribute(attributes, "t", type);
             if (!readCell(type)) return false;
         }
@@ -315,8 +333,8 @@ private:
             }
         }
         if (xml_.hasError()) return true;  // reported by the caller
-        return builder_.finishCell(type, value ? std::optional<std::string_view>(*value) : std::nullopt,
-                                   inlineText);
+        const std::string_view text = value ? std::string_view(*value) : std::string_view();
+        return builder_.finishCell(type, value ? &text : nullptr, inlineText);
     }
 
     QXmlStreamReader &xml_;

@@ -4,12 +4,6 @@
 
 namespace orrin {
 
-XlsxCellValue XlsxCellValue::fromNumber(double v) {
-    XlsxCellValue c;
-    c.value_ = v;
-    return c;
-}
-
 XlsxCellValue XlsxCellValue::fromText(QString text) {
     XlsxCellValue c;
     c.value_ = std::move(text);
@@ -26,11 +20,6 @@ XlsxCellValue XlsxCellValue::fromError(QString code) {
     XlsxCellValue c;
     c.value_ = ErrorCode{std::move(code)};
     return c;
-}
-
-double XlsxCellValue::asNumber() const {
-    const double *v = std::get_if<double>(&value_);
-    return v ? *v : 0.0;
 }
 
 bool XlsxCellValue::asBool() const {

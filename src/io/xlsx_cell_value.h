@@ -12,7 +12,11 @@ public:
     enum class Kind { Empty, Number, Text, Bool, Error };
 
     XlsxCellValue() = default;
-    static XlsxCellValue fromNumber(double v);
+    static XlsxCellValue fromNumber(double v) {
+        XlsxCellValue c;
+        c.value_ = v;
+        return c;
+    }
     static XlsxCellValue fromText(QString text);
     static XlsxCellValue fromBool(bool v);
     static XlsxCellValue fromError(QString code);
@@ -21,7 +25,10 @@ public:
     bool isEmpty() const { return kind() == Kind::Empty; }
 
     // The stored value of that kind; 0, false or an empty text for another kind.
-    double asNumber() const;
+    double asNumber() const {
+        const double *v = std::get_if<double>(&value_);
+        return v ? *v : 0.0;
+    }
     bool asBool() const;
     // The text of a Text cell, or the code of an Error cell.
     QString asText() const;

@@ -280,7 +280,12 @@ XlsxSheet::XlsxSheet(QString name, std::vector<XlsxCell> cells) : name_(std::mov
 
 const XlsxCellValue &XlsxSheet::cell(int row, int column) const {
     const std::span<const XlsxCell> cells = rowCells(row);
-    // A row holds a few cells by column: the first not left of `column`.
+    if (cells.empty()) return kEmptyValue;
+    // Tables fill their rows without gaps: the cell is then at its offset
+    // from the row's first cell.
+    const std::size_t offset = std::size_t(std::int64_t(column) - cells.front().column);
+    if (offset < cells.size() && cells[offset].column == column) return cells[offset].value;
+    // Else by search, the first not left of `column`.
     const auto it = std::lower_bound(cells.begin(), cells.end(), column,
                                      [](const XlsxCell &c, int col) { return c.column < col; });
     if (it == cells.end() || it->column != column) return kEmptyValue;
@@ -321,6 +326,28 @@ XlsxOpenResult XlsxWorkbook::open(const QString &path, const XlsxLimits &limits)
         XlsxOpenResult result;
         result.error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
         return result;
+    }
+    // The zip layer reads the archive in many small pieces and seeks between
+    // them: a workbook of ordinary size is read in one go and unzipped from
+    // memory. A larger file is read where it lies.
+    constexpr qint64 kReadWholeUpTo = 32LL * 1024 * 1024;
+    const qint64 size = file.size();
+    if (size <= kReadWholeUpTo) {
+        // One byte more than the size, to notice a file that grew meanwhile.
+        QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
+        qint64 filled = 0, got = 0;
+        while (filled < bytes.size() && (got = file.read(bytes.data() + filled, bytes.size() - filled)) > 0)
+            filled += got;
+        if (got >= 0 && filled <= size) {
+            bytes.resize(qsizetype(filled));
+            file.close();
+            return fromBytes(bytes, limits);
+        }
+        if (!file.seek(0)) {
+            XlsxOpenResult result;
+            result.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+            return result;
+        }
     }
     return fromDevice(&file, limits);
 }

@@ -83,31 +83,31 @@ std::optional<QByteArray> ZipPartReader::read(const QString &partName, QString *
         *error = partName + QStringLiteral(" cannot be read (damaged or encrypted)");
         return std::nullopt;
     }
+    // The declared size is only a hint: room for it and one byte more, so
+    // that a part of the declared size is read without growing the buffer
+    // and a longer one is noticed. Past it the buffer grows by chunks.
     QByteArray bytes;
-    // The declared size is only a hint for the first allocation.
-    bytes.reserve(qsizetype(std::min<quint64>(info.uncompressedSize, 16u * 1024 * 1024)));
+    bytes.resize(qsizetype(std::min<quint64>(info.uncompressedSize, 16u * 1024 * 1024)) + 1);
     constexpr qint64 chunk = 256 * 1024;
+    qint64 filled = 0;
     for (;;) {
-        const qsizetype before = bytes.size();
-        if (before + chunk > room + 1) {
+        if (filled == bytes.size()) {
             // One byte past the room is enough to know it is too large.
-            bytes.resize(qsizetype(room + 1));
-        } else {
-            bytes.resize(before + chunk);
+            bytes.resize(qsizetype(std::min(filled + chunk, room + 1)));
         }
-        const qint64 want = bytes.size() - before;
-        const qint64 got = file.read(bytes.data() + before, want);
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             *error = partName + QStringLiteral(" is damaged (it does not inflate)");
             return std::nullopt;
         }
-        bytes.resize(before + got);
-        if (bytes.size() > room) {
+        filled += got;
+        if (filled > room) {
             *error = partName + QStringLiteral(" is too large (more than %1 uncompressed)").arg(sizeText(room));
             return std::nullopt;
         }
         if (got == 0) break;
     }
+    bytes.resize(qsizetype(filled));
     file.close();
     if (file.getZipError() != UNZ_OK) {
         *error = partName + QStringLiteral(" is damaged (checksum or size does not match)");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -107,6 +111,162 @@ TEST(ParseSpreadsheetNumber, PlainDecimalsReadAsFromChars) {
         ASSERT_TRUE(got.has_value()) << text;
         ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << text;
         ASSERT_EQ(parseSpreadsheetNumber(QString::fromStdString(text)), got) << text;
+    }
+}
+
+}  // namespace
+}  // namespace orrin
+
+namespace orrin {
+namespace {
+
+// What from_chars makes of a text, with the one liberty the reader adds (a
+// leading "+"): the reference every other way of reading must match bit for
+// bit.
+std::optional<double> fullParse(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
+    }
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool sameBits(std::optional<double> a, std::optional<double> b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || std::memcmp(&*a, &*b, sizeof(double)) == 0;
+}
+
+std::string describe(std::optional<double> v) {
+    if (!v) return "none";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g (%a)", *v, *v);
+    return buf;
+}
+
+struct NumberCase {
+    const char *text;
+    std::optional<double> expected;  // as the compiler reads the same literal
+};
+
+// Texts at the edges of the short cut: 17 significant digits, mantissas
+// just past 2^53, exponents at the end of the exact powers of ten, signs,
+// zeros, denormals and values beyond the range of a double.
+const NumberCase kTrickyNumbers[] = {
+    {"0.9390000000000001", 0.9390000000000001},
+    {"0.30000000000000004", 0.30000000000000004},
+    {"2.220446049250313e-16", 2.220446049250313e-16},
+    {"9007199254740992", 9007199254740992.0},       // 2^53
+    {"9007199254740993", 9007199254740993.0},       // 2^53 + 1: halfway, to even
+    {"9007199254740995", 9007199254740995.0},       // halfway, up to even
+    {"18014398509481985", 18014398509481985.0},
+    {"1234567890123456789", 1234567890123456789.0},  // 19 digits
+    {"12345678901234567890", 12345678901234567890.0},
+    {"123.45678901234567", 123.45678901234567},
+    {"-98765.432109876543", -98765.432109876543},
+    {"0.1", 0.1},
+    {"1e22", 1e22},
+    {"1e23", 1e23},
+    {"3e23", 3e23},
+    {"123456789012345e23", 123456789012345e23},
+    {"4503599627370497e-23", 4503599627370497e-23},
+    {"9007199254740991e22", 9007199254740991e22},
+    {"1e-22", 1e-22},
+    {"1e-23", 1e-23},
+    {"4.35e-20", 4.35e-20},
+    {"1.5E-3", 1.5E-3},
+    {"1.5e+3", 1.5e+3},
+    {"2.5E0012", 2.5E12},
+    {"12e-0", 12.0},
+    {"-0", -0.0},
+    {"-0.0", -0.0},
+    {"-0e5", -0.0},
+    {"0e400", 0.0},
+    {"+0", 0.0},
+    {"+3", 3.0},
+    {"+.5", 0.5},
+    {"-.5", -0.5},
+    {"5.", 5.0},
+    {"0000000000000000000000012.5", 12.5},
+    {"0.0000000000000000000001", 1e-22},
+    {"0.00000000000000000000001", 1e-23},
+    {"1000000000000000000000000", 1e24},
+    {"4.9406564584124654e-324", 4.9406564584124654e-324},  // the least denormal
+    {"2.2250738585072011e-308", 2.2250738585072011e-308},  // the largest denormal, once a hang elsewhere
+    {"2.2250738585072014e-308", 2.2250738585072014e-308},  // the least normal
+    {"1e-310", 1e-310},
+    {"1.7976931348623157e308", 1.7976931348623157e308},
+    {"1.7976931348623159e308", std::nullopt},  // rounds past the largest double
+    {"1e309", std::nullopt},
+    {"1e-400", std::nullopt},  // underflows to zero
+    {"1e99999", std::nullopt},
+    {"-", std::nullopt},
+    {".", std::nullopt},
+    {"+", std::nullopt},
+    {"+-1", std::nullopt},
+    {"-+1", std::nullopt},
+    {"--1", std::nullopt},
+    {"1e", std::nullopt},
+    {"1e+", std::nullopt},
+    {"1e5.5", std::nullopt},
+    {"1.2.3", std::nullopt},
+    {"1,5", std::nullopt},
+    {" 1", std::nullopt},
+    {"1 ", std::nullopt},
+    {"inf", std::nullopt},
+    {"nan", std::nullopt},
+    {"0x1p3", std::nullopt},
+};
+
+TEST(ParseSpreadsheetNumber, TrickyTextsGiveTheExactDouble) {
+    for (const NumberCase &c : kTrickyNumbers) {
+        const std::string_view text(c.text);
+        const std::optional<double> got = parseSpreadsheetNumber(text);
+        EXPECT_TRUE(sameBits(got, c.expected)) << c.text << ": " << describe(got) << ", not " << describe(c.expected);
+        EXPECT_TRUE(sameBits(got, fullParse(text))) << c.text << ": " << describe(got);
+        EXPECT_TRUE(sameBits(parseSpreadsheetNumber(QString::fromLatin1(c.text)), c.expected)) << c.text;
+        // As a text cell with a decimal comma and white space around.
+        if (std::count(text.begin(), text.end(), '.') == 1 && text.find_first_of(", ") == std::string_view::npos) {
+            std::string comma(text);
+            std::replace(comma.begin(), comma.end(), '.', ',');
+            const QString cellText = QStringLiteral(" ") + QString::fromStdString(comma) + QStringLiteral("\t");
+            EXPECT_TRUE(sameBits(cellToDouble(XlsxCellValue::fromText(cellText)), c.expected)) << comma;
+        }
+    }
+}
+
+// Numbers as writers print them (shortest round trip, 15 and 17 digits,
+// with exponents) read back as from_chars reads them, bit for bit.
+TEST(ParseSpreadsheetNumber, PrintedDoublesReadAsFromChars) {
+    std::mt19937_64 random(7);
+    const char *formats[] = {"%.15g", "%.16g", "%.17g", "%.17e", "%.3e", "%.12f"};
+    for (int i = 0; i < 300000; ++i) {
+        double v;
+        switch (i % 3) {
+        case 0: v = std::ldexp(double(random() >> 11), -int(random() % 80)); break;  // table-like magnitudes
+        case 1: v = double(random() % 100000000) / 1000.0 * (random() % 2 ? 1 : -1); break;
+        default: {
+            const std::uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v)) continue;
+        }
+        }
+        char buf[400];
+        if (i % 7 == 0) {
+            const auto r = std::to_chars(buf, buf + sizeof buf, v);
+            *r.ptr = '\0';
+        } else {
+            std::snprintf(buf, sizeof buf, formats[i % 6], v);
+        }
+        const std::string_view text(buf);
+        const std::optional<double> got = parseSpreadsheetNumber(text);
+        ASSERT_TRUE(sameBits(got, fullParse(text))) << buf << ": " << describe(got);
+        if (text.front() != '-' && i % 5 == 0) {
+            const std::string plus = "+" + std::string(text);
+            ASSERT_TRUE(sameBits(parseSpreadsheetNumber(std::string_view(plus)), got)) << plus;
+        }
     }
 }
 

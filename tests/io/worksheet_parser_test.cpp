@@ -199,6 +199,33 @@ TEST(WorksheetReaders, AgreeOnDamagedDocuments) {
     EXPECT_EQ(disagreements, 0);
 }
 
+// Text and attribute values are searched in blocks of bytes: a reference,
+// a line end, a stray "]]>" or "<" is found at every offset within a block
+// and across the end of one.
+TEST(WorksheetReaders, AgreeWhereMarkupFallsAtAnyOffset) {
+    const QByteArray pieces[] = {"&amp;", "&#x41;", "&bogus;", "&", "]]>", "]", "\r\n", "\r", "<", "\""};
+    int cases = 0;
+    for (const QByteArray &piece : pieces) {
+        for (int at = 0; at <= 40; ++at) {
+            const QByteArray value = QByteArray(at, 'x') + piece + QByteArray(40 - at, 'y');
+            const QByteArray documents[] = {
+                sheet("<row r=\"1\"><c r=\"A1\" t=\"str\"><v>" + value + "</v></c></row>"),
+                sheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + value + "</t></is></c></row>"),
+                sheet("<row r=\"1\"><c r=\"A1\" note=\"" + value + "\"><v>1</v></c></row>"),
+                sheet("<row r=\"1\"><c r=\"A1\" note='" + value + "'><v>1</v></c></row>"),
+            };
+            for (const QByteArray &xml : documents) {
+                const Outcome fast = readFast(xml);
+                const Outcome qt = readQt(xml);
+                ++cases;
+                EXPECT_TRUE(sameOutcome(fast, qt)) << xml.toStdString() << "\n  scanner: " << describe(fast)
+                                                   << "\n  Qt:      " << describe(qt);
+            }
+        }
+    }
+    EXPECT_EQ(cases, 10 * 41 * 4);
+}
+
 TEST(WorksheetReaders, OtherEncodingsAreReadThroughQt) {
     struct Case {
         const char *name;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 namespace orrin {
@@ -242,6 +243,50 @@ TEST(XlsxHandmade, OpenReportsAMissingFile) {
     const XlsxOpenResult r = XlsxWorkbook::open(dir.filePath("gone.xlsx"));
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.error.startsWith("cannot open")) << r.error.toStdString();
+}
+
+// A file opened by its path reads as its bytes do, small ones (read in one
+// go) and large ones (read where they lie) alike, and a damaged file gives
+// the same refusal either way.
+TEST(XlsxHandmade, OpenByPathReadsSmallAndLargeFilesAsTheirBytes) {
+    const QByteArray sheetData = "<row r=\"1\"><c r=\"A1\"><v>1.25</v></c><c r=\"B1\" t=\"s\"><v>0</v></c></row>"
+                                 "<row r=\"3\"><c r=\"C3\"><v>-0.9390000000000001</v></c></row>";
+    const ZipEntries small = workbookEntries(sheetData, "<si><t>Draft</t></si>");
+    ZipEntries large = small;
+    // 40 MiB that do not deflate, in an entry the reader never opens.
+    QByteArray noise(40 * 1024 * 1024, Qt::Uninitialized);
+    std::mt19937_64 random(11);
+    for (qsizetype i = 0; i + 8 <= noise.size(); i += 8) {
+        const quint64 word = random();
+        std::memcpy(noise.data() + i, &word, 8);
+    }
+    large.emplace_back("xl/media/noise.bin", noise);
+
+    QTemporaryDir dir;
+    for (const ZipEntries *entries : {&small, static_cast<const ZipEntries *>(&large)}) {
+        const QByteArray zip = makeZip(*entries);
+        const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(zip), zip.size());
+        f.close();
+        const XlsxOpenResult byPath = XlsxWorkbook::open(path);
+        ASSERT_TRUE(byPath) << byPath.error.toStdString();
+        const XlsxSheet &sheet = byPath.workbook->sheets().at(0);
+        ASSERT_EQ(sheet.cells().size(), 3u);
+        EXPECT_EQ(sheet.cell(0, 0), XlsxCellValue::fromNumber(1.25));
+        EXPECT_EQ(sheet.cell(0, 1), XlsxCellValue::fromText(QStringLiteral("Draft")));
+        EXPECT_EQ(sheet.cell(2, 2), XlsxCellValue::fromNumber(-0.9390000000000001));
+
+        // Cut short: the same refusal as from the bytes.
+        const QByteArray cut = zip.left(zip.size() - 30);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cut);
+        f.close();
+        const XlsxOpenResult damaged = XlsxWorkbook::open(path);
+        EXPECT_FALSE(damaged);
+        EXPECT_EQ(damaged.error, XlsxWorkbook::fromBytes(cut).error);
+    }
 }
 
 TEST(XlsxHandmade, CapsTheNumberOfCellsEmptyOnesIncluded) {

@@ -11,6 +11,7 @@
 #include "data/box/crc32.h"
 #include "data/box/frame.h"
 #include "data/storage.h"
+#include "bench_ships.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,20 +32,8 @@ namespace {
 constexpr int kShips = 100000;
 
 Ship shipNumber(int i) {
-    Ship s;
-    s.id = 7032025101530000 + i;
-    s.title = QStringLiteral("MV Keelbook %1").arg(i);
-    s.lightShip = 5120.5 + i;
-    s.lbp = 180.25;
-    s.fromAFTorMiddle = i % 2 ? QStringLiteral("From AFT") : QStringLiteral("From Middle");
-    s.dFMarkValue = 1.25;
-    s.dFMarkSelect = QStringLiteral("Behind FP");
-    s.dMMarkValue = 0.0;
-    s.dMMarkSelect = QStringLiteral("NONE");
-    s.dAMarkValue = 3.5;
-    s.dAMarkSelect = QStringLiteral("Front of AP");
+    Ship s = bench::benchShip(7032025101530000 + i, QStringLiteral("MV Keelbook %1").arg(i), i);
     s.urlFile = QStringLiteral("C:/Users/officer/Documents/Hydrostatic_%1.xlsx").arg(i);
-    s.created = QStringLiteral("07-03-2025");
     return s;
 }
 

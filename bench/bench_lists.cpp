@@ -15,6 +15,7 @@
 #include "data/box/box_database.h"
 #include "data/box/frame.h"
 #include "data/storage.h"
+#include "bench_ships.h"
 #include "modules/draft_survey/draft_survey_ship_list_screen.h"
 
 #include <benchmark/benchmark.h>
@@ -36,20 +37,7 @@ namespace orrin {
 namespace {
 
 Ship shipNumber(int i) {
-    Ship s;
-    s.id = 1000000 + i;
-    s.title = QStringLiteral("MV Keelbook %1").arg(i, 5, 10, QLatin1Char('0'));
-    s.lightShip = 5120.5 + i;
-    s.lbp = 180.25;
-    s.fromAFTorMiddle = i % 2 ? QStringLiteral("From AFT") : QStringLiteral("From Middle");
-    s.dFMarkValue = 1.25;
-    s.dFMarkSelect = QStringLiteral("Behind FP");
-    s.dMMarkValue = 0.0;
-    s.dMMarkSelect = QStringLiteral("NONE");
-    s.dAMarkValue = 3.5;
-    s.dAMarkSelect = QStringLiteral("Front of AP");
-    s.created = QStringLiteral("07-03-2025");
-    return s;
+    return bench::benchShip(1000000 + i, QStringLiteral("MV Keelbook %1").arg(i, 5, 10, QLatin1Char('0')), i);
 }
 
 QString keyNumber(int i) { return QStringLiteral("k%1").arg(i, 6, 10, QLatin1Char('0')); }

@@ -61,7 +61,8 @@ TEST_F(RecordListAccessibleTest, TheLastOfTenThousandRowsIsReachedAloneAndOpensA
     const int before = liveRecordRowInterfaces();
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view.get());
     ASSERT_NE(list, nullptr);
-    EXPECT_GE(list->childCount(), 10000);
+    EXPECT_EQ(list->childCount(), 10000);
+    EXPECT_EQ(list->child(10000), nullptr);
     QAccessibleInterface *last = list->child(9999);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(liveRecordRowInterfaces(), before + 1) << "one row asked for, one interface made";

@@ -164,12 +164,13 @@ public:
 
     int rowCount() const { return view()->model() ? view()->model()->rowCount() : 0; }
 
-    int childCount() const override { return rowCount() + QAccessibleWidget::childCount(); }
+    // The rows only, as with Qt's own item views: the slide action buttons
+    // are reached through the row's actions, or by the focus while shown.
+    int childCount() const override { return rowCount(); }
 
     QAccessibleInterface *child(int index) const override {
         const int rows = rowCount();
-        if (index < 0) return nullptr;
-        if (index >= rows) return QAccessibleWidget::child(index - rows);
+        if (index < 0 || index >= rows) return nullptr;
         if (const auto it = rows_.constFind(index); it != rows_.constEnd()) {
             if (QAccessibleInterface *cached = QAccessible::accessibleInterface(*it)) return cached;
         }
@@ -183,8 +184,7 @@ public:
         if (auto *row = dynamic_cast<const RecordRowAccessible *>(child)) {
             return row->isValid() && row->parent() == this ? row->row() : -1;
         }
-        const int base = QAccessibleWidget::indexOfChild(child);
-        return base < 0 ? -1 : base + rowCount();
+        return -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override {
@@ -199,7 +199,7 @@ public:
             const QModelIndex at = v->indexAt(local);
             if (at.isValid() && v->cardRect(at.row()).contains(local)) return child(at.row());
         }
-        return QAccessibleWidget::childAt(x, y);
+        return nullptr;
     }
 
     QAccessibleInterface *focusChild() const override {

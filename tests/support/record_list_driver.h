@@ -70,6 +70,30 @@ inline QStringList spokenRowsByArrows(RecordListView *view) {
     return out;
 }
 
+// The interface a screen reader gets for `row` of the list.
+inline QAccessibleInterface *accessibleRow(RecordListView *view, int row) {
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    return list ? list->child(row) : nullptr;
+}
+
+// The names of the actions a screen reader offers on `row`.
+inline QStringList rowActionNames(RecordListView *view, int row) {
+    QAccessibleInterface *item = accessibleRow(view, row);
+    return item && item->actionInterface() ? item->actionInterface()->actionNames() : QStringList();
+}
+
+// Runs the action `name` ("Press" by default) of `row` as a screen reader or
+// voice control does, then lets it take effect. False when the row offers no
+// such action.
+inline bool doRowAction(RecordListView *view, int row, const QString &name = QAccessibleActionInterface::pressAction()) {
+    QAccessibleInterface *item = accessibleRow(view, row);
+    if (!item || !item->actionInterface() || !item->actionInterface()->actionNames().contains(name)) return false;
+    item->actionInterface()->doAction(name);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return true;
+}
+
 // Presses a card's drag handle, moves it to `y` (viewport) and releases.
 inline void dragHandle(RecordListView *view, int row, int y, int *dropSeen = nullptr) {
     const QPoint start = view->handleRect(row).center();

@@ -1,9 +1,11 @@
 #include "app/controls/record_list_view.h"
 
+#include "app/controls/record_list_accessible.h"
 #include "app/controls/record_list_model.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -36,6 +38,7 @@ protected:
 
 RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &style, QWidget *parent)
     : QListView(parent), model_(model), style_(style) {
+    installRecordListAccessibility();
     setObjectName(QStringLiteral("recordList"));
     delegate_ = new RecordCardDelegate(this);
     setItemDelegate(delegate_);
@@ -75,6 +78,24 @@ RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &st
     QWidget::setTabOrder(editButton_, deleteButton_);
     connect(model_, &QAbstractItemModel::modelReset, this, &RecordListView::placeActionButtons);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &RecordListView::placeActionButtons);
+    // An interface made while the view was still a plain QListView (an
+    // accessibility event from its construction) gives way to the list's own.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
+        if (iface && !isRecordListInterface(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
+void RecordListView::activateRow(int row, Action action) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    if (action != Action::None) {
+        if (style_.slideActions) runAction(row, action);
+        return;
+    }
+    // As a tap: an open card closes, the card becomes the current one, the record opens.
+    if (isOpen(row)) closeActions();
+    if (currentIndex().row() != row) setCurrentIndex(model_->index(row));
+    emit opened(row);
 }
 
 RecordListView::Action RecordListView::focusedAction() const {

@@ -70,6 +70,10 @@ public:
     // Where a handle drag would drop now (-1 while none runs).
     int dropPosition() const { return dropAt_; }
 
+    // Does what choosing `row` does: None opens it as a tap does, Edit and
+    // Delete run its slide action as its buttons do (for assistive technology).
+    void activateRow(int row, Action action = Action::None);
+
     // The context menu of `row` at `globalPos`; it deletes itself when it closes.
     QMenu *showActionsMenu(int row, const QPoint &globalPos);
 

@@ -320,6 +320,78 @@ TEST_F(TankListsTest, TwoQuickTapsOpenOneTankScreen) {
     EXPECT_EQ(screen->tank().title, "FPT");
 }
 
+// A screen reader or voice control choosing a row does what a tap does: the
+// ship opens its tank list, the tank opens its screen after the same delay,
+// and the ship's "Edit" and "Delete" are actions of its row.
+TEST_F(TankListsTest, AScreenReadersPressOpensARowAsATapDoes) {
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastShip("k2", kBorealis, "Borealis");
+    storeBallastTank("t1", 11, kBorealis, "FPT", 100.0);
+    BallastShipListScreen *ships = openShips();
+    RecordListView *view = ships->listView();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), ships->title());
+    const int row = test::rowOfTitle(view, "Borealis");
+    QAccessibleInterface *item = test::accessibleRow(view, row);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name), "Borealis");
+    EXPECT_EQ(item->text(QAccessible::Description),
+              view->model()->index(row, 0).data(Qt::AccessibleDescriptionRole).toString());
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_EQ(list->indexOfChild(item), row);
+    EXPECT_EQ(item->rect(), QRect(view->viewport()->mapToGlobal(view->cardRect(row).topLeft()), view->cardRect(row).size()));
+    EXPECT_EQ(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+    EXPECT_EQ(test::rowActionNames(view, row),
+              QStringList({QAccessibleActionInterface::pressAction(), "Edit", "Delete"}))
+        << "press first: it is the default action";
+
+    // Keyboard focus on the row shows in its states.
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(view->model()->index(row, 0));
+    EXPECT_TRUE(item->state().focused);
+    EXPECT_TRUE(item->state().focusable);
+    EXPECT_EQ(list->focusChild(), item);
+
+    // "Edit" opens the edit sheet, "Delete" asks first.
+    ASSERT_TRUE(test::doRowAction(view, row, "Edit"));
+    settle();
+    auto *sheet = topSheet<BallastShipEditForm>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->nameField()->text(), "Borealis");
+    DialogHost::closeTop();
+    settle();
+    ASSERT_TRUE(test::doRowAction(view, row, "Delete"));
+    settle();
+    auto *dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ships->controller()->shipBox.length(), 2) << "nothing is deleted before the answer";
+    click(dialog->noButton());
+    settle();
+
+    // Press opens the ship's tank list.
+    const int depth = nav()->count();
+    ASSERT_TRUE(test::doRowAction(view, test::rowOfTitle(view, "Borealis")));
+    settle();
+    ASSERT_EQ(nav()->count(), depth + 1);
+    auto *tanks = qobject_cast<BallastTankListScreen *>(nav()->currentPage());
+    ASSERT_NE(tanks, nullptr);
+    EXPECT_EQ(titles(tanks), QStringList{"FPT"});
+
+    // A tank opens 300 ms after the press, as after a tap.
+    ASSERT_TRUE(test::doRowAction(tanks->listView(), 0));
+    settle();
+    EXPECT_EQ(nav()->count(), depth + 1);
+    (*clock_)->advance(300);
+    settle();
+    ASSERT_EQ(nav()->count(), depth + 2);
+    auto *screen = qobject_cast<BallastTankScreen *>(nav()->currentPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->tank().title, "FPT");
+}
+
 // The report dialog of a ship's tanks: what is missing is refused.
 struct Refusal {
     const char *name;

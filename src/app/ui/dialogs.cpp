@@ -357,26 +357,20 @@ QList<QPointer<QWidget>> &focusHistory() {
     return h;
 }
 
-// Notes every widget that gets the focus, from the application's start.
-class FocusWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override {
-        if (e->type() == QEvent::FocusIn && watched->isWidgetType()) {
-            QList<QPointer<QWidget>> &list = focusHistory();
-            list.removeAll(QPointer<QWidget>());
-            list.removeAll(QPointer<QWidget>(static_cast<QWidget *>(watched)));
-            list.append(static_cast<QWidget *>(watched));
-            while (list.size() > 8) list.removeFirst();
-        }
-        return false;
-    }
-};
+// Notes every widget that gets the focus, from the application's start
+// (through the application's own signal: no filter on every event).
+void noteFocus(QWidget *, QWidget *now) {
+    if (!now) return;
+    QList<QPointer<QWidget>> &list = focusHistory();
+    list.removeAll(QPointer<QWidget>());
+    list.removeAll(QPointer<QWidget>(now));
+    list.append(now);
+    while (list.size() > 8) list.removeFirst();
+}
 
 void watchFocus() {
-    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(new FocusWatch(app));  // goes with the application
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QApplication::focusChanged, app, &noteFocus);
 }
 Q_COREAPP_STARTUP_FUNCTION(watchFocus)
 

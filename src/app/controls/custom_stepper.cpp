@@ -1,5 +1,7 @@
 #include "app/controls/custom_stepper.h"
 
+#include "app/controls/focus_follower.h"
+
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -13,6 +15,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QAccessible>
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -256,6 +260,10 @@ CustomStepper::~CustomStepper() = default;
 void CustomStepper::setDescription(const StepperDescription &d) {
     const QList<StepperStep> previous = desc_.steps;
     const bool first = !built_;
+    // Whether the user was working in the stepper: its controls are rebuilt
+    // below, so the focus would otherwise fall out of the form.
+    QWidget *focused = QApplication::focusWidget();
+    const bool focusWasHere = focused && isAncestorOf(focused);
     // The previous description's states are what the icons compare with.
     if (!first)
         for (int i = 0; i < previous.size(); ++i) oldStates_[i] = previous[i].state;
@@ -272,6 +280,46 @@ void CustomStepper::setDescription(const StepperDescription &d) {
     rebuildControls();
     // A step opens at its top, whatever the previous step was scrolled to.
     if (stepChanged && scroll_ && builtType_ == CustomStepperType::horizontal) scroll_->verticalScrollBar()->setValue(0);
+    nameShownStep();
+    if (stepChanged) {
+        QAccessibleEvent shown(stack_ ? static_cast<QObject *>(stack_) : this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&shown);
+        // The user goes on in the new step's first field; a focus that was
+        // already put into the new step (a refused field) stays.
+        QWidget *panel = panels_.value(desc_.currentStep);
+        QWidget *now = QApplication::focusWidget();
+        const bool alreadyInStep = panel && now && panel->isAncestorOf(now);
+        if (focusWasHere && panel && !alreadyInStep) {
+            if (QWidget *f = firstFocusableIn(panel)) f->setFocus(Qt::TabFocusReason);
+        }
+    }
+}
+
+// Names the shown step for assistive technology: "Step 2 of 3" on the panels'
+// stack (the horizontal layout) or on the stepper (the vertical one).
+void CustomStepper::nameShownStep() {
+    const int n = int(desc_.steps.size());
+    const int cur = desc_.currentStep;
+    const QString name = cur >= 0 && cur < n ? t("step_shown").arg(cur + 1).arg(n) : QString();
+    QWidget *named = stack_ ? static_cast<QWidget *>(stack_) : this;
+    named->setAccessibleName(name);
+}
+
+QWidget *CustomStepper::firstFocusableIn(QWidget *panel) {
+    if (QLayout *l = panel->layout()) l->activate();
+    // The first control in reading order: the topmost, then the leftmost.
+    QWidget *best = nullptr;
+    QPoint bestAt;
+    const QList<QWidget *> all = panel->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(panel) || w->focusProxy()) continue;
+        const QPoint at = w->mapTo(panel, QPoint(0, 0));
+        if (!best || at.y() < bestAt.y() || (at.y() == bestAt.y() && at.x() < bestAt.x())) {
+            best = w;
+            bestAt = at;
+        }
+    }
+    return best;
 }
 
 void CustomStepper::teardown() {
@@ -365,6 +413,7 @@ void CustomStepper::buildHorizontal() {
 }
 
 void CustomStepper::makeScrollArea() {
+    followFocusIntoView();
     scroll_ = new QScrollArea(root_);
     scroll_->setObjectName(QStringLiteral("stepperScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);

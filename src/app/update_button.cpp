@@ -144,8 +144,6 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
     row->addWidget(later, 1);
     row->addWidget(install, 1);
     col->addLayout(row);
-    // The dialog opens on its action: the notes above are read, not worked.
-    install->setFocus(Qt::OtherFocusReason);
     QObject::connect(later, &QPushButton::clicked, dialog, &QDialog::reject);
     QPointer<UpdateController> c(controller);
     QObject::connect(install, &QPushButton::clicked, dialog, [dialog, c] {
@@ -153,6 +151,8 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
         if (c) c->downloadAndInstallUpdate();
     });
     DialogHost::open(dialog);
+    // The dialog opens on its action: the notes above it are read, not worked.
+    install->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace orrin

@@ -1,6 +1,7 @@
 #include "app/root_app.h"
 
 #include "app/app_pages.h"
+#include "app/controls/focus_follower.h"
 #include "app/theme/app_themes.h"
 #include "app/theme/theme_controller.h"
 #include "app/translations/app_translations.h"
@@ -43,6 +44,7 @@ AppWindow::AppWindow(QWidget *parent) : QWidget(parent) {
     navigator_ = new Navigator(this);
     lay->addWidget(navigator_);
     new OverlayHost(this);
+    followFocusIntoView();
 }
 
 QString RootApp::storedLocale() {

@@ -151,6 +151,8 @@ void showUpdateDialog(UpdateController *controller, QWidget *context) {
         if (c) c->downloadAndInstallUpdate();
     });
     DialogHost::open(dialog);
+    // The dialog opens on its action: the notes above it are read, not worked.
+    install->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace orrin

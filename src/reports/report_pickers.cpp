@@ -18,7 +18,7 @@
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
 #include "core/clock.h"
-#include "reports/clock_dial.h"
+#include "app/controls/clock_dial.h"
 
 namespace orrin {
 
@@ -217,8 +217,8 @@ ReportTimePickerDialog::ReportTimePickerDialog(const QTime &initial, QWidget *pa
     header->addStretch(1);
     layout->addLayout(header);
     layout->addSpacing(12);
-    layout->addWidget(dial_, 1, Qt::AlignHCenter);
-    dial_->setMinimumSize(dial_->sizeHint());
+    // The face takes the room the window leaves it, down to its smallest size.
+    layout->addWidget(dial_, 1);
     addButtons(this, layout, ok_, cancel_);
 
     connect(hour_, &QPushButton::clicked, dial_, [this] { dial_->setPart(ClockDial::Part::Hour); });

@@ -8,6 +8,7 @@
 #include "test_files.h"
 #include "test_peers.h"
 
+#include <QApplication>
 #include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
@@ -565,6 +566,9 @@ TEST(UpdateDialogTest, LaterClosesAndTheDialogOpensAgain) {
                   QStringLiteral("A new version is available: 1.4.0"));
         auto *notes = dialog->findChild<QLabel *>("updateNotes");
         EXPECT_EQ(notes->textFormat(), Qt::PlainText);  // server text is never markup
+        // It opens on its action, not on the scrolling notes; Tab reaches Later.
+        auto *install = dialog->findChild<QPushButton *>("updateInstall");
+        EXPECT_EQ(dialog->focusWidget(), install);
         const QByteArray dir = qgetenv("ORRIN_SCREENSHOT_DIR");
         if (!dir.isEmpty() && round == 0) {
             QTest::qWait(50);

@@ -12,13 +12,17 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/translations/app_translations.h"
-#include "reports/clock_dial.h"
+#include "app/controls/clock_dial.h"
 #include "reports/report_request_dialog.h"
 
 #include "app/ui/dialogs.h"
 #include "core/clock.h"
 #include "app/controls/report_labels.h"
 #include "reports/report_pickers.h"
+#include "app/theme/app_themes.h"
+#include "window_shot.h"
+
+#include <QDir>
 
 namespace orrin {
 namespace {
@@ -219,12 +223,26 @@ TEST_F(ReportPickersTest, TheDialByKeyboardAndAssistiveTechnology) {
         QList<int> keys;
         QTime expected;
         bool confirmed;
+        ClockDial::Part face = ClockDial::Part::Hour;  // shown before the keys
     };
     const Case cases[] = {
         {"arrows move the hour, wrapping", true, QTime(23, 15), {Qt::Key_Up, Qt::Key_Up}, QTime(1, 15), false},
         {"left and down go back", true, QTime(0, 15), {Qt::Key_Left, Qt::Key_Down}, QTime(22, 15), false},
-        {"Enter goes on to the minutes, then confirms", true, QTime(9, 59),
-         {Qt::Key_Return, Qt::Key_Up, Qt::Key_Return}, QTime(9, 0), true},
+        {"Enter on the hour's face confirms the time shown", true, QTime(9, 59), {Qt::Key_Return}, QTime(9, 59), true},
+        {"Enter on the minute's face confirms too", true, QTime(9, 59), {Qt::Key_Colon, Qt::Key_Up, Qt::Key_Return},
+         QTime(9, 0), true},
+        {"digits typed on the minute's face are the time, hour first", true, QTime(23, 15),
+         {Qt::Key_0, Qt::Key_9, Qt::Key_3, Qt::Key_0}, QTime(9, 30), false, ClockDial::Part::Minute},
+        {"12-hour: hhmm on the minute's face", false, QTime(8, 15), {Qt::Key_1, Qt::Key_1, Qt::Key_4, Qt::Key_5},
+         QTime(11, 45), false, ClockDial::Part::Minute},
+        {"after a colon, digits are the minutes", true, QTime(10, 15), {Qt::Key_Colon, Qt::Key_4, Qt::Key_5},
+         QTime(10, 45), false},
+        {"a second time typed after a whole one", true, QTime(10, 15),
+         {Qt::Key_1, Qt::Key_1, Qt::Key_4, Qt::Key_5, Qt::Key_0, Qt::Key_9, Qt::Key_3, Qt::Key_0}, QTime(9, 30), false},
+        {"hour, colon, minutes", true, QTime(10, 15), {Qt::Key_9, Qt::Key_Colon, Qt::Key_3, Qt::Key_0}, QTime(9, 30),
+         false},
+        {"an arrow ends the typing: digits start a new time", true, QTime(10, 15),
+         {Qt::Key_1, Qt::Key_Up, Qt::Key_0, Qt::Key_7, Qt::Key_4, Qt::Key_2}, QTime(7, 42), false},
         {"typed hour and minute", true, QTime(10, 15), {Qt::Key_0, Qt::Key_7, Qt::Key_4, Qt::Key_2}, QTime(7, 42), false},
         {"a first digit above 2 is a whole hour", true, QTime(10, 15), {Qt::Key_8, Qt::Key_3}, QTime(8, 3), false},
         {"an hour past 23 is refused", true, QTime(10, 15), {Qt::Key_2, Qt::Key_7}, QTime(2, 15), false},
@@ -239,6 +257,7 @@ TEST_F(ReportPickersTest, TheDialByKeyboardAndAssistiveTechnology) {
         dial.resize(dial.sizeHint());
         dial.show();
         dial.setTime(c.start);
+        dial.setPart(c.face);
         bool confirmed = false;
         QObject::connect(&dial, &ClockDial::confirmed, [&] { confirmed = true; });
         for (int k : c.keys) QTest::keyClick(&dial, Qt::Key(k));
@@ -301,8 +320,7 @@ TEST_F(ReportPickersTest, EnterInTheDateOrTimeFieldOpensItsPicker) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto *picker = qobject_cast<ReportTimePickerDialog *>(DialogHost::top());
     ASSERT_NE(picker, nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // hour -> minutes
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // confirmed
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the time shown is confirmed
     EXPECT_EQ(DialogHost::top(), dialog);
     EXPECT_EQ(time_.get(), QTime(10, 15));
     EXPECT_EQ(downloads, 0);
@@ -317,6 +335,53 @@ TEST_F(ReportPickersTest, EnterInTheDateOrTimeFieldOpensItsPicker) {
     ASSERT_NE(dialog->portField()->lineEdit(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), dialog->portField()->lineEdit());
     DialogHost::closeAll();
+}
+
+// A small window (784 x 452 logical pixels is a 1568 x 904 screen at a
+// scale factor of 2): the dial shrinks to the room left, clear of the time
+// above it and of Cancel and OK below, and the picker stays in the window.
+TEST_F(ReportPickersTest, TheTimePickerFitsASmallWindow) {
+    loadApplicationFonts();
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        AppThemes::instance().setMode(mode);
+        AppThemes::instance().apply();
+        QWidget window;
+        window.resize(784, 452);
+        window.show();
+        Observable<std::optional<QTime>> time;
+        pickReportTime(time, &window);
+        auto *picker = openPicker<ReportTimePickerDialog>();
+        ASSERT_NE(picker, nullptr);
+        QApplication::processEvents();
+        auto inWindow = [&](QWidget *w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        const QRect dial = inWindow(picker->dial());
+        const int face = std::min(dial.width(), dial.height());
+        EXPECT_GE(face, picker->dial()->minimumSizeHint().width());
+        const QRect faceRect(dial.center() - QPoint(face / 2, face / 2), QSize(face, face));
+        for (QWidget *b : {static_cast<QWidget *>(picker->okButton()), static_cast<QWidget *>(picker->cancelButton()),
+                           static_cast<QWidget *>(picker->hourButton())}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_FALSE(faceRect.intersects(inWindow(b)));
+            EXPECT_TRUE(window.rect().contains(inWindow(b)));
+        }
+        EXPECT_TRUE(window.rect().contains(inWindow(picker)));
+        // Its numbers still stand on the face, and a click on one picks it.
+        QTest::mouseClick(picker->dial(), Qt::LeftButton, {},
+                          picker->dial()->positionOf(ClockDial::Part::Hour, 9).toPoint());
+        EXPECT_EQ(picker->dial()->time().hour(), 9);
+
+        const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QString name = QStringLiteral("%1/time_picker_784x452_scale%2_%3.png")
+                                     .arg(dir, QString::number(window.devicePixelRatio()),
+                                          mode == ThemeMode::Dark ? "dark" : "light");
+            EXPECT_TRUE(testing::windowWithDialogs(&window).save(name));
+        }
+        DialogHost::closeAll();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+    AppThemes::instance().apply();
 }
 
 }  // namespace

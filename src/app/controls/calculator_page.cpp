@@ -1,6 +1,7 @@
 #include "app/controls/calculator_page.h"
 
 #include "app/controls/centered_layout.h"
+#include "app/controls/focus_follower.h"
 #include "app/controls/layout_controller.h"
 #include "app/ui/controller_registry.h"
 
@@ -14,6 +15,7 @@ namespace orrin {
 CalculatorPage::CalculatorPage(const QString &title, const PageFrameOptions &options, QWidget *parent)
     : Page(parent) {
     layout_ = ControllerRegistry::instance().put<LayoutController>(this);
+    followFocusIntoView();
     contentWidth_ = options.contentWidth.value_or(layout_->maxContentWidth() > 0 ? layout_->maxContentWidth()
                                                                                  : LayoutController::kMaxContentWidth);
     auto *page = new QVBoxLayout(this);

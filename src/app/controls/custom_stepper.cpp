@@ -1,5 +1,7 @@
 #include "app/controls/custom_stepper.h"
 
+#include "app/controls/focus_follower.h"
+
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -13,6 +15,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QAccessible>
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -256,6 +260,13 @@ CustomStepper::~CustomStepper() = default;
 void CustomStepper::setDescription(const StepperDescription &d) {
     const QList<StepperStep> previous = desc_.steps;
     const bool first = !built_;
+    // Whether the user was working in the stepper: its controls are rebuilt
+    // below, so the focus would otherwise fall out of the form.
+    QWidget *focused = QApplication::focusWidget();
+    const bool focusWasHere = focused && isAncestorOf(focused);
+    QString focusedControl;  // a control of the row, found again by its name after the rebuild
+    for (const QPointer<QWidget> &c : controls_)
+        if (c && focused && c->isAncestorOf(focused)) focusedControl = focused->objectName();
     // The previous description's states are what the icons compare with.
     if (!first)
         for (int i = 0; i < previous.size(); ++i) oldStates_[i] = previous[i].state;
@@ -272,6 +283,72 @@ void CustomStepper::setDescription(const StepperDescription &d) {
     rebuildControls();
     // A step opens at its top, whatever the previous step was scrolled to.
     if (stepChanged && scroll_ && builtType_ == CustomStepperType::horizontal) scroll_->verticalScrollBar()->setValue(0);
+    nameShownStep();
+    if (!stepChanged && focusWasHere && !focusedControl.isEmpty()) {
+        // The control row was built anew: the focus stays on its control.
+        QWidget *now = QApplication::focusWidget();
+        if (!now || !isAncestorOf(now))
+            for (const QPointer<QWidget> &c : controls_)
+                if (QWidget *same = c ? c->findChild<QWidget *>(focusedControl) : nullptr) {
+                    same->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+    }
+    if (stepChanged) {
+        QAccessibleEvent shown(stack_ && scroll_ && scroll_->widget() ? static_cast<QObject *>(scroll_->widget()) : this,
+                               QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&shown);
+        // The user goes on in the new step's first field; a focus that was
+        // already put into the new step (a refused field) stays.
+        QWidget *panel = panels_.value(desc_.currentStep);
+        QWidget *now = QApplication::focusWidget();
+        const bool alreadyInStep = panel && now && panel->isAncestorOf(now);
+        if (focusWasHere && panel && !alreadyInStep) {
+            // A step without inputs (the results) starts at its control row.
+            QWidget *f = firstFocusableIn(panel);
+            if (!f && controls()) f = firstFocusableIn(controls());
+            if (f) f->setFocus(Qt::TabFocusReason);
+        }
+    }
+}
+
+// Names the shown step for assistive technology: "Step 2 of 3" on what holds
+// the panel and its controls (the horizontal layout) or on the stepper (the
+// vertical one).
+void CustomStepper::nameShownStep() {
+    const int n = int(desc_.steps.size());
+    const int cur = desc_.currentStep;
+    const QString name = cur >= 0 && cur < n ? t("step_shown").arg(cur + 1).arg(n) : QString();
+    QWidget *named = stack_ && scroll_ && scroll_->widget() ? scroll_->widget() : this;
+    named->setAccessibleName(name);
+}
+
+QWidget *CustomStepper::firstFocusableIn(QWidget *panel) {
+    if (QLayout *l = panel->layout()) l->activate();
+    // Whether `w` belongs to a field that refused its text (property "invalid").
+    auto refused = [panel](QWidget *w) {
+        for (QWidget *p = w; p && p != panel; p = p->parentWidget())
+            if (p->property("invalid").toBool()) return true;
+        return false;
+    };
+    // The first refused control in reading order (the topmost, then the
+    // leftmost), else the first control.
+    QWidget *best = nullptr;
+    QPoint bestAt;
+    bool bestRefused = false;
+    const QList<QWidget *> all = panel->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(panel) || w->focusProxy()) continue;
+        const QPoint at = w->mapTo(panel, QPoint(0, 0));
+        const bool r = refused(w);
+        const bool earlier = at.y() < bestAt.y() || (at.y() == bestAt.y() && at.x() < bestAt.x());
+        if (!best || (r && !bestRefused) || (r == bestRefused && earlier)) {
+            best = w;
+            bestAt = at;
+            bestRefused = r;
+        }
+    }
+    return best;
 }
 
 void CustomStepper::teardown() {
@@ -365,6 +442,7 @@ void CustomStepper::buildHorizontal() {
 }
 
 void CustomStepper::makeScrollArea() {
+    followFocusIntoView();
     scroll_ = new QScrollArea(root_);
     scroll_->setObjectName(QStringLiteral("stepperScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);

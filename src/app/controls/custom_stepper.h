@@ -10,6 +10,10 @@
 //                            .onStepTapped = [ctrl](int i) { ctrl->setStep(i); },
 //                            .controlsBuilder = [this](QWidget *, const ControlsDetails &) { return buttons(); }});
 //
+// When the current step changes while the user works in the stepper, the
+// focus goes to the new step's first control, and the panels are named for
+// assistive technology after the step shown ("Step 2 of 3").
+//
 // The stepper owns the step panels. Passing the same panel widget again
 // keeps it (with everything typed into it); every panel stays built while
 // another step is shown, so a form on any step can be validated.
@@ -102,6 +106,8 @@ private:
     void rebuildControls();
     void scrollToStep(int index);
     void tapped(int index);
+    void nameShownStep();
+    static QWidget *firstFocusableIn(QWidget *panel);
 
     StepperDescription desc_;
     QMap<int, StepState> oldStates_;

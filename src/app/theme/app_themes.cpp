@@ -17,12 +17,21 @@ namespace {
 
 QString css(const QColor &c) { return c.name(QColor::HexRgb); }
 
+// The surfaces texts and outlines stand on: page, card, field.
+QList<QColor> themeSurfaces(bool dark) {
+    return dark ? QList<QColor>{AppColors::surfaceDark, AppColors::cardDark, QColor(0x3C, 0x3F, 0x43)}
+                : QList<QColor>{AppColors::white, AppColors::cardLight, QColor(0xF5, 0xF5, 0xF5)};
+}
+
 QString buildStyleSheet(bool dark) {
     const QString text = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
     const QString bg = dark ? css(AppColors::surfaceDark) : QStringLiteral("#FFFFFF");
     const QString card = dark ? css(AppColors::cardDark) : css(AppColors::cardLight);
     const QString field = dark ? QStringLiteral("#3C3F43") : QStringLiteral("#FFFFFF");
     const QString border = dark ? QStringLiteral("#8A8D92") : QStringLiteral("#9E9E9E");
+    const QColor secondaryText = shadeAgainst(AppColors::primaryBlue, themeSurfaces(dark), 4.5);
+    QColor secondaryTint = secondaryText;
+    secondaryTint.setAlpha(36);
     return QStringLiteral(
                "* { font-family: 'Mulish'; }\n"
                "QWidget { color: %1; }\n"
@@ -39,7 +48,13 @@ QString buildStyleSheet(bool dark) {
                " border: none; border-radius: 16px; padding: 10px 18px; font-weight: 700; }\n"
                "QPushButton#coloredButton:disabled { background: %5; }\n"
                "QPushButton#coloredButton:focus { border: 2px solid %8; }\n"
-               "QPushButton[secondary=\"true\"] { background: %8; color: #FFFFFF; border: none; border-radius: 16px; padding: 10px 18px; }\n"
+               // The lighter button beside a filled one: outlined in the theme's
+               // readable blue, clearly a live control; greyed only when disabled.
+               "QPushButton[secondary=\"true\"] { background: transparent; color: %9; border: 2px solid %9;"
+               " border-radius: 16px; padding: 8px 16px; font-weight: 700; }\n"
+               "QPushButton[secondary=\"true\"]:hover, QPushButton[secondary=\"true\"]:focus { background: %10; }\n"
+               "QPushButton[secondary=\"true\"]:focus { border: 3px solid %9; padding: 7px 15px; }\n"
+               "QPushButton[secondary=\"true\"]:disabled { color: %5; border-color: %5; background: transparent; }\n"
                "QPushButton[danger=\"true\"] { background: %7; color: #FFFFFF; border: none; border-radius: 16px; padding: 10px 18px; }\n"
                "QWidget#appBar { background: %6; }\n"
                "QWidget#appBar QLabel, QWidget#appBar QToolButton { color: #FFFFFF; }\n"
@@ -48,7 +63,9 @@ QString buildStyleSheet(bool dark) {
                "QScrollBar:vertical { background: transparent; width: 10px; }\n"
                "QScrollBar::handle:vertical { background: %5; border-radius: 5px; min-height: 24px; }\n"
                "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }\n")
-        .arg(text, bg, card, field, border, css(AppColors::primaryBlue), css(AppColors::errorRed), css(AppColors::accentBlue));
+        .arg(text, bg, card, field, border, css(AppColors::primaryBlue), css(AppColors::errorRed), css(AppColors::accentBlue),
+             css(secondaryText))
+        .arg(css(secondaryTint));
 }
 
 ThemeData makeTheme(bool dark) {
@@ -61,8 +78,7 @@ ThemeData makeTheme(bool dark) {
     t.iconOnBar = AppColors::white;
     t.secondary = dark ? AppColors::cardLight : AppColors::primaryBlue;
     t.styleSheet = buildStyleSheet(dark);
-    t.surfaces = dark ? QList<QColor>{AppColors::surfaceDark, AppColors::cardDark, QColor(0x3C, 0x3F, 0x43)}
-                      : QList<QColor>{AppColors::white, AppColors::cardLight, QColor(0xF5, 0xF5, 0xF5)};
+    t.surfaces = themeSurfaces(dark);
     t.messageText = t.readableText(AppColors::messageRed);
     t.errorOutline = t.readableOutline(AppColors::messageRed);
     t.choiceOutline = t.readableOutline(AppColors::primaryBlue);

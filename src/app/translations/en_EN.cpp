@@ -138,6 +138,8 @@ TranslationMap englishTranslations() {
         {QStringLiteral("step_state_disabled"), QStringLiteral("unavailable")},
         {QStringLiteral("step_state_error"), QStringLiteral("has errors")},
         {QStringLiteral("step_current"), QStringLiteral("current")},
+        {QStringLiteral("step_shown"), QStringLiteral("Step %1 of %2")},
+        {QStringLiteral("step_previous"), QStringLiteral("Previous step")},
     };
 }
 

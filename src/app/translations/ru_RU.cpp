@@ -138,6 +138,8 @@ TranslationMap russianTranslations() {
         {QStringLiteral("step_state_disabled"), QStringLiteral("недоступен")},
         {QStringLiteral("step_state_error"), QStringLiteral("есть ошибки")},
         {QStringLiteral("step_current"), QStringLiteral("текущий")},
+        {QStringLiteral("step_shown"), QStringLiteral("Шаг %1 из %2")},
+        {QStringLiteral("step_previous"), QStringLiteral("Предыдущий шаг")},
     };
 }
 

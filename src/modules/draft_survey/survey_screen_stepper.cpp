@@ -90,6 +90,8 @@ QWidget *SurveyScreenBase::buildSurveyStepControls() {
     };
     if (current != 0) {
         QPushButton *back = makeButton(t("back"), QStringLiteral("surveyBackButton"), true);
+        // Not the app bar's Back (which leaves the survey): named for what it does.
+        back->setAccessibleName(t("step_previous"));
         connect(back, &QPushButton::clicked, c, [c] { c->previousStep(); });
         h->addWidget(back);
     }

@@ -27,7 +27,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "reports/clock_dial.h"
+#include "app/controls/clock_dial.h"
 #include <QToolButton>
 #include <memory>
 

@@ -25,6 +25,9 @@
 #include "xlsx_fixture.h"
 
 #include <QAbstractButton>
+#include <functional>
+#include <QScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -274,6 +277,152 @@ TEST_F(SurveyScreenTest, ControlRowPerStep) {
     EXPECT_EQ(s->controller()->currentStep.get(), 0);
 }
 
+// From the keyboard: a step change puts the focus on the new step's first
+// field (on its control row where it has none) instead of letting it fall to
+// the app bar, and the page tells assistive technology which step is shown.
+TEST_F(SurveyScreenTest, AStepChangeByKeyboardGoesOnInTheNewStep) {
+    // What a screen reader reads around the focused field: the names of the
+    // objects that hold it.
+    auto around = [](QWidget *w) {
+        QStringList names;
+        for (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w); i; i = i->parent())
+            names.append(i->text(QAccessible::Name));
+        return names;
+    };
+    nav->activateWindow();
+    auto *s = openScreen<InitialSurveyScreen>();
+    struct Move {
+        const char *name;
+        std::function<QWidget *()> button;
+        int step;
+        std::function<QWidget *()> focus;  // where the focus goes
+        const char *shown;
+    };
+    const Move moves[] = {
+        {"Next", [&] { return s->nextButton(); }, 1, [&] { return field(s, "draft1")->lineEdit(); }, "Step 2 of 3"},
+        {"Next again", [&] { return s->nextButton(); }, 2, [&] { return s->backButton(); }, "Step 3 of 3"},
+        {"Previous step", [&] { return s->backButton(); }, 1, [&] { return field(s, "draft1")->lineEdit(); },
+         "Step 2 of 3"},
+        {"a header", [&] { return s->stepper()->header(0); }, 0, [&] { return field(s, "fwdLeft")->lineEdit(); },
+         "Step 1 of 3"},
+    };
+    for (const Move &m : moves) {
+        SCOPED_TRACE(m.name);
+        QWidget *b = m.button();
+        ASSERT_TRUE(b);
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->stepper()->currentStep(), m.step);
+        EXPECT_EQ(QApplication::focusWidget(), m.focus());
+        const QStringList names = around(QApplication::focusWidget());
+        EXPECT_TRUE(names.contains(QString::fromLatin1(m.shown))) << names.join(" < ").toStdString();
+    }
+
+    // A refused save from the keyboard shows the step that refused it with the
+    // focus on its first refused field.
+    type(s, "fwdLeft", "5");
+    s->controller()->goToStep(2);
+    QCoreApplication::processEvents();
+    s->saveButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s->saveButton(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->stepper()->currentStep(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), field(s, "fwdRight")->lineEdit());
+}
+
+// The step's Back is not the app bar's Back: it is named for what it does, in
+// the application's language, and drawn as the live control it is, lighter
+// than Next but readable, greyed only when disabled.
+TEST_F(SurveyScreenTest, ThePreviousStepButtonIsNamedAndDrawnForWhatItDoes) {
+    loadApplicationFonts();
+    for (const char *lang : {"en_EN", "ru_RU"}) {
+        Translator::install(QString::fromLatin1(lang), AppTranslations::keys());
+        auto *s = openScreen<InitialSurveyScreen>();
+        s->controller()->goToStep(1);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(s->backButton());
+        EXPECT_EQ(s->backButton()->accessibleName(), QString(lang == QLatin1String("en_EN") ? "Previous step"
+                                                                                          : "Предыдущий шаг"));
+        EXPECT_EQ(s->backButton()->text(), t("back"));
+        closeCurrentRoute();
+        QCoreApplication::processEvents();
+    }
+    Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        AppThemes::instance().apply();
+        auto *s = openScreen<InitialSurveyScreen>();
+        s->controller()->goToStep(1);
+        QCoreApplication::processEvents();
+        QPushButton *back = s->backButton();
+        ASSERT_TRUE(back);
+        back->clearFocus();
+        QCoreApplication::processEvents();
+        // The ink of the button: the colour farthest from the page around it.
+        auto ink = [&] {
+            const QImage page = nav->grab().toImage();
+            const QRect r(back->mapTo(nav, QPoint(0, 0)), back->size());
+            const QColor around = page.pixelColor(r.topLeft() - QPoint(4, 4));
+            QColor far = around;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = page.pixelColor(x, y);
+                    if (contrastRatio(c, around) > contrastRatio(far, around)) far = c;
+                }
+            return std::pair{far, contrastRatio(far, around)};
+        };
+        const auto [enabledInk, enabledRatio] = ink();
+        EXPECT_GE(enabledRatio, 4.5) << enabledInk.name().toStdString();
+        back->setEnabled(false);
+        QCoreApplication::processEvents();
+        const auto [disabledInk, disabledRatio] = ink();
+        EXPECT_LT(disabledRatio, enabledRatio);
+        EXPECT_NE(disabledInk, enabledInk);
+        closeCurrentRoute();
+        QCoreApplication::processEvents();
+    }
+    AppThemes::instance().setMode(ThemeMode::Light);
+    AppThemes::instance().apply();
+}
+
+// In a window as small as a 1568 x 904 screen at a scale factor of 2, the
+// field that takes the focus is scrolled into sight below the step bar,
+// whether Tab, a step change or a screen reader's SetFocus put it there.
+TEST_F(SurveyScreenTest, TheFocusedFieldIsInSightInASmallWindow) {
+    nav->resize(784, 452);
+    nav->activateWindow();
+    auto *s = openScreen<InitialSurveyScreen>();
+    QCoreApplication::processEvents();
+    auto *scroll = s->stepper()->findChild<QScrollArea *>(QStringLiteral("stepperScroll"));
+    ASSERT_TRUE(scroll);
+    auto inSight = [&](QWidget *w) {
+        QCoreApplication::processEvents();
+        const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+        return scroll->viewport()->rect().contains(r);
+    };
+    // A screen reader's SetFocus on the last field of step 1.
+    QWidget *last = field(s, "other")->lineEdit();
+    ASSERT_FALSE(inSight(last));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(last);
+    ASSERT_TRUE(a && a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    EXPECT_TRUE(inSight(last));
+    // A program's setFocus back on the first one.
+    QWidget *first = field(s, "fwdLeft")->lineEdit();
+    first->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(inSight(first));
+    // Next from the keyboard, at the bottom of the step: the new step's first
+    // field, at the top.
+    s->nextButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s->nextButton(), Qt::Key_Space);
+    QWidget *draft = field(s, "draft1")->lineEdit();
+    EXPECT_EQ(QApplication::focusWidget(), draft);
+    EXPECT_TRUE(inSight(draft));
+}
+
 TEST_F(SurveyScreenTest, RefusedSaveShowsTheFirstRefusedStepWithItsMessagesAndKeepsValues) {
     auto *s = openScreen<InitialSurveyScreen>();
     type(s, "fwdLeft", "5");
@@ -469,8 +618,8 @@ TEST_F(SurveyScreenTest, TabWalksEveryStepInReadingOrderAfterTyping) {
             {"Step 1, done", "Step 2, done", "Step 3, not done, current"}};
         const QStringList marks = final ? QStringList{"Click if mark dist. changed"} : QStringList{};
         const QStringList expected[3] = {headers[0] + marks + drafts + QStringList{"Next"},
-                                         headers[1] + hydrostatics + QStringList{"Back", "Next"},
-                                         headers[2] + QStringList{"Back", "Save"}};
+                                         headers[1] + hydrostatics + QStringList{"Previous step", "Next"},
+                                         headers[2] + QStringList{"Previous step", "Save"}};
         for (int step = 0; step < 3; ++step) {
             s->controller()->goToStep(step);
             QCoreApplication::processEvents();

@@ -1,4 +1,4 @@
-#include "reports/clock_dial.h"
+#include "app/controls/clock_dial.h"
 
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -32,8 +32,10 @@ public:
         case QAccessible::Value: return QString::number(dial()->partValue());
         case QAccessible::Description:
             return appSpeaksRussian()
-                       ? QStringLiteral("Стрелки двигают стрелку, цифры вводят часы и минуты, Enter подтверждает")
-                       : QStringLiteral("Arrows move the hand, digits type the hour and the minute, Enter confirms");
+                       ? QStringLiteral("Стрелки двигают стрелку, цифры вводят время (часы, затем минуты), "
+                                        "Enter подтверждает")
+                       : QStringLiteral("Arrows move the hand, digits type the time (hours, then minutes), "
+                                        "Enter confirms");
         default: break;
         }
         return QAccessibleWidget::text(t);
@@ -80,6 +82,7 @@ ClockDial::ClockDial(bool use24HourClock, QWidget *parent) : QWidget(parent), us
 
 void ClockDial::setTime(const QTime &time) {
     typed_.clear();
+    typing_ = Typing::None;
     changeTime(QTime(time.hour(), time.minute()));
 }
 
@@ -94,6 +97,11 @@ void ClockDial::changeTime(const QTime &t) {
 
 void ClockDial::setPart(Part part) {
     typed_.clear();
+    typing_ = Typing::None;
+    showPart(part);
+}
+
+void ClockDial::showPart(Part part) {
     if (part == part_) return;
     part_ = part;
     update();
@@ -129,9 +137,14 @@ QPointF ClockDial::centre() const { return QRectF(rect()).center(); }
 
 qreal ClockDial::radius() const { return std::min(width(), height()) / 2.0 - 2; }
 
+qreal ClockDial::scale() const {
+    const qreal full = sizeHint().width() / 2.0 - 2;
+    return std::clamp(radius() / full, 0.5, 1.0);
+}
+
 QPointF ClockDial::positionOf(Part part, int value) const {
-    const qreal outer = radius() - 24;
-    const qreal inner = radius() - 62;
+    const qreal outer = radius() - 24 * scale();
+    const qreal inner = radius() - 62 * scale();
     qreal angle;  // clockwise from twelve o'clock
     qreal r = outer;
     if (part == Part::Hour) {
@@ -152,7 +165,7 @@ void ClockDial::pickAt(const QPointF &p) {
         const int index = int(std::lround(angle / 30.0)) % 12;
         int hour;
         if (use24_) {
-            const qreal between = radius() - 43;  // half way from the inner ring to the outer one
+            const qreal between = radius() - 43 * scale();  // half way from the inner ring to the outer one
             const bool inner = std::hypot(d.x(), d.y()) < between;
             hour = inner ? (index == 0 ? 0 : index + 12) : (index == 0 ? 12 : index);
         } else {
@@ -168,6 +181,7 @@ void ClockDial::mousePressEvent(QMouseEvent *e) {
     if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
     setFocus(Qt::MouseFocusReason);
     typed_.clear();
+    typing_ = Typing::None;
     dragging_ = true;
     pickAt(e->position());
 }
@@ -183,10 +197,18 @@ void ClockDial::mouseReleaseEvent(QMouseEvent *e) {
     if (part_ == Part::Hour) setPart(Part::Minute);  // the hour is picked: on to the minutes
 }
 
+// Typed digits are the time, hour first, whichever face is shown: the first
+// digit of a time brings the hour's face back, a whole hour goes on to the
+// minutes, and a whole minute ends the time (the next digit starts another).
 void ClockDial::type(int digit) {
+    if (typing_ == Typing::None) {
+        typing_ = Typing::Hour;
+        typed_.clear();
+        showPart(Part::Hour);
+    }
     typed_ += QChar(u'0' + digit);
     const int v = typed_.toInt();
-    if (part_ == Part::Hour) {
+    if (typing_ == Typing::Hour) {
         const int firstMax = use24_ ? 2 : 1;  // a first digit above this is a whole hour
         const bool whole = typed_.size() == 2 || v > firstMax;
         const bool valid = use24_ ? v <= 23 : (v >= 1 && v <= 12);
@@ -194,16 +216,23 @@ void ClockDial::type(int digit) {
         const int hour = use24_ ? v : v % 12 + pm;
         if (whole) {
             typed_.clear();
-            if (!valid) return;
+            if (!valid) {
+                typing_ = Typing::None;
+                return;
+            }
             changeTime(QTime(hour, time_.minute()));
-            setPart(Part::Minute);
+            showPart(Part::Minute);
+            typing_ = Typing::Minute;
         } else if (valid || use24_) {
             changeTime(QTime(hour, time_.minute()));
         }
     } else {
         const bool whole = typed_.size() == 2 || v > 5;
-        if (whole) typed_.clear();
         if (v <= 59) changeTime(QTime(time_.hour(), v));
+        if (whole) {
+            typed_.clear();
+            typing_ = Typing::None;
+        }
     }
 }
 
@@ -211,6 +240,7 @@ void ClockDial::keyPressEvent(QKeyEvent *e) {
     const int key = e->key();
     auto step = [this](int delta) {
         typed_.clear();
+        typing_ = Typing::None;
         if (part_ == Part::Minute) {
             changeTime(QTime(time_.hour(), (time_.minute() + delta + 60) % 60));
         } else if (use24_) {
@@ -231,16 +261,18 @@ void ClockDial::keyPressEvent(QKeyEvent *e) {
     } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         type(key - Qt::Key_0);
     } else if (key == Qt::Key_Colon || key == Qt::Key_Period) {
-        setPart(Part::Minute);
+        typed_.clear();
+        showPart(Part::Minute);
+        typing_ = Typing::Minute;
     } else if (key == Qt::Key_Backspace) {
         typed_.clear();
+        typing_ = Typing::None;
     } else if (!use24_ && (key == Qt::Key_A || key == Qt::Key_P)) {
         setAfternoon(key == Qt::Key_P);
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (part_ == Part::Hour)
-            setPart(Part::Minute);
-        else
-            emit confirmed();
+        typed_.clear();
+        typing_ = Typing::None;
+        emit confirmed();
     } else {
         QWidget::keyPressEvent(e);
         return;
@@ -250,6 +282,7 @@ void ClockDial::keyPressEvent(QKeyEvent *e) {
 
 void ClockDial::focusOutEvent(QFocusEvent *e) {
     typed_.clear();
+    typing_ = Typing::None;
     QWidget::focusOutEvent(e);
 }
 
@@ -271,7 +304,8 @@ void ClockDial::paintEvent(QPaintEvent *) {
     p.setPen(Qt::NoPen);
     p.setBrush(hand);
     p.drawEllipse(c, 4, 4);
-    p.drawEllipse(end, kKnob, kKnob);
+    const qreal knob = kKnob * scale();
+    p.drawEllipse(end, knob, knob);
     if (part_ == Part::Minute && partValue() % 5 != 0) {  // between two labels: a dot marks it
         p.setBrush(textOn(hand));
         p.drawEllipse(end, 3, 3);
@@ -279,13 +313,13 @@ void ClockDial::paintEvent(QPaintEvent *) {
 
     auto label = [&](int value, const QString &text, int px) {
         QFont f = font();
-        f.setPixelSize(px);
+        f.setPixelSize(std::max(8, int(std::lround(px * scale()))));
         f.setWeight(QFont::DemiBold);
         p.setFont(f);
         const QPointF at = positionOf(part_, value);
         const bool chosen = value == partValue();
         p.setPen(chosen ? textOn(hand) : th.text);
-        p.drawText(QRectF(at.x() - kKnob, at.y() - kKnob, 2 * kKnob, 2 * kKnob), Qt::AlignCenter, text);
+        p.drawText(QRectF(at.x() - knob, at.y() - knob, 2 * knob, 2 * knob), Qt::AlignCenter, text);
     };
     if (part_ == Part::Hour) {
         const int pm = time_.hour() >= 12 ? 12 : 0;

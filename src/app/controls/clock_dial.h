@@ -2,9 +2,12 @@
 // The clock face of the time picker. The user picks the hour, then the
 // minute: a press or drag on the face moves the hand (letting go of an hour
 // goes on to the minutes); from the keyboard the arrows move the hand by one,
-// digits type the hour and then the minute ("2", "1", "0", "5" is 21:05),
-// ":" goes on to the minutes, and Enter goes on to the minutes and then
-// confirms.
+// digits type the time, hour first, whichever face is shown ("2", "1", "0",
+// "5" is 21:05, and so is "21:05"), ":" goes on to the minutes, and Enter
+// confirms the time shown.
+//
+// The face shrinks with the room it is given (down to minimumSizeHint()):
+// rings, knob and numbers keep their proportions.
 //
 // On the 24-hour clock the hours 1 to 12 stand on the outer ring and 13 to
 // 23 and 00 on the inner one; on the 12-hour clock one ring holds 12 and 1
@@ -44,12 +47,12 @@ public:
     QString partName() const;
 
     QSize sizeHint() const override { return {272, 272}; }
-    QSize minimumSizeHint() const override { return {220, 220}; }
+    QSize minimumSizeHint() const override { return {150, 150}; }
 
 signals:
     void timeChanged(const QTime &time);
     void partChanged(Part part);
-    // Enter on the minutes: the user is done.
+    // Enter: the user is done with the time shown.
     void confirmed();
 
 protected:
@@ -61,8 +64,15 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    // What typed digits stand for: nothing yet, the hour, or the minute.
+    enum class Typing { None, Hour, Minute };
+
     void pickAt(const QPointF &p);
     void type(int digit);
+    // Shows `part`'s face without ending what is being typed.
+    void showPart(Part part);
+    // Sizes on the face, in proportion to its radius (1 at the full size).
+    qreal scale() const;
     void changeTime(const QTime &t);
     QPointF centre() const;
     qreal radius() const;
@@ -71,6 +81,7 @@ private:
     QTime time_{0, 0};
     Part part_ = Part::Hour;
     QString typed_;
+    Typing typing_ = Typing::None;
     bool dragging_ = false;
 };
 

@@ -450,9 +450,12 @@ TEST_F(UpdateControllerTest, AnInstallerThatFailsItsCheckIsDeletedAndNeverStarte
         const char *what;
         std::optional<TestPki::Signer> signer;
         QString subject;  // else a certificate made with this subject
+        std::optional<TestPki::Signer> nested;  // a signature nested in the signer's
     };
     const Case cases[] = {
         {"unsigned", std::nullopt, {}},
+        {"the publisher's name from an untrusted authority over the publisher's nested signature",
+         TestPki::Signer::PublisherFromOtherCa, {}, TestPki::Signer::Publisher},
         {"another publisher", TestPki::Signer::OtherPublisher, {}},
         {"untrusted authority", TestPki::Signer::PublisherFromOtherCa, {}},
         {"the publisher's name hidden in OU", std::nullopt, "/CN=Other Publisher/OU=\\/CN=" + TestPki::publisher()},
@@ -460,7 +463,8 @@ TEST_F(UpdateControllerTest, AnInstallerThatFailsItsCheckIsDeletedAndNeverStarte
     };
     for (const Case &c : cases) {
         const QString file = root.filePath("files/setup.exe");
-        ASSERT_TRUE(c.signer              ? pki->writeSignedProgram(file, *c.signer)
+        ASSERT_TRUE(c.nested              ? pki->writeDualSignedProgram(file, *c.signer, c.nested)
+                    : c.signer            ? pki->writeSignedProgram(file, *c.signer)
                     : c.subject.isEmpty() ? pki->writeUnsignedProgram(file)
                                           : pki->writeProgramSignedAs(file, c.subject))
             << c.what;

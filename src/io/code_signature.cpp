@@ -192,6 +192,7 @@ QString OsslsigncodeVerifier::verify(const QString &path) const {
     const ToolRun attach = runTool(program_, {QStringLiteral("attach-signature"), QStringLiteral("-sigin"), primary,
                                               QStringLiteral("-CAfile"), ca, QStringLiteral("-in"), bare,
                                               QStringLiteral("-out"), copy});
+    QFile::remove(bare);  // an installer may be large: one copy at a time
     if (!attach.problem.isEmpty()) return attach.problem;
     if (!attach.succeeded) return invalid;
     const ToolRun chain =

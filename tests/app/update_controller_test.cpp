@@ -506,13 +506,13 @@ TEST_F(UpdateControllerTest, AnInstallerThatFailsItsCheckIsDeletedAndNeverStarte
         std::optional<TestPki::Signer> nested;  // a signature nested in the signer's
     };
     const Case cases[] = {
-        {"unsigned", std::nullopt, {}},
+        {"unsigned", std::nullopt, {}, {}},
         {"the publisher's name from an untrusted authority over the publisher's nested signature",
          TestPki::Signer::PublisherFromOtherCa, {}, TestPki::Signer::Publisher},
-        {"another publisher", TestPki::Signer::OtherPublisher, {}},
-        {"untrusted authority", TestPki::Signer::PublisherFromOtherCa, {}},
-        {"the publisher's name hidden in OU", std::nullopt, "/CN=Other Publisher/OU=\\/CN=" + TestPki::publisher()},
-        {"a second CN with the publisher's name", std::nullopt, "/CN=Other Publisher/CN=" + TestPki::publisher()},
+        {"another publisher", TestPki::Signer::OtherPublisher, {}, {}},
+        {"untrusted authority", TestPki::Signer::PublisherFromOtherCa, {}, {}},
+        {"the publisher's name hidden in OU", std::nullopt, "/CN=Other Publisher/OU=\\/CN=" + TestPki::publisher(), {}},
+        {"a second CN with the publisher's name", std::nullopt, "/CN=Other Publisher/CN=" + TestPki::publisher(), {}},
     };
     for (const Case &c : cases) {
         const QString file = root.filePath("files/setup.exe");

@@ -177,14 +177,17 @@ void UpdateController::finishCheck(QNetworkReply *reply) {
     if (!latest || !running) return fail(QStringLiteral("the version does not parse"));
     console(QStringLiteral("Current version: %1, Latest version: %2").arg(running->toString(), latest->toString()));
     if (compareVersions(*latest, *running) > 0) {
-        updateAvailable.set(true);
-        latestVersion = answer.value(QStringLiteral("version")).toString();
+        // The whole answer is checked before anything of it is kept: one
+        // that fails offers nothing. The texts come before the flag, so that
+        // what the flag shows finds the whole offer.
         const QJsonValue url = answer.value(QStringLiteral("download_url"));
         if (!url.isString()) return fail(QStringLiteral("the answer has no download address"));
-        downloadUrl = url.toString();
         const QJsonValue notes = answer.value(QStringLiteral("notes"));
         if (!notes.isString()) return fail(QStringLiteral("the answer has no notes"));
+        latestVersion = answer.value(QStringLiteral("version")).toString();
+        downloadUrl = url.toString();
         releaseNotes = notes.toString();
+        updateAvailable.set(true);
     }
     emit checkFinished();
 }

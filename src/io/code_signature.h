@@ -17,10 +17,12 @@ public:
     virtual QString verify(const QString &path) const = 0;
 };
 
-// Authenticode through osslsigncode: `verify` checks the chain against
-// `caFile` (the system's trust store when empty); the signature taken out
-// with `extract-signature` then names the signer, whose certificate must
-// carry exactly one common name, equal to `expectedPublisher` as a whole.
+// Authenticode through osslsigncode. Only the file's primary signature
+// counts: taken out with `extract-signature` and stripped of the signatures
+// nested in it, it is put alone on a copy of the file, which `verify` checks
+// against `caFile` (the system's trust store when empty). That same
+// signature names the signer, whose certificate must carry exactly one
+// common name, equal to `expectedPublisher` as a whole.
 class OsslsigncodeVerifier : public CodeSignatureVerifier {
 public:
     OsslsigncodeVerifier(QString program, QString expectedPublisher, QString caFile = {});
@@ -48,7 +50,8 @@ private:
     QString reason_;
 };
 
-// The platform's check: WinVerifyTrust on Windows, osslsigncode elsewhere
+// The platform's check: WinVerifyTrust on Windows (the primary signature,
+// whose verified signer is then named), osslsigncode elsewhere
 // (found on PATH), else one that refuses. `caFile` is used by osslsigncode only.
 std::unique_ptr<CodeSignatureVerifier> platformSignatureVerifier(const QString &expectedPublisher,
                                                                  const QString &caFile = {});

@@ -190,7 +190,11 @@ const Curl *curlLibrary() {
 QByteArray encodeDisplayName(const QString &name) {
     const QString clean = withoutControls(name);
     if (clean.isEmpty()) return {};
-    if (isPrintableAscii(clean)) {
+    // Text holding "=?" goes as encoded words too: inside a quoted string
+    // RFC 2047 forbids decoding it, but lenient readers do, and a look-alike
+    // such as "=?utf-8?q?Evil=0D=0A...?=" would show as something else,
+    // line breaks included, while strict readers refuse the header.
+    if (isPrintableAscii(clean) && !clean.contains(QLatin1String("=?"))) {
         QByteArray q = "\"";
         for (QChar c : clean) {
             if (c == u'"' || c == u'\\') q += '\\';

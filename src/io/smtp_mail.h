@@ -35,8 +35,8 @@ struct MailResult {
 };
 
 // The display name as a header may carry it: CR, LF, NUL and every other
-// control character removed; a quoted string when it is ASCII, else UTF-8
-// encoded words (RFC 2047). Empty for a name that is empty once cleaned.
+// control character removed; a quoted string when it is ASCII and holds no
+// "=?", else UTF-8 encoded words (RFC 2047). Empty for a name that is empty once cleaned.
 QByteArray encodeDisplayName(const QString &name);
 // A header text: as it is when printable ASCII, else encoded words.
 QByteArray encodeHeaderText(const QString &text);

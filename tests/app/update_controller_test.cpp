@@ -169,6 +169,59 @@ TEST_F(UpdateControllerTest, FailedChecksShowNothing) {
     }
 }
 
+// A newer version whose answer breaks a rule offers nothing: no button, no
+// update texts, and no download of the installer it names.
+TEST_F(UpdateControllerTest, AnAnswerLackingAnyPartOffersNothing) {
+    startServer();
+    ASSERT_TRUE(pki->writeSignedProgram(root.filePath("files/setup.exe"), TestPki::Signer::Publisher));
+    const QString setup = origin() + "/files/setup.exe";
+    struct Case {
+        const char *what;
+        QString body;
+    };
+    const Case cases[] = {
+        {"no notes", QStringLiteral(R"({"version": "9.0.0", "download_url": "%1"})").arg(setup)},
+        {"notes not text", QStringLiteral(R"({"version": "9.0.0", "download_url": "%1", "notes": 7})").arg(setup)},
+        {"notes null", QStringLiteral(R"({"version": "9.0.0", "download_url": "%1", "notes": null})").arg(setup)},
+        {"no download address", QStringLiteral(R"({"version": "9.0.0", "notes": "Tank tables"})")},
+        {"download address not text",
+         QStringLiteral(R"({"version": "9.0.0", "download_url": ["%1"], "notes": "Tank tables"})").arg(setup)},
+        {"neither", QStringLiteral(R"({"version": "9.0.0"})")},
+    };
+    for (const Case &c : cases) {
+        serve(kAnswerPath, c.body.toUtf8());
+        QFile::remove(root.filePath("requests.log"));
+        Toasts::clearAll();
+        ScopedManualClock clock;
+        auto update = controller();
+        QWidget bar;
+        QWidget *button = buildUpdateButton(update.get(), &bar);
+        update->checkForUpdate();
+        ASSERT_TRUE(waitFor(update.get(), SIGNAL(checkFinished()))) << c.what;
+        EXPECT_FALSE(update->updateAvailable.get()) << c.what;
+        EXPECT_TRUE(button->isHidden()) << c.what;
+        EXPECT_EQ(update->latestVersion, QString()) << c.what;
+        EXPECT_EQ(update->downloadUrl, QString()) << c.what;
+        EXPECT_EQ(update->releaseNotes, QString()) << c.what;
+        EXPECT_TRUE(Toasts::last().isEmpty()) << c.what;  // a failed check is for the console only
+
+        // Even asked to, nothing is downloaded nor started.
+        QSignalSpy done(update.get(), SIGNAL(installFinished(bool)));
+        update->downloadAndInstallUpdate();
+        ASSERT_TRUE(waitUntil([&] { return done.count() > 0 || Toasts::last().startsWith("Download is complete"); }))
+            << c.what;
+        clock->advance(UpdateController::kInstallDelayMs);
+        ASSERT_EQ(done.count(), 1) << c.what;
+        EXPECT_FALSE(done.at(0).at(0).toBool()) << c.what;
+        EXPECT_TRUE(Toasts::last().startsWith("Update error: ")) << c.what;
+        const QString log = QString::fromUtf8(testing::readAll(root.filePath("requests.log")));
+        EXPECT_FALSE(log.contains("/files/setup.exe")) << c.what << ": " << log.toStdString();
+        if (!update->installerPath().isEmpty()) QDir(QFileInfo(update->installerPath()).path()).removeRecursively();
+    }
+    EXPECT_TRUE(launched.isEmpty());
+    EXPECT_EQ(quits, 0);
+}
+
 TEST_F(UpdateControllerTest, TheAnswerIsReadUpToOneMebibyte) {
     startServer();
     const QByteArray head = R"({"version": "9.0.0", "download_url": "https://localhost/setup.exe", "notes": ")";
@@ -451,17 +504,21 @@ TEST_F(UpdateControllerTest, AnInstallerThatFailsItsCheckIsDeletedAndNeverStarte
         const char *what;
         std::optional<TestPki::Signer> signer;
         QString subject;  // else a certificate made with this subject
+        std::optional<TestPki::Signer> nested;  // a signature nested in the signer's
     };
     const Case cases[] = {
-        {"unsigned", std::nullopt, {}},
-        {"another publisher", TestPki::Signer::OtherPublisher, {}},
-        {"untrusted authority", TestPki::Signer::PublisherFromOtherCa, {}},
-        {"the publisher's name hidden in OU", std::nullopt, "/CN=Other Publisher/OU=\\/CN=" + TestPki::publisher()},
-        {"a second CN with the publisher's name", std::nullopt, "/CN=Other Publisher/CN=" + TestPki::publisher()},
+        {"unsigned", std::nullopt, {}, {}},
+        {"the publisher's name from an untrusted authority over the publisher's nested signature",
+         TestPki::Signer::PublisherFromOtherCa, {}, TestPki::Signer::Publisher},
+        {"another publisher", TestPki::Signer::OtherPublisher, {}, {}},
+        {"untrusted authority", TestPki::Signer::PublisherFromOtherCa, {}, {}},
+        {"the publisher's name hidden in OU", std::nullopt, "/CN=Other Publisher/OU=\\/CN=" + TestPki::publisher(), {}},
+        {"a second CN with the publisher's name", std::nullopt, "/CN=Other Publisher/CN=" + TestPki::publisher(), {}},
     };
     for (const Case &c : cases) {
         const QString file = root.filePath("files/setup.exe");
-        ASSERT_TRUE(c.signer              ? pki->writeSignedProgram(file, *c.signer)
+        ASSERT_TRUE(c.nested              ? pki->writeDualSignedProgram(file, *c.signer, c.nested)
+                    : c.signer            ? pki->writeSignedProgram(file, *c.signer)
                     : c.subject.isEmpty() ? pki->writeUnsignedProgram(file)
                                           : pki->writeProgramSignedAs(file, c.subject))
             << c.what;

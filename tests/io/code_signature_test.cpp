@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace orrin;
@@ -34,6 +35,48 @@ TEST_F(CodeSignatureTest, AcceptsOnlyTheExpectedPublisherUnderTheTrustedAuthorit
         ASSERT_TRUE(pki->writeSignedProgram(file, c.signer)) << c.what;
         const QString why = verifier().verify(file);
         EXPECT_EQ(why.isEmpty(), c.trusted) << c.what << ": " << why.toStdString();
+    }
+}
+
+// Files with a signature nested in the primary one: only the primary
+// counts, and it must verify whole, whatever the nested one says.
+TEST_F(CodeSignatureTest, OnlyThePrimarySignatureCounts) {
+    using S = TestPki::Signer;
+    struct Case {
+        const char *what;
+        S primary;
+        std::optional<S> nested;
+        bool alterPrimary;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the publisher's name from a self-made authority over the publisher's own nested signature",
+         S::PublisherFromOtherCa, S::Publisher, false, false},
+        {"the publisher's name from a self-made authority over another trusted publisher's",
+         S::PublisherFromOtherCa, S::OtherPublisher, false, false},
+        {"the publisher's certificate over altered signature bytes, another trusted publisher nested", S::Publisher,
+         S::OtherPublisher, true, false},
+        {"the publisher's certificate over altered signature bytes, the publisher nested", S::Publisher, S::Publisher,
+         true, false},
+        {"the publisher's certificate over altered signature bytes, nothing nested", S::Publisher, std::nullopt, true,
+         false},
+        {"another trusted publisher over the publisher's nested signature", S::OtherPublisher, S::Publisher, false,
+         false},
+        {"dual signing: the publisher, another publisher nested", S::Publisher, S::OtherPublisher, false, true},
+        {"dual signing: the publisher, nested once more by itself", S::Publisher, S::Publisher, false, true},
+        {"dual signing: the publisher, a self-made authority nested", S::Publisher, S::PublisherFromOtherCa, false,
+         true},
+    };
+    for (const Case &c : cases) {
+        const QString file = dir.filePath(QStringLiteral("update_setup.exe"));
+        ASSERT_TRUE(pki->writeDualSignedProgram(file, c.primary, c.nested, c.alterPrimary)) << c.what;
+        const QString why = verifier().verify(file);
+        EXPECT_EQ(why.isEmpty(), c.accepted) << c.what << ": " << why.toStdString();
+        if (!c.accepted) {
+            EXPECT_TRUE(why == QStringLiteral("the installer has no valid signature") ||
+                        why == QStringLiteral("the installer is not signed by ") + TestPki::publisher())
+                << c.what << ": " << why.toStdString();
+        }
     }
 }
 

@@ -89,6 +89,9 @@ TEST_F(SmtpMailTest, DisplayNamesArriveAsTypedAndCannotAddHeaders) {
         {QStringLiteral("Ivan Petrov ").repeated(250), QStringLiteral("Ivan Petrov ").repeated(250)},
         {"   " + QStringLiteral("Ab  ").repeated(749) + " ", "   " + QStringLiteral("Ab  ").repeated(749) + " "},
         {QString(3000, QChar(0x0416)), QString(3000, QChar(0x0416))},
+        // Text that looks like an encoded word, long enough for several.
+        {QStringLiteral("=?utf-8?q?") + QStringLiteral("Long_").repeated(40) + QStringLiteral("?="),
+         QStringLiteral("=?utf-8?q?") + QStringLiteral("Long_").repeated(40) + QStringLiteral("?=")},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -96,12 +99,44 @@ TEST_F(SmtpMailTest, DisplayNamesArriveAsTypedAndCannotAddHeaders) {
         ASSERT_TRUE(r.sent()) << r.detail.toStdString();
         const QJsonObject m = received(++n);
         EXPECT_EQ(m["from_display_name"].toString(), c.shown);
+        // A strict reader takes every From header as it is written.
+        EXPECT_EQ(m["strict_error"].toString().toStdString(), "") << c.typed.left(100).toStdString();
         // Every header line as received fits 78 characters: each can be folded.
         for (const QString &line : m["raw_headers"].toString().split(QStringLiteral("\r\n")))
             EXPECT_LE(line.size(), 78) << line.left(100).toStdString();
         const QStringList headers = m["header_names"].toVariant().toStringList();
         EXPECT_FALSE(headers.contains(QStringLiteral("Bcc"), Qt::CaseInsensitive));
         EXPECT_FALSE(headers.contains(QStringLiteral("X-Injected"), Qt::CaseInsensitive));
+        EXPECT_EQ(m["rcpt_tos"].toVariant().toStringList(), QStringList{kUser});
+    }
+}
+
+// Names typed to look like encoded words reach every reader as typed:
+// never decoded (inside a quoted string lenient readers would decode them,
+// and strict ones refuse the header), never adding a header.
+TEST_F(SmtpMailTest, EncodedWordLookAlikesArriveAsTyped) {
+    auto server = startServer();
+    ASSERT_TRUE(server->ok());
+    const QString cases[] = {
+        QStringLiteral("=?utf-8?q?Evil=0D=0ABcc:_x@y?="),
+        QStringLiteral("=?UTF-8?B?RXZpbA0KQmNjOiB4QHk=?="),
+        QStringLiteral("Ivan =?utf-8?q?Petrov?= Jr"),
+        QStringLiteral("\"=?utf-8?q?Quoted?=\" Salt"),
+        QStringLiteral("=?utf-8?q?Evil?= =?utf-8?q?Twins?="),
+        QStringLiteral("Half =? an encoded word"),
+        QStringLiteral("=?koi8-r?b?98HT?= Vasya"),
+    };
+    int n = 0;
+    for (const QString &typed : cases) {
+        const MailResult r = sendMail(account(server->port()), message(typed));
+        ASSERT_TRUE(r.sent()) << typed.toStdString() << ": " << r.detail.toStdString();
+        const QJsonObject m = received(++n);
+        EXPECT_EQ(m["strict_error"].toString().toStdString(), "") << typed.toStdString();
+        EXPECT_EQ(m["strict_from_display_name"].toString().toStdString(), typed.toStdString());
+        EXPECT_EQ(m["from_display_name"].toString().toStdString(), typed.toStdString());
+        EXPECT_EQ(m["from_address"].toString().toStdString(), kUser.toStdString()) << typed.toStdString();
+        const QStringList headers = m["header_names"].toVariant().toStringList();
+        EXPECT_FALSE(headers.contains(QStringLiteral("Bcc"), Qt::CaseInsensitive)) << typed.toStdString();
         EXPECT_EQ(m["rcpt_tos"].toVariant().toStringList(), QStringList{kUser});
     }
 }

@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs7.h>
 
 namespace orrin::testing {
 
@@ -56,11 +59,14 @@ bool TestPki::writeUnsignedProgram(const QString &out) const {
     return QProcess::execute("/usr/bin/python3", {peersFolder() + "/make_pe.py", out}) == 0;
 }
 
+QString TestPki::keyName(Signer signer) {
+    return signer == Signer::Publisher        ? "signer"
+           : signer == Signer::OtherPublisher ? "other-signer"
+                                              : "rogue-signer";
+}
+
 bool TestPki::writeSignedProgram(const QString &out, Signer signer) const {
-    const QString name = signer == Signer::Publisher ? "signer"
-                         : signer == Signer::OtherPublisher ? "other-signer"
-                                                            : "rogue-signer";
-    return signProgram(out, name);
+    return signProgram(out, keyName(signer));
 }
 
 bool TestPki::writeProgramSignedAs(const QString &out, const QString &subject) {
@@ -74,17 +80,69 @@ bool TestPki::writeProgramSignedAs(const QString &out, const QString &subject) {
     return signProgram(out, QStringLiteral("made-signer-%1").arg(index));
 }
 
+bool TestPki::writeDualSignedProgram(const QString &out, Signer primary, std::optional<Signer> nested,
+                                     bool alterPrimary) const {
+    const QString first = out + ".primary";
+    if (!signProgram(first, keyName(primary))) return false;
+    QFile::remove(out);
+    const bool ok = nested ? sign(first, out, keyName(*nested), true) : QFile::rename(first, out);
+    QFile::remove(first);
+    return ok && (!alterPrimary || alterPrimarySignature(out));
+}
+
 bool TestPki::signProgram(const QString &out, const QString &name) const {
     const QString plain = out + ".unsigned";
     if (!writeUnsignedProgram(plain)) return false;
     QFile::remove(out);
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("osslsigncode", {"sign", "-certs", path(name + ".pem"), "-key", path(name + ".key"), "-in", plain,
-                             "-out", out});
-    const bool ok = p.waitForFinished(60000) && p.exitCode() == 0;
+    const bool ok = sign(plain, out, name, false);
     QFile::remove(plain);
     return ok;
+}
+
+bool TestPki::sign(const QString &in, const QString &out, const QString &name, bool nest) const {
+    QStringList args{"sign"};
+    if (nest) args << "-nest";
+    args << "-certs" << path(name + ".pem") << "-key" << path(name + ".key") << "-in" << in << "-out" << out;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("osslsigncode", args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Finds the primary signer's signature value (its encrypted digest) in the
+// file and flips one bit of it: what the signer signed and the file's
+// digest stay as they were, only the signature over them is wrong.
+bool TestPki::alterPrimarySignature(const QString &file) const {
+    const QString pem = file + ".signature.pem";
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("osslsigncode", {"extract-signature", "-pem", "-in", file, "-out", pem});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+    QFile pemFile(pem);
+    if (!pemFile.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = pemFile.readAll();
+    pemFile.close();
+    QFile::remove(pem);
+    BIO *bio = BIO_new_mem_buf(text.constData(), int(text.size()));
+    PKCS7 *p7 = bio ? PEM_read_bio_PKCS7(bio, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(bio);
+    if (!p7) return false;
+    QByteArray value;
+    STACK_OF(PKCS7_SIGNER_INFO) *infos = PKCS7_get_signer_info(p7);
+    if (infos && sk_PKCS7_SIGNER_INFO_num(infos) > 0) {
+        const ASN1_OCTET_STRING *digest = sk_PKCS7_SIGNER_INFO_value(infos, 0)->enc_digest;
+        value = QByteArray(reinterpret_cast<const char *>(ASN1_STRING_get0_data(digest)), ASN1_STRING_length(digest));
+    }
+    PKCS7_free(p7);
+    if (value.size() < 16) return false;
+
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    const qsizetype at = bytes.indexOf(value);
+    if (at < 0 || bytes.indexOf(value, at + 1) >= 0) return false;  // exactly one place
+    bytes[at + value.size() / 2] = char(bytes[at + value.size() / 2] ^ 0x01);
+    return f.seek(0) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 PeerProcess::PeerProcess(const QString &script, const QStringList &args) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace orrin::testing {
 
@@ -42,9 +43,19 @@ public:
     // ("/O=x/CN=y"; a "/" inside a value written "\/"). The certificate is
     // made at the first use of a subject.
     bool writeProgramSignedAs(const QString &out, const QString &subject);
+    // Writes a program image whose primary signature is made by `primary`,
+    // with a second signature by `nested` nested in it (dual signing, as
+    // `osslsigncode sign -nest` makes it). With `alterPrimary` one byte of
+    // the primary signer's signature value is changed afterwards, so that
+    // the primary no longer verifies while the nested one still does.
+    bool writeDualSignedProgram(const QString &out, Signer primary, std::optional<Signer> nested,
+                                bool alterPrimary = false) const;
 
 private:
+    static QString keyName(Signer signer);
     bool signProgram(const QString &out, const QString &name) const;
+    bool sign(const QString &in, const QString &out, const QString &name, bool nest) const;
+    bool alterPrimarySignature(const QString &file) const;
     bool run(const QString &program, const QStringList &args);
     bool makeCa(const QString &name, const QString &cn);
     bool makeLeaf(const QString &name, const QString &subject, const QString &ca, const QString &extensions);

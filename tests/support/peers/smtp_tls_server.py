@@ -3,8 +3,9 @@
 
 Usage: smtp_tls_server.py CERT KEY OUTDIR USER PASSWORD [--refuse-data]
 Listens on 127.0.0.1 on a free port and prints "ready PORT". Each message it
-accepts is written to OUTDIR as N.json: the envelope, the decoded From,
-Subject and text, and the raw header lines. With --refuse-data every DATA
+accepts is written to OUTDIR as N.json: the envelope, the decoded From
+(also as a strict reader parses it), Subject and text, and the raw header
+lines. With --refuse-data every DATA
 command is answered 554.
 """
 import asyncio, json, os, re, ssl, sys
@@ -26,16 +27,19 @@ class Handler:
             return "554 Transaction failed"
         msg = message_from_bytes(envelope.original_content, policy=policy.default)
         count += 1
+        strict_name, strict_error = strict_display_name(envelope.original_content)
         record = {
             "mail_from": envelope.mail_from,
             "rcpt_tos": envelope.rcpt_tos,
-            "from": str(msg["From"]),
+            "from": attempt(lambda: str(msg["From"])),
             "from_display_name": display_name(envelope.original_content),
-            "from_address": msg["From"].addresses[0].addr_spec if msg["From"].addresses else "",
-            "to": str(msg["To"]),
-            "subject": str(msg["Subject"]),
+            "strict_from_display_name": strict_name,
+            "strict_error": strict_error,
+            "from_address": attempt(lambda: msg["From"].addresses[0].addr_spec if msg["From"].addresses else ""),
+            "to": attempt(lambda: str(msg["To"])),
+            "subject": attempt(lambda: str(msg["Subject"])),
             "body": msg.get_content().replace("\r\n", "\n"),
-            "header_names": [k for k, _ in msg.items()],
+            "header_names": list(msg.keys()),
             "raw_headers": envelope.original_content.split(b"\r\n\r\n", 1)[0].decode("ascii", "replace"),
             "login": session.authenticated and user,
         }
@@ -47,13 +51,36 @@ class Handler:
 
 
 def display_name(raw):
-    """The From display name decoded as RFC 2047 says (adjacent encoded words
-    joined without the white space between them), then unquoted."""
+    """The From display name as a lenient reader shows it: unquoted, then
+    its encoded words decoded as RFC 2047 says (adjacent ones joined without
+    the white space between them), also those that were inside quotes."""
     head = raw.split(b"\r\n\r\n", 1)[0].decode("ascii", "replace")
     unfolded = re.sub(r"\r\n[ \t]", " ", head)
     value = next(line[5:].strip() for line in unfolded.split("\r\n") if line.lower().startswith("from:"))
-    decoded = str(make_header(decode_header(value)))
-    return parseaddr(decoded)[0]
+    return str(make_header(decode_header(parseaddr(value)[0])))
+
+
+def attempt(read):
+    """What `read` gives, or the error it raises as "error: ..." (a header
+    that a parser refuses still leaves a record of the mail)."""
+    try:
+        return read()
+    except Exception as e:
+        return "error: %s" % e
+
+
+def strict_display_name(raw):
+    """The From display name as a strict reader (email.policy.strict) gets
+    it, and an empty text; or None and why the reader refused the header."""
+    try:
+        header = message_from_bytes(raw, policy=policy.strict)["From"]
+        if header.defects:
+            return None, "; ".join(str(d) for d in header.defects)
+        if len(header.addresses) != 1:
+            return None, "%d addresses" % len(header.addresses)
+        return header.addresses[0].display_name, ""
+    except Exception as e:
+        return None, "%s: %s" % (type(e).__name__, e)
 
 
 def authenticator(server, session, envelope, mechanism, auth_data):

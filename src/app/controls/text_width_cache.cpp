@@ -3,9 +3,12 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 namespace orrin {
 
+// The advance a painter lays the text out with, in device-independent
+// pixels (the ratio stays part of the key for font engines that hint per scale).
 TextWidthCache::TextWidthCache()
     : TextWidthCache([](const QFont &font, qreal, const QString &text) {
           return QFontMetrics(font).horizontalAdvance(text);

@@ -149,8 +149,10 @@ qint64 newRecordId() {
     std::set<qint64> &issued = issuedIds();
     qint64 id = digitsOfNow(QStringLiteral("ddMMyyyyHHmmsszzz")).toLongLong();
     while (issued.count(storedIntegerOf(id))) {
-        // The next integer above that a box gives back unchanged.
-        id = qint64(std::nextafter(double(storedIntegerOf(id)), HUGE_VAL));
+        // The next whole number above that a box gives back unchanged: the
+        // next binary64 above, rounded up to an integer (below 2^53 that is
+        // the integer after; above, the next one binary64 holds).
+        id = qint64(std::ceil(std::nextafter(double(storedIntegerOf(id)), HUGE_VAL)));
     }
     issued.insert(storedIntegerOf(id));
     return id;

@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QAccessible>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +127,69 @@ TEST_F(CardsTest, ALongTitleWrapsInsideTheCard) {
     const QRect card = list.view.cardRect(0);
     const QColor right = img.pixelColor(card.right() - 3, card.center().y());
     EXPECT_LT(std::abs(right.lightness() - AppThemes::current().card.lightness()), 16) << right.name().toStdString();
+}
+
+// The application's fonts taken away and given back, given back in any case at the end.
+class ApplicationFonts {
+public:
+    ~ApplicationFonts() { add(); }
+    void remove() {
+        QFontDatabase::removeAllApplicationFonts();
+        removed_ = true;
+    }
+    void add() {
+        if (removed_) loadApplicationFonts();
+        removed_ = false;
+    }
+
+private:
+    bool removed_ = false;
+};
+
+TEST_F(CardsTest, AListOpenedAfterTheFontsChangedMeasuresItsTitlesInTheFontsOfNow) {
+    // One title, measured by a list in the font it has then; the fonts
+    // change (Mulish goes, or comes back) and a new list shows the title
+    // where it fits the narrower font only: it must wrap there.
+    const QString title = QStringLiteral("WWW Wandering Albatross MMM");
+    const auto titleAdvance = [&] {
+        QFont f(QStringLiteral("Mulish"));
+        f.setPixelSize(18);
+        f.setWeight(QFont::Weight(800));
+        return QFontMetrics(f).horizontalAdvance(title);
+    };
+    ApplicationFonts fonts;
+    const int withMulish = titleAdvance();
+    fonts.remove();
+    const int withoutMulish = titleAdvance();
+    ASSERT_GE(std::abs(withMulish - withoutMulish), 8) << "the fallback font is as wide";
+    const bool mulishIsNarrower = withMulish < withoutMulish;
+    // The title column: the viewport less the padding, icons and gaps of a card.
+    const int viewport = std::min(withMulish, withoutMulish) + 92 + std::abs(withMulish - withoutMulish) / 2;
+    struct Shown {
+        Shown(const QString &title, int viewport) : view(&model, RecordListStyle{.minHeight = 0}) {
+            model.setRows({namedRecordRow(BoxKey("a"), 1, title), namedRecordRow(BoxKey("b"), 2, "A")});
+            view.resize(viewport, 600);
+            view.show();
+            QApplication::processEvents();
+            view.resize(2 * view.width() - view.viewport()->width(), 600);
+            QApplication::processEvents();
+        }
+        RecordListModel model;
+        RecordListView view;
+    };
+    // First in the narrower font: the title fits one line, as high as "A".
+    if (mulishIsNarrower) fonts.add();
+    {
+        Shown first(title, viewport);
+        ASSERT_EQ(first.view.viewport()->width(), viewport);
+        EXPECT_EQ(first.view.cardRect(0).height(), first.view.cardRect(1).height());
+    }
+    // Then in the wider one: two lines.
+    if (mulishIsNarrower) fonts.remove();
+    else fonts.add();
+    Shown second(title, viewport);
+    ASSERT_EQ(second.view.viewport()->width(), viewport);
+    EXPECT_GT(second.view.cardRect(0).height(), second.view.cardRect(1).height());
 }
 
 TEST_F(CardsTest, AListCardTakesTheThemesCardAndTextColours) {

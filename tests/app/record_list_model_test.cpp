@@ -7,6 +7,10 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+
 namespace orrin {
 namespace {
 
@@ -108,6 +112,138 @@ TEST(RecordListModelTest, RepeatedKeysStayApartAndAReversedListIsOneReset) {
     EXPECT_EQ(reversed.resets, 1);
     EXPECT_EQ(reversed.rows, model.titles());
     EXPECT_EQ(model.row(0).key, QString(QChar(0x4E00 + 999)));
+}
+
+// What a view knows of the rows: their keys and titles, read through the
+// model's data() when it is told to, moved and removed by the signals alone.
+struct ViewMirror {
+    explicit ViewMirror(RecordListModel &m) : model(m) {
+        reread();
+        QObject::connect(&m, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int a, int b) {
+            for (int i = a; i <= b; ++i) rows.insert(rows.begin() + i, read(i));
+        });
+        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int a, int b) {
+            rows.erase(rows.begin() + a, rows.begin() + b + 1);
+        });
+        QObject::connect(&m, &QAbstractItemModel::rowsMoved,
+                         [this](const QModelIndex &, int a, int b, const QModelIndex &, int to) {
+                             std::vector<std::pair<QString, QString>> moved(rows.begin() + a, rows.begin() + b + 1);
+                             rows.erase(rows.begin() + a, rows.begin() + b + 1);
+                             const int at = to > a ? to - (b - a + 1) : to;
+                             rows.insert(rows.begin() + at, moved.begin(), moved.end());
+                         });
+        QObject::connect(&m, &QAbstractItemModel::dataChanged, [this](const QModelIndex &a, const QModelIndex &b) {
+            for (int i = a.row(); i <= b.row(); ++i) rows[std::size_t(i)] = read(i);
+        });
+        QObject::connect(&m, &QAbstractItemModel::modelReset, [this] { reread(); });
+    }
+    std::pair<QString, QString> read(int i) const {
+        const QModelIndex at = model.index(i);
+        return {at.data(RecordListModel::KeyRole).toString(), at.data(Qt::DisplayRole).toString()};
+    }
+    void reread() {
+        rows.clear();
+        for (int i = 0; i < model.rowCount(); ++i) rows.push_back(read(i));
+    }
+    std::string lines() const {
+        QString out;
+        for (const auto &[key, title] : rows) out += key + QLatin1Char('|') + title + QLatin1Char('\n');
+        return out.toStdString();
+    }
+    RecordListModel &model;
+    std::vector<std::pair<QString, QString>> rows;
+};
+
+// One "key|title" line a row, for a readable difference.
+std::string linesOf(const std::vector<RecordRow> &rows) {
+    QString out;
+    for (const RecordRow &r : rows) out += r.key + QLatin1Char('|') + r.title + QLatin1Char('\n');
+    return out.toStdString();
+}
+
+TEST(RecordListModelTest, RandomChangesOfEverySizeLeaveTheGivenListInModelAndView) {
+    int nextKey = 0;
+    const auto newRow = [&nextKey](std::mt19937 &rng) {
+        RecordRow r;
+        r.key = QStringLiteral("i:%1").arg(nextKey++);
+        r.id = nextKey;
+        r.title = QStringLiteral("ship %1").arg(r.key);
+        if (rng() % 3 == 0) r.date = QStringLiteral("04-01-2027");
+        return r;
+    };
+    const auto randomInt = [](std::mt19937 &rng, int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(rng);
+    };
+    int resets = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        RecordListModel model;
+        ViewMirror view(model);
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+        std::vector<RecordRow> list;
+        for (int step = 0; step < 400; ++step) {
+            SCOPED_TRACE(step);
+            std::vector<RecordRow> next = list;
+            const int n = int(next.size());
+            switch (randomInt(rng, 0, 6)) {
+            case 0: {  // adds, one or many, anywhere
+                const int count = randomInt(rng, 1, rng() % 4 == 0 ? 150 : 5);
+                for (int i = 0; i < count; ++i)
+                    next.insert(next.begin() + randomInt(rng, 0, int(next.size())), newRow(rng));
+                break;
+            }
+            case 1:  // deletes
+                for (int i = randomInt(rng, 1, std::max(1, n / 3)); i > 0 && !next.empty(); --i)
+                    next.erase(next.begin() + randomInt(rng, 0, int(next.size()) - 1));
+                break;
+            case 2:  // renames
+                for (RecordRow &r : next)
+                    if (rng() % 4 == 0) r.title += QStringLiteral(" renamed");
+                break;
+            case 3:  // a few cards moved
+                for (int i = randomInt(rng, 1, 4); i > 0 && n > 1; --i) {
+                    const int from = randomInt(rng, 0, n - 1);
+                    RecordRow moved = next[std::size_t(from)];
+                    next.erase(next.begin() + from);
+                    next.insert(next.begin() + randomInt(rng, 0, n - 1), moved);
+                }
+                break;
+            case 4:  // a stretch reordered, of any length
+                if (n > 1) {
+                    const int a = randomInt(rng, 0, n - 2);
+                    const int b = randomInt(rng, a + 1, n - 1);
+                    std::shuffle(next.begin() + a, next.begin() + b + 1, rng);
+                }
+                break;
+            case 5:  // a new order, with rows added and renamed in it
+                std::shuffle(next.begin(), next.end(), rng);
+                for (int i = randomInt(rng, 0, 80); i > 0; --i)
+                    next.insert(next.begin() + randomInt(rng, 0, int(next.size())), newRow(rng));
+                for (RecordRow &r : next)
+                    if (rng() % 3 == 0) r.title += QStringLiteral("*");
+                break;
+            default:  // everything at once: deletes, adds, renames and moves
+                for (int i = randomInt(rng, 0, n / 4); i > 0 && !next.empty(); --i)
+                    next.erase(next.begin() + randomInt(rng, 0, int(next.size()) - 1));
+                for (int i = randomInt(rng, 0, 70); i > 0; --i)
+                    next.insert(next.begin() + randomInt(rng, 0, int(next.size())), newRow(rng));
+                for (RecordRow &r : next)
+                    if (rng() % 5 == 0) r.title += QStringLiteral("+");
+                for (int i = randomInt(rng, 0, 100); i > 0 && next.size() > 1; --i)
+                    std::swap(next[std::size_t(randomInt(rng, 0, int(next.size()) - 1))],
+                              next[std::size_t(randomInt(rng, 0, int(next.size()) - 1))]);
+                break;
+            }
+            if (next.size() > 400) next.resize(200);  // the list stays a few screens long
+            list = next;
+            model.setRows(std::move(next));
+            ASSERT_EQ(linesOf(model.rows()), linesOf(list));
+            ASSERT_TRUE(model.rows() == list) << "every field of every row as given";
+            ASSERT_EQ(view.lines(), linesOf(list)) << "the view's rows follow the signals";
+        }
+    }
+    EXPECT_GT(resets, 0) << "the changes reach past the moves a reset stands for";
 }
 
 }  // namespace

@@ -11,7 +11,13 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <set>
+#include <thread>
 
 namespace orrin {
 namespace {
@@ -237,6 +243,95 @@ TEST(RecordStamps, IdsOfOneMillisecondDifferAlsoAfterStorage) {
     }
     clock->advance(1);  // ...501 reads back like ...500 and must move on too
     EXPECT_TRUE(asStored.insert(storedIntegerOf(newRecordId())).second);
+}
+
+// Runs `fn` on a worker thread; a call that does not come back within the
+// limit fails the test and ends the process (the worker cannot be stopped).
+template <class Fn>
+auto returningWithin(std::chrono::seconds limit, const char *what, Fn fn) {
+    using R = decltype(fn());
+    auto done = std::make_shared<std::promise<R>>();
+    std::future<R> result = done->get_future();
+    std::thread([done, fn] { done->set_value(fn()); }).detach();
+    if (result.wait_for(limit) != std::future_status::ready) {
+        ADD_FAILURE() << what << " did not return";
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    return result.get();
+}
+
+class RecordIdTest : public test::DatabaseTest {};
+
+TEST_F(RecordIdTest, IdsOfOneMillisecondAreDistinctOnEveryDayAndSurviveTheBox) {
+    forgetIssuedRecordStamps();
+    const struct {
+        const char *what;
+        QDateTime now;
+        qint64 first;  // the digits of now
+    } cases[] = {
+        {"the 1st (a year's first millisecond)", QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0, 0)), 1012027000000000},
+        {"the 4th", QDateTime(QDate(2026, 12, 4), QTime(23, 59, 59, 999)), 4122026235959999},
+        {"the 5th", QDateTime(QDate(2026, 12, 5), QTime(23, 59, 59, 999)), 5122026235959999},
+        {"the 15th", QDateTime(QDate(2026, 6, 15), QTime(10, 15, 30, 123)), 15062026101530123},
+        {"the 31st", QDateTime(QDate(2026, 7, 31), QTime(8, 0, 0, 7)), 31072026080000007},
+        {"a year's last millisecond", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)), 31122026235959999},
+        {"a leap day", QDateTime(QDate(2028, 2, 29), QTime(12, 30, 45, 500)), 29022028123045500},
+    };
+    TypedBox<Ship> ships = openRecordBox<Ship>().value();
+    std::vector<qint64> issued;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedManualClock clock(c.now);
+        std::vector<qint64> ids;
+        for (int i = 0; i < 10; ++i) ids.push_back(returningWithin(std::chrono::seconds(5), "newRecordId", newRecordId));
+        EXPECT_EQ(ids[0], c.first);
+        for (std::size_t i = 1; i < ids.size(); ++i) {
+            // Later ids list after earlier ones, and read back as themselves.
+            EXPECT_GT(storedIntegerOf(ids[i]), storedIntegerOf(ids[i - 1])) << ids[i];
+            EXPECT_EQ(storedIntegerOf(ids[i]), ids[i]) << ids[i];
+        }
+        issued.insert(issued.end(), ids.begin(), ids.end());
+    }
+    for (std::size_t i = 0; i < issued.size(); ++i)
+        ASSERT_TRUE(ships.put(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')),
+                              Ship{.id = issued[i], .title = QString::number(issued[i])})
+                        .ok());
+    closeAllRecordBoxes();
+    std::set<qint64> read;
+    for (const Ship &s : openRecordBox<Ship>().value().values()) {
+        const qint64 id = issued[std::size_t(s.storedKey->toString().mid(1).toInt())];
+        EXPECT_EQ(s.id, storedIntegerOf(id)) << id;
+        read.insert(s.id);
+    }
+    EXPECT_EQ(read.size(), issued.size()) << "two ids read back alike";
+}
+
+TEST(RecordStamps, AClockSetBackOntoIssuedIdsStillGivesNewOnes) {
+    const QDateTime times[] = {
+        QDateTime(QDate(2026, 3, 2), QTime(1, 30, 0, 250)),    // 16 digits, below 2^52
+        QDateTime(QDate(2026, 3, 9), QTime(1, 30, 0, 250)),    // 16 digits, above 2^53
+        QDateTime(QDate(2026, 3, 20), QTime(1, 30, 0, 250)),   // 17 digits
+    };
+    for (const QDateTime &t : times) {
+        SCOPED_TRACE(t.toString(Qt::ISODateWithMs).toStdString());
+        forgetIssuedRecordStamps();
+        ScopedManualClock clock(t);
+        std::set<qint64> asStored;
+        const auto take = [&] {
+            const qint64 id = returningWithin(std::chrono::seconds(5), "newRecordId", newRecordId);
+            EXPECT_TRUE(asStored.insert(storedIntegerOf(id)).second) << id;
+        };
+        for (int i = 0; i < 4; ++i) take();
+        clock->advance(1);
+        for (int i = 0; i < 4; ++i) take();
+        // A time-zone or time-server step puts the clock back a millisecond.
+        clock->setNow(t);
+        for (int i = 0; i < 6; ++i) take();
+        clock->advance(1);
+        take();
+        EXPECT_EQ(asStored.size(), 15u);
+    }
 }
 
 class RecordKeyTest : public test::DatabaseTest {};

@@ -30,6 +30,8 @@ constexpr int kEntrySpacing = 8;
 constexpr int kEntryLines = 4;
 constexpr int kResultColumns = 32;
 constexpr int kResultSpacing = 8;
+// The fewest texts a font of the list keeps measured.
+constexpr qsizetype kMinCachedWidths = 4096;
 
 QFont textFont(int pixelSize, int weight) {
     QFont f(QStringLiteral("Mulish"));
@@ -79,15 +81,10 @@ RecordCardDelegate::RecordCardDelegate(RecordListView *view)
       resultLine_(lineHeight(resultLabel_)) {}
 
 int RecordCardDelegate::advance(const QFont &font, const QString &text) const {
-    // The one-line width of the texts measured so far, for every list: laying
-    // out 10,000 rows again after a change then shapes no text twice.
-    static QHash<QString, int> cache[2];
-    QHash<QString, int> &widths = cache[&font == &title_ ? 0 : 1];
-    if (const auto it = widths.constFind(text); it != widths.constEnd()) return *it;
-    if (widths.size() > 200000) widths.clear();
-    const int w = QFontMetrics(font).horizontalAdvance(text);
-    widths.insert(text, w);
-    return w;
+    // Room for every text of the list twice over (renamed and deleted rows
+    // leave theirs behind until the font starts over).
+    const qsizetype limit = std::max<qsizetype>(kMinCachedWidths, 2 * qsizetype(view_->recordModel()->rowCount()));
+    return widths_.width(font, view_->devicePixelRatioF(), text, limit);
 }
 
 int RecordCardDelegate::textHeight(const QFont &font, const QString &text, int width) const {

@@ -11,6 +11,8 @@
 //   16 inside the box, the column centred, at least `minHeight` high.
 // - Entry: a stowage entry, its value (semi-bold, blue) over its parameter
 //   (extra-bold) and a drag handle at the right.
+#include "app/controls/text_width_cache.h"
+
 #include <QFont>
 #include <QStyledItemDelegate>
 
@@ -76,6 +78,8 @@ private:
     int valueLine_;
     int dateLine_;
     int resultLine_;
+    // The one-line widths of this list's texts, released with the list.
+    mutable TextWidthCache widths_;
 };
 
 }  // namespace orrin

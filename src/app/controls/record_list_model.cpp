@@ -102,16 +102,18 @@ void RecordListModel::setRows(std::vector<RecordRow> next) {
         endRemoveRows();
     }
 
-    // Every row left is in `next`; walk `next` and make rows_ match it.
+    // Every row left is in `next`; walk `next` and make rows_ match it. Rows
+    // are copied out of `next`, never moved: a reset part way through takes
+    // the list whole as given.
     QSet<QString> kept;
     kept.reserve(qsizetype(rows_.size()));
     for (const RecordRow &r : rows_) kept.insert(r.key);
     int moves = 0;
     for (int j = 0; j < int(next.size()); ++j) {
-        RecordRow &want = next[std::size_t(j)];
+        const RecordRow &want = next[std::size_t(j)];
         if (j < int(rows_.size()) && rows_[std::size_t(j)].key == want.key) {
             if (!(rows_[std::size_t(j)] == want)) {
-                rows_[std::size_t(j)] = std::move(want);
+                rows_[std::size_t(j)] = want;
                 emit dataChanged(index(j), index(j));
             }
             continue;
@@ -121,8 +123,7 @@ void RecordListModel::setRows(std::vector<RecordRow> next) {
             int k = j;
             while (k + 1 < int(next.size()) && !kept.contains(next[std::size_t(k + 1)].key)) ++k;
             beginInsertRows({}, j, k);
-            rows_.insert(rows_.begin() + j, std::make_move_iterator(next.begin() + j),
-                         std::make_move_iterator(next.begin() + k + 1));
+            rows_.insert(rows_.begin() + j, next.begin() + j, next.begin() + k + 1);
             endInsertRows();
             j = k;
             continue;
@@ -167,7 +168,7 @@ void RecordListModel::setRows(std::vector<RecordRow> next) {
         rows_.insert(rows_.begin() + j, std::move(moved));
         endMoveRows();
         if (!(rows_[std::size_t(j)] == want)) {
-            rows_[std::size_t(j)] = std::move(want);
+            rows_[std::size_t(j)] = want;
             emit dataChanged(index(j), index(j));
         }
     }

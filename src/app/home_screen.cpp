@@ -1,4 +1,5 @@
 #include "app/home_screen.h"
+#include "app/controls/return_press.h"
 
 #include "app/calculator_pages.h"
 #include "app/controls/busy_indicator.h"
@@ -114,6 +115,7 @@ protected:
 
 QToolButton *makeBarIconButton(const IconGlyph &glyph, const QString &name, QWidget *parent) {
     auto *b = new QToolButton(parent);
+    pressOnReturn(b);
     b->setText(glyph.text());
     b->setAccessibleName(name);
     b->setToolTip(name);

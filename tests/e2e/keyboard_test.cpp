@@ -4,11 +4,21 @@
 #include "app/controls/record_list_model.h"
 #include "road_test_support.h"
 
+#include "app/calculator_pages.h"
+#include "app/controls/app_bar.h"
 #include "app/controls/app_combo_box.h"
+#include "data/records/initial_survey.h"
+#include "data/records/ship.h"
+#include "data/records/stowage_plan_port.h"
+#include "modules/draft_survey/draft_survey_menu_screen.h"
+#include "modules/stowage_plan/stowage_plan_port_screen.h"
+#include "reports/report_pickers.h"
+#include "reports/report_request_dialog.h"
 #include "modules/draft_survey/ship_add_screen.h"
 #include "modules/draft_survey/ship_controller.h"
 
 #include <QAbstractItemView>
+#include <QToolButton>
 
 namespace orrin::road {
 namespace {
@@ -143,6 +153,227 @@ TEST_F(KeyboardTest, TheFirstUnitOfTheUnitConverterIsTakenAsAStockComboBoxTakesI
         EXPECT_EQ(got.open, expected.open);
         // The reset button: no category, no units.
         click(named<ColoredButton>(page(), "resetButton"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Return and Enter press the focused button, once.
+
+constexpr qint64 kShipId = 6032025090000100;
+constexpr qint64 kPortId = 7032025101530250;
+
+// Back to the home page, with no dialog open.
+void goHome() {
+    DialogHost::closeAll();
+    settleEvents();
+    Navigator *nav = Navigator::instance();
+    while (nav->history().size() > 1 && nav->pop()) settleEvents();
+}
+
+// A stored ship and, for the survey menu, a stored initial survey of its port.
+void storeShipAndSurvey() {
+    Ship ship;
+    ship.id = kShipId;
+    ship.title = QStringLiteral("Aurora");
+    ship.lbp = 100;
+    ship.lightShip = 4500;
+    ship.fromAFTorMiddle = QStringLiteral("From AFT");
+    ASSERT_TRUE(recordBox<Ship>().put(BoxKey(QStringLiteral("aurora")), ship));
+    InitialSurvey survey;
+    survey.portId = kPortId;
+    survey.netDispl = 1;
+    if (recordBox<InitialSurvey>().length() == 0) ASSERT_TRUE(recordBox<InitialSurvey>().add(survey));
+}
+
+DraftSurveyMenuScreen *openSurveyMenu() {
+    storeShipAndSurvey();
+    auto *menu = Navigator::instance()->open<DraftSurveyMenuScreen>(kShipId, kPortId, QStringLiteral("Rotterdam"));
+    settleEvents();
+    return menu;
+}
+
+QAbstractButton *visibleButton(QWidget *root, const QString &name) {
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->isVisible() && (b->accessibleName() == name || b->objectName() == name)) return b;
+    return nullptr;
+}
+
+// Opens the report dialog of the survey menu and, with `time`, the time
+// picker from it, else the date picker.
+QDialog *openPicker(bool time) {
+    DraftSurveyMenuScreen *menu = openSurveyMenu();
+    if (!menu) return nullptr;
+    menu->reportButton()->click();
+    settleEvents();
+    auto *request = qobject_cast<ReportRequestDialog *>(DialogHost::top());
+    if (!request) return nullptr;
+    AppInputField *field = time ? request->timeField() : request->dateField();
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    settleEvents();
+    return DialogHost::top() != request ? DialogHost::top() : nullptr;
+}
+
+struct ReturnCase {
+    const char *screen;
+    const char *control;
+    // From the home page to the screen; returns the control.
+    std::function<QAbstractButton *()> reach;
+    // What the press did (empty: the click alone is checked).
+    std::function<void()> check;
+};
+
+QWidget *current() { return Navigator::instance()->currentPage(); }
+QString currentRoute() { return Navigator::instance()->currentRoute(); }
+
+const std::vector<ReturnCase> &returnCases() {
+    static const std::vector<ReturnCase> cases = {
+        {"home", "Feedback", [] { return visibleButton(current(), "Feedback"); },
+         [] { EXPECT_EQ(currentRoute(), "/FeedbackScreen"); }},
+        {"home", "Switch theme", [] { return visibleButton(current(), "Switch theme"); }, {}},
+        {"home", "the first tile", [] { return static_cast<QAbstractButton *>(current()->findChild<MenuTile *>()); },
+         [] { EXPECT_EQ(currentRoute(), "/DraftSurveyShipListScreen"); }},
+        {"ship list", "Back",
+         [] {
+             openPageByName(QStringLiteral("DraftSurveyShipListScreen"));
+             settleEvents();
+             return visibleButton(current(), "Back");
+         },
+         [] { EXPECT_EQ(currentRoute(), "/main"); }},
+        {"ship list", "Add ship",
+         [] {
+             openPageByName(QStringLiteral("DraftSurveyShipListScreen"));
+             settleEvents();
+             return visibleButton(current(), "Add ship");
+         },
+         [] { EXPECT_EQ(currentRoute(), "/DraftSurveyShipAddScreen"); }},
+        {"add ship", "Save ship",
+         [] {
+             openPageByName(QStringLiteral("DraftSurveyShipListScreen"));
+             settleEvents();
+             visibleButton(current(), "Add ship")->click();
+             settleEvents();
+             return visibleButton(current(), "saveShip");
+         },
+         // An empty form stays, with its messages.
+         [] { EXPECT_EQ(currentRoute(), "/DraftSurveyShipAddScreen"); }},
+        {"oil tanks", "Download PDF Report",
+         [] {
+             openPageByName(QStringLiteral("OilTankListScreen"));
+             settleEvents();
+             return visibleButton(current(), "tankReport");
+         },
+         {}},
+        {"survey menu", "Initial Survey card",
+         [] {
+             DraftSurveyMenuScreen *menu = openSurveyMenu();
+             return menu ? static_cast<QAbstractButton *>(menu->initialSurveyCard()) : nullptr;
+         },
+         [] { EXPECT_EQ(currentRoute(), "/InitialSurveyScreen"); }},
+        {"survey menu", "Download PDF Report",
+         [] {
+             DraftSurveyMenuScreen *menu = openSurveyMenu();
+             return menu ? static_cast<QAbstractButton *>(menu->reportButton()) : nullptr;
+         },
+         [] { EXPECT_NE(qobject_cast<ReportRequestDialog *>(DialogHost::top()), nullptr); }},
+        {"initial survey", "Next",
+         [] {
+             DraftSurveyMenuScreen *menu = openSurveyMenu();
+             if (!menu) return static_cast<QAbstractButton *>(nullptr);
+             menu->initialSurveyCard()->click();
+             settleEvents();
+             return visibleButton(current(), "surveyNextButton");
+         },
+         [] { EXPECT_NE(visibleButton(current(), "surveyBackButton"), nullptr) << "the second step shows"; }},
+        {"stowage port", "Add item",
+         [] {
+             StowagePlanPort port;
+             port.id = kPortId;
+             port.shipId = kShipId;
+             port.title = QStringLiteral("Rotterdam");
+             port.created = QStringLiteral("07-03-2025");
+             const QString key = QStringLiteral("07032025101530250");
+             EXPECT_TRUE(recordBox<StowagePlanPort>().put(BoxKey(key), port).ok());
+             auto *screen = new StowagePlanPortScreen(key, port);
+             Navigator::instance()->push(screen);
+             settleEvents();
+             screen->tabButton(1)->click();
+             settleEvents();
+             return static_cast<QAbstractButton *>(screen->addButton());
+         },
+         [] { EXPECT_NE(DialogHost::top(), nullptr) << "the entry dialog opens"; }},
+        // A dialog's own button takes Return itself: still one press.
+        {"stowage entry dialog", "Add entry",
+         [] {
+             StowagePlanPort port;
+             port.id = kPortId;
+             port.shipId = kShipId;
+             port.title = QStringLiteral("Rotterdam");
+             const QString key = QStringLiteral("07032025101530250");
+             EXPECT_TRUE(recordBox<StowagePlanPort>().put(BoxKey(key), port).ok());
+             auto *screen = new StowagePlanPortScreen(key, port);
+             Navigator::instance()->push(screen);
+             settleEvents();
+             screen->tabButton(1)->click();
+             settleEvents();
+             screen->addButton()->click();
+             settleEvents();
+             return DialogHost::top() ? visibleButton(DialogHost::top(), "Add entry") : nullptr;
+         },
+         {}},
+        {"date picker", "OK",
+         [] {
+             auto *picker = qobject_cast<ReportDatePickerDialog *>(openPicker(false));
+             return picker ? static_cast<QAbstractButton *>(picker->okButton()) : nullptr;
+         },
+         [] {
+             auto *request = qobject_cast<ReportRequestDialog *>(DialogHost::top());
+             ASSERT_NE(request, nullptr) << "the picker closes";
+             EXPECT_EQ(request->dateField()->text(), "2025-03-07");  // the test clock's today
+         }},
+        {"time picker", "OK",
+         [] {
+             auto *picker = qobject_cast<ReportTimePickerDialog *>(openPicker(true));
+             return picker ? static_cast<QAbstractButton *>(picker->okButton()) : nullptr;
+         },
+         [] {
+             auto *request = qobject_cast<ReportRequestDialog *>(DialogHost::top());
+             ASSERT_NE(request, nullptr) << "the picker closes";
+             EXPECT_NE(request->timeField()->text(), "Pick a time");
+         }},
+    };
+    return cases;
+}
+
+TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonOnce) {
+    reachHome();
+    ASSERT_FALSE(HasFatalFailure());
+    const Key keys[] = {{Qt::Key_Return}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const ReturnCase &c : returnCases()) {
+        for (const Key &k : keys) {
+            SCOPED_TRACE(std::string(c.screen) + " / " + c.control + (k.key == Qt::Key_Return ? " / Return" : " / Enter"));
+            goHome();
+            QAbstractButton *button = c.reach();
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->isVisible());
+            button->setFocus(Qt::TabFocusReason);
+            settleEvents();
+            ASSERT_EQ(QApplication::focusWidget(), button);
+            int clicks = 0;
+            QPointer<QAbstractButton> pressed(button);
+            const QMetaObject::Connection counting =
+                QObject::connect(button, &QAbstractButton::clicked, button, [&clicks] { ++clicks; });
+            press(k.key, k.mods);
+            EXPECT_EQ(clicks, 1);
+            // A held key repeats: the press is not run again.
+            if (pressed && pressed->hasFocus()) {
+                QKeyEvent repeat(QEvent::KeyPress, k.key, k.mods, QString(), true);
+                QApplication::sendEvent(pressed, &repeat);
+                settleEvents();
+                EXPECT_EQ(clicks, 1) << "after a repeated key";
+            }
+            if (c.check) c.check();
+            if (pressed) QObject::disconnect(counting);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/controls/record_list_page.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/empty_state.h"
 #include "app/controls/icon_font.h"
@@ -51,6 +52,7 @@ RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle, 
     add_->setAccessibleName(addName);
     add_->setToolTip(addName);
     add_->setCursor(Qt::PointingHandCursor);
+    pressOnReturn(add_);
     add_->setFixedSize(kAddButtonSize, kAddButtonSize);
     add_->setStyleSheet(QStringLiteral("QPushButton { %1 background: %2; border: none; border-radius: 16px; }"
                                        "QPushButton:pressed { background: %3; }"

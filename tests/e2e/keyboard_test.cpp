@@ -18,6 +18,7 @@
 #include "modules/draft_survey/ship_controller.h"
 
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace orrin::road {
@@ -375,6 +376,66 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonOnce) {
             if (pressed) QObject::disconnect(counting);
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// A record added to a long list is shown, as the list's current row.
+
+TEST_F(KeyboardTest, AShipAddedToALongListIsShownAsTheCurrentRow) {
+    // 32 ships stored, the list in a small window.
+    for (int i = 0; i < 32; ++i) {
+        Ship ship;
+        ship.id = kShipId + i;
+        ship.title = QStringLiteral("Ship %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        ship.created = QStringLiteral("07-03-2025");
+        ASSERT_TRUE(recordBox<Ship>().put(BoxKey(QStringLiteral("ship%1").arg(i)), ship));
+    }
+    window->resize(640, 480);
+    reachHome();
+    ASSERT_FALSE(HasFatalFailure());
+    openPageByName(QStringLiteral("DraftSurveyShipListScreen"));
+    settle();
+    auto *view = current()->findChild<RecordListView *>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->model()->rowCount(), 32);
+    ASSERT_EQ(view->verticalScrollBar()->value(), 0);
+
+    // The 33rd ship, typed into the add page and saved with Return.
+    QAbstractButton *add = visibleButton(current(), "Add ship");
+    ASSERT_NE(add, nullptr);
+    add->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_EQ(currentRoute(), "/DraftSurveyShipAddScreen");
+    QWidget *form = current();
+    type(named<AppInputField>(form, "shipTitle"), "Zephyr");
+    type(named<AppInputField>(form, "lightShip"), "4500");
+    type(named<AppInputField>(form, "lbp"), "100");
+    auto *lcf = named<QComboBox>(form, "lcfReference");
+    ASSERT_NE(lcf, nullptr);
+    lcf->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    for (const char *mark : {"dF", "dM", "dA"}) type(named<AppInputField>(form, mark), "0");
+    for (const char *exact : {"Exact on FP", "Exact on MP", "Exact on AP"}) click(named<QRadioButton>(form, exact));
+    QAbstractButton *save = visibleButton(form, "saveShip");
+    ASSERT_NE(save, nullptr);
+    save->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_EQ(currentRoute(), "/DraftSurveyShipListScreen") << "the add page closes after the save";
+    settle();
+
+    ASSERT_EQ(view->model()->rowCount(), 33);
+    const int row = view->recordModel()->titles().indexOf("Zephyr");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(view->currentIndex().row(), row);
+    const QRect shown = view->visualRect(view->model()->index(row, 0));
+    EXPECT_TRUE(view->viewport()->rect().contains(shown))
+        << "row at " << shown.y() << ".." << shown.bottom() << " in a viewport of " << view->viewport()->height();
+    // A screen reader's focus follows: the new card is the list's focused row.
+    view->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->focusChild(), nullptr);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "Zephyr");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/home_screen.h"
+#include "app/controls/return_press.h"
 
 #include "app/calculator_pages.h"
 #include "app/controls/busy_indicator.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QToolButton>
@@ -114,6 +116,7 @@ protected:
 
 QToolButton *makeBarIconButton(const IconGlyph &glyph, const QString &name, QWidget *parent) {
     auto *b = new QToolButton(parent);
+    pressOnReturn(b);
     b->setText(glyph.text());
     b->setAccessibleName(name);
     b->setToolTip(name);
@@ -285,7 +288,11 @@ QWidget *HomeScreen::buildBody() {
     auto *coverLayout = new QVBoxLayout(cover);
     coverLayout->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(cover);
+    scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("homeScroll"));
+    // The tiles take the focus; the area around them is no stop of its own
+    // (it scrolls to the focused tile).
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -316,6 +323,7 @@ QWidget *HomeScreen::buildBody() {
             auto *mt = new MenuTile(t(tile.titleKey), QStringLiteral("assets/images/icons/") + QLatin1String(tile.icon),
                                     [pageName] { openPageByName(pageName); }, rowWidget);
             mt->setProperty("pageName", pageName);
+            mt->installEventFilter(this);
             flow->addWidget(mt);
             menuTiles_.append(mt);
         }
@@ -331,6 +339,49 @@ QWidget *HomeScreen::buildBody() {
     column->addStretch(1);
     scroll->setWidget(holder);
     return cover;
+}
+
+MenuTile *HomeScreen::tileTowards(MenuTile *from, int key) const {
+    const QRect a(from->mapTo(this, QPoint(0, 0)), from->size());
+    MenuTile *best = nullptr;
+    qint64 bestScore = 0;
+    for (MenuTile *tile : menuTiles_) {
+        if (tile == from || !tile->isVisible()) continue;
+        const QRect b(tile->mapTo(this, QPoint(0, 0)), tile->size());
+        const bool sameLine = b.top() == a.top();
+        qint64 score = 0;
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const int dx = b.left() - a.left();
+            if (!sameLine || (key == Qt::Key_Right) != (dx > 0)) continue;
+            score = std::abs(dx);
+        } else {
+            const int dy = b.top() - a.top();
+            if (sameLine || (key == Qt::Key_Down) != (dy > 0)) continue;
+            // The nearest line, in it the nearest middle, of two the left one.
+            score = qint64(std::abs(dy)) * 1000000000 + qint64(std::abs(b.center().x() - a.center().x())) * 100000 +
+                    (b.left() + 50000);
+        }
+        if (!best || score < bestScore) {
+            best = tile;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool HomeScreen::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress) return Page::eventFilter(watched, event);
+    auto *tile = qobject_cast<MenuTile *>(watched);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const int k = key->key();
+    if (!tile || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down))
+        return Page::eventFilter(watched, event);
+    if (MenuTile *next = tileTowards(tile, k)) {
+        next->setFocus(Qt::OtherFocusReason);
+        if (scroll_) scroll_->ensureWidgetVisible(next);
+    }
+    return true;  // at the edge the focus stays
 }
 
 void HomeScreen::restyle() {

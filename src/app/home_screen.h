@@ -4,12 +4,19 @@
 // edition and version, the theme switch, the feedback button, the place of
 // the update button) over the background picture, the fourteen calculator
 // tiles in three rows and the description text.
+//
+// Keyboard: Tab goes from the bar's buttons to the tiles in reading order.
+// On a tile, Left and Right move to its neighbour in the same line, Up and
+// Down to the tile of the line above or below whose middle stands nearest
+// (the left one of two as near), over the lines as the window's width wraps
+// them; at the grid's edge the focus stays.
 #include "app/ui/page.h"
 
 #include <QList>
 
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 namespace orrin {
@@ -49,7 +56,13 @@ public:
     // Where the update button goes (empty and hidden while there is none).
     QWidget *updateButtonSlot() const { return updateSlot_; }
 
+protected:
+    // Arrow keys on a tile move the focus over the grid as it is drawn.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The tile an arrow key leads to from `from` (nullptr: none that way).
+    MenuTile *tileTowards(MenuTile *from, int key) const;
     void showReady();
     QWidget *buildAppBar();
     QWidget *buildBody();
@@ -67,6 +80,7 @@ private:
     QWidget *updateSlot_ = nullptr;
     UpdateController *update_ = nullptr;
     QList<MenuTile *> menuTiles_;
+    QScrollArea *scroll_ = nullptr;
 };
 
 }  // namespace orrin

@@ -1,5 +1,6 @@
 // The update button of the home app bar and its dialog.
 #include "app/controls/colored_button.h"
+#include "app/controls/return_press.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -32,6 +33,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFixedSize(44, 44);
         setFocusPolicy(Qt::StrongFocus);
+        pressOnReturn(this);
     }
 
 protected:
@@ -59,6 +61,7 @@ protected:
 
 QPushButton *dialogButton(const QString &text, const QColor &bg, QWidget *parent) {
     auto *b = new QPushButton(text, parent);
+    pressOnReturn(b);
     b->setAccessibleName(text);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(40);

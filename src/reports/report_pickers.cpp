@@ -1,4 +1,5 @@
 #include "reports/report_pickers.h"
+#include "app/controls/return_press.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -69,6 +70,7 @@ void addButtons(QDialog *dialog, QVBoxLayout *layout, QPushButton *&ok, QPushBut
         b->setCursor(Qt::PointingHandCursor);
         b->setAccessibleName(b->text());
         b->setAutoDefault(false);
+        pressOnReturn(b);
         row->addWidget(b);
     }
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
@@ -104,11 +106,13 @@ ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, const QDate
     calendar_->setMinimumSize(320, 280);
     // The month arrows: icon-font chevrons instead of the toolkit's bitmaps.
     if (auto *prev = calendar_->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"))) {
+        pressOnReturn(prev);
         prev->setIcon(QIcon());
         prev->setText(kChevronLeft.text());
         prev->setAccessibleName(said("Previous month", "Предыдущий месяц"));
     }
     if (auto *next = calendar_->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"))) {
+        pressOnReturn(next);
         next->setIcon(QIcon());
         next->setText(kChevronRight.text());
         next->setAccessibleName(said("Next month", "Следующий месяц"));
@@ -185,6 +189,7 @@ ReportTimePickerDialog::ReportTimePickerDialog(const QTime &initial, QWidget *pa
     for (QPushButton *b : {hour_, minute_}) {
         b->setCheckable(true);
         b->setAutoDefault(false);
+        pressOnReturn(b);
         b->setCursor(Qt::PointingHandCursor);
         parts->addButton(b);
     }
@@ -204,6 +209,7 @@ ReportTimePickerDialog::ReportTimePickerDialog(const QTime &initial, QWidget *pa
         for (QPushButton *b : {am_, pm_}) {
             b->setCheckable(true);
             b->setAutoDefault(false);
+            pressOnReturn(b);
             b->setAccessibleName(b->text());
             b->setCursor(Qt::PointingHandCursor);
             group->addButton(b);

@@ -19,7 +19,9 @@
 #include <array>
 #include <QPainter>
 #include <QTest>
+#include <QScrollArea>
 #include <QToolButton>
+#include "tab_walk.h"
 
 namespace orrin {
 
@@ -256,6 +258,107 @@ TEST_F(HomeScreenTest, TheBackgroundCoversThePageCentredAtEverySize) {
             for (int i = 0; i < 3; ++i)
                 EXPECT_NEAR(got[std::size_t(i)], want[std::size_t(i)], 4.0) << "block at " << block.y() << ", channel " << i;
         }
+    }
+}
+
+TEST_F(HomeScreenTest, TabGoesFromFeedbackToTheFirstTileAndOnThroughTheTiles) {
+    HomeScreen *home = openReadyHome();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QList<QWidget *> stops = testing::tabStops(home, home->feedbackButton());
+    QStringList names;
+    for (QWidget *w : stops) names << testing::spokenName(w);
+    QStringList expected{"Feedback"};
+    for (MenuTile *tile : home->menuTiles()) expected << tile->title();
+    EXPECT_EQ(names.mid(0, expected.size()), expected);
+    // No stop goes unnamed.
+    for (QWidget *w : stops) EXPECT_FALSE(testing::spokenName(w).isEmpty()) << w->metaObject()->className();
+}
+
+// The tiles as drawn: rectangles in the home page's coordinates.
+QRect tileRect(HomeScreen *home, MenuTile *tile) { return QRect(tile->mapTo(home, QPoint(0, 0)), tile->size()); }
+
+// Where an arrow key should take the focus from `from`, read from the drawn
+// grid: Left and Right the neighbour in the same line, Up and Down the tile
+// of the line above or below whose middle stands nearest (the left one of
+// two as near); the tile itself where there is none.
+int expectedTarget(HomeScreen *home, int from, int key) {
+    const QList<MenuTile *> tiles = home->menuTiles();
+    const QRect a = tileRect(home, tiles[from]);
+    int best = from;
+    long bestScore = 0;
+    for (int i = 0; i < tiles.size(); ++i) {
+        if (i == from) continue;
+        const QRect b = tileRect(home, tiles[i]);
+        const bool sameLine = b.top() == a.top();
+        long score = 0;
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            if (!sameLine) continue;
+            const int dx = b.left() - a.left();
+            if ((key == Qt::Key_Right) != (dx > 0)) continue;
+            score = std::abs(dx);
+        } else {
+            const int dy = b.top() - a.top();
+            if (sameLine || (key == Qt::Key_Down) != (dy > 0)) continue;
+            // The nearest line first, then the nearest middle, then the left one.
+            score = long(std::abs(dy)) * 1000000 + long(std::abs(b.center().x() - a.center().x())) * 1000 + b.left();
+        }
+        if (best == from || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+TEST_F(HomeScreenTest, ArrowKeysMoveOverTheTilesAsTheyAreDrawn) {
+    const struct {
+        int width;
+        // A few moves spelled out: from, key, to.
+        std::vector<std::array<int, 3>> moves;
+    } cases[] = {
+        // Lines of 5, 5 and 4.
+        {1280, {{0, Qt::Key_Down, 5}, {5, Qt::Key_Up, 0}, {4, Qt::Key_Down, 9}, {9, Qt::Key_Down, 13},
+                {0, Qt::Key_Right, 1}, {4, Qt::Key_Right, 4}, {5, Qt::Key_Left, 5}, {0, Qt::Key_Up, 0},
+                {13, Qt::Key_Down, 13}}},
+        // Three tiles a line: the rows wrap.
+        {600, {{0, Qt::Key_Down, 3}, {3, Qt::Key_Down, 5}, {2, Qt::Key_Right, 2}, {3, Qt::Key_Up, 0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        HomeScreen *home = openReadyHome(c.width, 800);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QApplication::processEvents();
+        const QList<MenuTile *> tiles = home->menuTiles();
+        ASSERT_EQ(tiles.size(), 14);
+        if (c.width == 600) ASSERT_EQ(tileRect(home, tiles[3]).top(), tileRect(home, tiles[0]).bottom() + 17);
+        auto move = [&](int from, int key) {
+            tiles[from]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(tiles[from], Qt::Key(key));
+            QApplication::processEvents();
+            return int(tiles.indexOf(qobject_cast<MenuTile *>(QApplication::focusWidget())));
+        };
+        for (const auto &[from, key, to] : c.moves) EXPECT_EQ(move(from, key), to) << "from " << from << " key " << key;
+        // Every tile, every arrow, against the drawn grid.
+        for (int from = 0; from < tiles.size(); ++from)
+            for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+                EXPECT_EQ(move(from, key), expectedTarget(home, from, key)) << "from " << from << " key " << key;
+        // Down to the last line: the tile reached is scrolled into view.
+        auto *scroll = home->findChild<QScrollArea *>("homeScroll");
+        ASSERT_NE(scroll, nullptr);
+        tiles[0]->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QApplication::processEvents();
+        }
+        auto *last = qobject_cast<MenuTile *>(QApplication::focusWidget());
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(tileRect(home, last).top(), tileRect(home, tiles.last()).top()) << "the last line";
+        const QRect inViewport(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport));
+        window.reset();
+        QApplication::processEvents();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/controls/app_bar.h"
+#include "app/controls/return_press.h"
 
 #include "app/translations/app_translations.h"
 #include "app/controls/text_style.h"
@@ -40,6 +41,7 @@ AppBar::AppBar(const QString &title, AppBarStyle style, QWidget *parent)
 
 QToolButton *AppBar::makeIconButton(const IconGlyph &glyph, const QString &accessibleName) {
     auto *b = new QToolButton(this);
+    pressOnReturn(b);
     b->setText(glyph.text());
     b->setAccessibleName(accessibleName);
     b->setToolTip(accessibleName);

@@ -1,4 +1,5 @@
 #include "app/controls/colored_button.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -14,6 +15,7 @@ ColoredButton::ColoredButton(const QString &label, const QColor &backgroundColor
     setCursor(Qt::PointingHandCursor);
     setLabel(label);
     restyle();
+    pressOnReturn(this);
     if (onPressed) connect(this, &QPushButton::clicked, this, [fn = std::move(onPressed)] { fn(); });
 }
 

@@ -1,4 +1,5 @@
 #include "app/controls/custom_stepper.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/focus_follower.h"
 
@@ -121,6 +122,7 @@ public:
     StepHeader(int index, bool vertical, bool first, bool last, const StepperStep &step, QWidget *parent)
         : QAbstractButton(parent), index_(index) {
         setCursor(Qt::PointingHandCursor);
+        pressOnReturn(this);
         auto *row = new QHBoxLayout(this);
         row->setSpacing(0);
         icon_ = new StepIcon(index, step.state, step.isActive, this);

@@ -1,4 +1,5 @@
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -16,6 +17,7 @@ namespace orrin {
 namespace {
 QPushButton *makeDialogButton(const QString &text, const QColor &bg, const QColor &fg, QWidget *parent) {
     auto *b = new QPushButton(text, parent);
+    pressOnReturn(b);
     b->setAccessibleName(text);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumSize(110, 40);

@@ -1,4 +1,5 @@
 #include "app/controls/image_card.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/image_preview_page.h"
 #include "app/controls/menu_tile.h"
@@ -22,6 +23,7 @@ class PictureButton : public QAbstractButton {
 public:
     PictureButton(const QString &imagePath, QWidget *parent) : QAbstractButton(parent) {
         setCursor(Qt::PointingHandCursor);
+        pressOnReturn(this);
         setFixedHeight(200);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAccessibleName(pictureDescription(imagePath));

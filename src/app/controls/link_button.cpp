@@ -1,4 +1,5 @@
 #include "app/controls/link_button.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_themes.h"
@@ -11,6 +12,7 @@ namespace orrin {
 // does on the theme's surfaces.
 QPushButton *makeLinkButton(const QString &text, const QColor &color, QWidget *parent) {
     auto *b = new QPushButton(text, parent);
+    pressOnReturn(b);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setAccessibleName(text);

@@ -1,4 +1,5 @@
 #include "app/controls/page_tab_button.h"
+#include "app/controls/return_press.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -53,6 +54,7 @@ PageTabButton::PageTabButton(QWidget *parent) : QToolButton(parent) {
     }();
     (void)installed;
     setCheckable(true);
+    pressOnReturn(this);
 }
 
 }  // namespace orrin

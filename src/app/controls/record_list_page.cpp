@@ -1,4 +1,5 @@
 #include "app/controls/record_list_page.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/empty_state.h"
 #include "app/controls/icon_font.h"
@@ -6,6 +7,7 @@
 #include "app/theme/app_colors.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace orrin {
@@ -51,6 +53,7 @@ RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle, 
     add_->setAccessibleName(addName);
     add_->setToolTip(addName);
     add_->setCursor(Qt::PointingHandCursor);
+    pressOnReturn(add_);
     add_->setFixedSize(kAddButtonSize, kAddButtonSize);
     add_->setStyleSheet(QStringLiteral("QPushButton { %1 background: %2; border: none; border-radius: 16px; }"
                                        "QPushButton:pressed { background: %3; }"
@@ -65,10 +68,25 @@ RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle, 
 
 void RecordListPage::showRows(std::vector<RecordRow> rows) {
     const bool empty = rows.empty();
+    // After the first list, a row whose key was not listed before is a
+    // record just added: it is shown and becomes the current row.
+    QSet<QString> listed;
+    if (listedOnce_) {
+        listed.reserve(model_->rowCount());
+        for (const RecordRow &row : model_->rows()) listed.insert(row.key);
+    }
     model_->setRows(std::move(rows));
     empty_->setVisible(empty);
     view_->setVisible(!empty);
     add_->raise();
+    if (listedOnce_) {
+        for (int i = 0; i < model_->rowCount(); ++i) {
+            if (listed.contains(model_->row(i).key)) continue;
+            view_->showRecord(i);
+            break;
+        }
+    }
+    listedOnce_ = true;
 }
 
 void RecordListPage::chainTabOrder() {

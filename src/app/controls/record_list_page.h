@@ -33,7 +33,8 @@ public:
 protected:
     RecordListPage(const QString &title, const QString &emptyTitle, const QString &emptySubtitle,
                    const QString &addName, QWidget *parent, const RecordListStyle &style = {});
-    // Makes `rows` the list (none: the empty state shows).
+    // Makes `rows` the list (none: the empty state shows). A row added since
+    // the list before is scrolled into view and made the current row.
     void showRows(std::vector<RecordRow> rows);
     virtual void onAdd() = 0;
     virtual void onOpen(const RecordRow &row) { Q_UNUSED(row); }
@@ -48,6 +49,7 @@ private:
     RecordListModel *model_;
     RecordListView *view_;
     QPushButton *add_;
+    bool listedOnce_ = false;
 };
 
 // The style of the lists whose cards slide to "Edit" and "Delete".

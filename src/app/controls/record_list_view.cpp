@@ -98,6 +98,13 @@ void RecordListView::activateRow(int row, Action action) {
     emit opened(row);
 }
 
+void RecordListView::showRecord(int row) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    const QModelIndex index = model_->index(row);
+    setCurrentIndex(index);
+    scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
 RecordListView::Action RecordListView::focusedAction() const {
     if (!editButton_) return Action::None;
     if (editButton_->hasFocus()) return Action::Edit;

@@ -70,6 +70,9 @@ public:
     // Where a handle drag would drop now (-1 while none runs).
     int dropPosition() const { return dropAt_; }
 
+    // Makes `row` the current one and scrolls it into view (a record just added).
+    void showRecord(int row);
+
     // Does what choosing `row` does: None opens it as a tap does, Edit and
     // Delete run its slide action as its buttons do (for assistive technology).
     void activateRow(int row, Action action = Action::None);

@@ -1,4 +1,5 @@
 #include "app/controls/tap_card.h"
+#include "app/controls/return_press.h"
 
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -14,6 +15,7 @@ TapCard::TapCard(std::function<void()> onTap, qreal cornerRadius, QWidget *paren
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    pressOnReturn(this);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (onTap_) onTap_();
     });

@@ -1,4 +1,5 @@
 #include "app/ui/overlays.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/icon_font.h"
 #include "app/theme/app_colors.h"
@@ -285,6 +286,7 @@ void ProgressOverlay::setCancelAction(std::function<void()> action) {
     auto *button = s.progress->findChild<QPushButton *>(QStringLiteral("progressCancel"));
     if (!button && s.progressCancel) {
         button = new QPushButton(QStringLiteral("Cancel"), s.progress);
+        pressOnReturn(button);
         button->setObjectName(QStringLiteral("progressCancel"));
         button->setAccessibleName(QStringLiteral("Cancel"));
         button->setCursor(Qt::PointingHandCursor);

@@ -1,4 +1,5 @@
 #include "modules/draft_survey/draft_survey_menu_screen.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
@@ -43,6 +44,7 @@ PageFrameOptions menuFrame() {
 
 QPushButton *makeReportButton(QWidget *parent, std::function<void()> onPressed) {
     auto *button = new QPushButton(parent);
+    pressOnReturn(button);
     button->setObjectName(QStringLiteral("downloadReportButton"));
     button->setAccessibleName(kReportTitle);
     button->setCursor(Qt::PointingHandCursor);

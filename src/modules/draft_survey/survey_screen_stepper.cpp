@@ -1,4 +1,5 @@
 #include "modules/draft_survey/survey_screen_stepper.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/custom_stepper.h"
 #include "app/translations/app_translations.h"
@@ -80,6 +81,7 @@ QWidget *SurveyScreenBase::buildSurveyStepControls() {
     SurveyControllerBase *c = controller_;
     auto makeButton = [row](const QString &text, const QString &name, bool lighter) {
         auto *b = new QPushButton(text, row);
+        pressOnReturn(b);
         b->setObjectName(name);
         b->setProperty(lighter ? "secondary" : "filled", true);
         b->setAccessibleName(text);

@@ -73,6 +73,10 @@ LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QS
         combo_->markLineBelow(0);
     }
     caption_->setBuddy(combo_);
+    // The field is the drop-down as far as the focus goes: focus given to the
+    // field (when the dialog shows this part again) lands on the drop-down,
+    // never on the field's own invisible box.
+    setFocusProxy(combo_);
     auto *holder = new QWidget(this);
     auto *stack = new QGridLayout(holder);
     stack->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "modules/stowage_plan/stowage_plan_port_screen.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
@@ -85,6 +86,7 @@ StowagePlanPortScreen::StowagePlanPortScreen(const QString &portKey, const Stowa
     setFooter(buildBottomBar());
 
     add_ = new QPushButton(kAddGlyph.text(), this);
+    pressOnReturn(add_);
     add_->setObjectName(QStringLiteral("addEntry"));
     add_->setAccessibleName(t("log_book_item_add"));
     add_->setToolTip(t("log_book_item_add"));

@@ -1,4 +1,5 @@
 #include "modules/tanks/tank_list_page.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/focus_chain.h"
 #include "app/controls/icon_font.h"
@@ -25,6 +26,7 @@ TankListPage::TankListPage(const QString &title, const QString &emptyTitle, cons
                            const QString &addName, ObservableDouble *total, QWidget *parent)
     : RecordListPage(title, emptyTitle, emptySubtitle, addName, parent), totalWeight_(total) {
     report_ = new QToolButton(appBar());
+    pressOnReturn(report_);
     report_->setObjectName(QStringLiteral("tankReport"));
     report_->setText(kReportGlyph.text());
     const QString reportName = QStringLiteral("Download PDF Report");

@@ -318,6 +318,53 @@ TEST_F(StowageListTabTest, TheAddDialogStartsWithoutChoiceButKeepsAnUnaddedValue
     EXPECT_EQ(s->itemsController()->logBookItems()[0].select, "");
 }
 
+// Keys go where the user's keys go: the open list of a drop-down while it
+// is shown, else the focus widget.
+void pressKey(int key, const QString &text = QString()) {
+    QWidget *target = QApplication::activePopupWidget();
+    if (target && target->focusWidget()) target = target->focusWidget();
+    if (!target) target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    if (text.isEmpty())
+        QTest::keyClick(target, Qt::Key(key));
+    else
+        QTest::keyClicks(target, text);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(StowageListTabTest, AValueTypedAfterAChoiceByKeyboardIsAdded) {
+    StowagePlanPortScreen *s = openList();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    click(s->addButton());
+    LogBookItemDialog *d = topDialog();
+    ASSERT_TRUE(d);
+    QComboBox *combo = d->choiceField()->comboBox();
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    // Space opens the list, Down three times, Return takes the fourth choice.
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(combo->view()->isVisible());
+    for (int i = 0; i < 3; ++i) pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(combo->view()->isVisible());
+    ASSERT_EQ(combo->currentIndex(), 3);
+    const QString chosen = combo->currentText();
+    // The focus stays on the drop-down itself; Tab goes on to the value.
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->valueField()->editor());
+    pressKey(0, QStringLiteral("13.5"));
+    EXPECT_EQ(d->valueField()->text(), "13.5");
+    // Return in the value adds the entry.
+    pressKey(Qt::Key_Return);
+    runDelays();
+    EXPECT_EQ(DialogHost::count(), 0);
+    ASSERT_EQ(s->itemsController()->logBookItems().size(), 1);
+    EXPECT_EQ(s->itemsController()->logBookItems()[0].select, chosen);
+    EXPECT_EQ(s->itemsController()->logBookItems()[0].desc, "13.5");
+    EXPECT_EQ(storedDescs(), QStringList{"13.5"});
+}
+
 TEST_F(StowageListTabTest, EditingAListedParameterCanTurnToATypedName) {
     StowagePlanPortScreen *s = openList();
     addEntry(s, "SF %", QString(), "61");

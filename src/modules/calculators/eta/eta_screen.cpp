@@ -1,4 +1,5 @@
 #include "modules/calculators/eta/eta_screen.h"
+#include "app/controls/return_press.h"
 
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
@@ -35,6 +36,7 @@ QString momentName(EtaMoment m) {
 
 QPushButton *iconButton(const IconGlyph &glyph, const QString &name, QWidget *parent) {
     auto *b = new QPushButton(glyph.text(), parent);
+    pressOnReturn(b);
     b->setAccessibleName(name);
     b->setToolTip(name);
     b->setCursor(Qt::PointingHandCursor);

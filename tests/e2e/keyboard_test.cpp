@@ -183,7 +183,9 @@ void storeShipAndSurvey() {
     InitialSurvey survey;
     survey.portId = kPortId;
     survey.netDispl = 1;
-    if (recordBox<InitialSurvey>().length() == 0) ASSERT_TRUE(recordBox<InitialSurvey>().add(survey));
+    if (recordBox<InitialSurvey>().length() == 0) {
+        ASSERT_TRUE(recordBox<InitialSurvey>().add(survey));
+    }
 }
 
 DraftSurveyMenuScreen *openSurveyMenu() {

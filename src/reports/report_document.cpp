@@ -53,9 +53,12 @@ QByteArray buildPagedReportDocument(const ReportPagesBuilder &build, const Repor
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         const int count = int(pages.size());
+        // The content of a page of several ends above the room of its number.
+        QRectF content = area;
+        if (count > 1) content.setBottom(area.bottom() - ReportPage::kFooterRoom);
         for (int i = 0; i < count; ++i) {
             if (i > 0 && !writer.newPage()) return {};
-            paintReportPage(painter, pages[std::size_t(i)], area, area.topLeft());
+            paintReportPage(painter, pages[std::size_t(i)], content, area.topLeft());
             if (count > 1)
                 paintReportPage(painter, pageNumberLayout(i + 1, count, area, measurer), area, area.topLeft());
         }

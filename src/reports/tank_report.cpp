@@ -6,6 +6,10 @@
 #include "reports/report_document.h"
 
 #include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace orrin {
 
@@ -119,6 +123,39 @@ std::vector<ReportBlock> ballastPage(TankReportLayout layout, const std::vector<
     return wholePage(ballastParts(layout, tanks, shipTitle, dateText, timeText, port));
 }
 
+// Within a hair of the foot is on the page.
+constexpr double kPageSlack = 0.01;
+
+// A table row cut where its text reaches `textHeight` points: the lines of
+// each cell that end within it, and the rest of each cell. Nothing when no
+// cell has a line that fits or none has more.
+std::optional<std::pair<ReportTableRow, ReportTableRow>> cutRow(const ReportTableRow &row,
+                                                                const ReportTableRowLayout &laid,
+                                                                double textHeight, double scale) {
+    ReportTableRow first = row, rest = row;
+    bool fits = false, more = false;
+    const std::size_t n = std::min(row.cells.size(), laid.texts.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const QString &text = row.cells[i].text;
+        const QTextLayout *layout = laid.texts[i].layout.get();
+        qsizetype at = text.size();
+        for (int k = 0; layout && k < layout->lineCount(); ++k) {
+            const QTextLine line = layout->lineAt(k);
+            if ((line.y() + line.height()) / scale > textHeight + kPageSlack) {
+                at = line.textStart();
+                break;
+            }
+        }
+        first.cells[i].text = text.left(at);
+        if (first.cells[i].text.endsWith(QLatin1Char('\n'))) first.cells[i].text.chop(1);
+        rest.cells[i].text = text.mid(at);
+        fits = fits || at > 0;
+        more = more || at < text.size();
+    }
+    if (!fits || !more) return std::nullopt;
+    return std::make_pair(std::move(first), std::move(rest));
+}
+
 }  // namespace
 
 TankReportLayout tankReportLayout(const std::optional<QString> &selectInterp) {
@@ -203,8 +240,7 @@ std::vector<ReportBlock> tankReportPage(TankReportLayout layout, const TankRepor
 
 std::vector<TankReportPageSpan> tankReportPageSpans(const TankReportHeights &h, double pageHeight,
                                                     double footerRoom) {
-    // Within a hair of the foot is on the page.
-    constexpr double kSlack = 0.01;
+    constexpr double kSlack = kPageSlack;
     const std::size_t rowCount = h.rows.size();
     double whole = h.heading + h.tail + (rowCount > 0 ? h.header : 0.0);
     for (double r : h.rows) whole += r;
@@ -255,7 +291,27 @@ std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, Repo
     table.rows.push_back(parts.header);
     table.rows.insert(table.rows.end(), parts.rows.begin(), parts.rows.end());
     const std::vector<double> columns = reportTableColumnEdges(table.columnWidths, area.left(), area.width());
-    const std::vector<ReportTableRowLayout> rows = measurer.tableRows(table, area.left(), area.width());
+    std::vector<ReportTableRowLayout> rows = measurer.tableRows(table, area.left(), area.width());
+
+    // A row taller than a page under the head row continues on the next:
+    // it is cut after the last lines that fit.
+    const double room = area.height() - ReportPage::kFooterRoom;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        while (rows.front().height + rows[i].height > room + kPageSlack) {
+            const double textRoom = room - rows.front().height - 2 * table.padding;
+            auto pieces = cutRow(table.rows[i], rows[i], textRoom, measurer.scale());
+            if (!pieces) break;
+            ReportTable cut;
+            cut.columnWidths = table.columnWidths;
+            cut.padding = table.padding;
+            cut.rows = {pieces->first, pieces->second};
+            std::vector<ReportTableRowLayout> laid = measurer.tableRows(cut, area.left(), area.width());
+            table.rows[i] = std::move(pieces->first);
+            table.rows.insert(table.rows.begin() + std::ptrdiff_t(i + 1), std::move(pieces->second));
+            rows[i] = std::move(laid[0]);
+            rows.insert(rows.begin() + std::ptrdiff_t(i + 1), std::move(laid[1]));
+        }
+    }
 
     TankReportHeights heights;
     heights.heading = heading.contentBottom - area.top();

@@ -100,12 +100,15 @@ struct TankReportHeights {
 // keeps other rows and the two fit there, and go onto a page of their own
 // otherwise. Where the heading leaves no room for the first row, the table
 // starts on the second page. A part taller than a page has a page to itself
-// and is cut at its foot.
+// (and is cut at its foot).
 std::vector<TankReportPageSpan> tankReportPageSpans(const TankReportHeights &heights, double pageHeight,
                                                     double footerRoom);
 
 // The pages of a report, dealt by tankReportPageSpans over the content area;
-// every part is measured once and placed on its page.
+// every part is measured once and placed on its page. A row taller than a
+// page under the head row is cut after the last lines that fit and goes on
+// in a row of its own on the next page; a heading taller than a page is cut
+// at its foot.
 std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, ReportMeasurer &measurer);
 
 // The table rows of one tank.

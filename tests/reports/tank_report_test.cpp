@@ -751,6 +751,24 @@ TEST_F(TankReportEdgeTest, LongNamesWrappingOntoManyLines) {
     expectInsideTheMargins(build(titles), titles, int(pages.size()));
 }
 
+TEST_F(TankReportEdgeTest, ARowTallerThanAPageContinuesOnTheNextPages) {
+    QStringList words;
+    for (int i = 1; i <= 320; ++i) words << QStringLiteral("w%1").arg(i);
+    const QStringList titles{QStringLiteral("T001"), QStringLiteral("T002 ") + words.join(QLatin1Char(' ')),
+                             QStringLiteral("T003")};
+    const auto pages = layout(titles);
+    ASSERT_GE(pages.size(), 3u);
+    for (const auto &page : pages) EXPECT_LE(page.contentBottom, area_.bottom() - ReportPage::kFooterRoom + 0.01);
+    const QString path = build(titles);
+    expectInsideTheMargins(path, titles, int(pages.size()));
+    // Every word of the name once, in order, over the pages.
+    int next = 0;
+    for (const auto &page : test::pdfPageWords(path))
+        for (const auto &w : page)
+            if (next < words.size() && w.text == words[next]) ++next;
+    EXPECT_EQ(next, words.size());
+}
+
 TEST_F(TankReportEdgeTest, AHeadingTallerThanThePageIsCutAtItsFootAndTheTableFollows) {
     const QString port = QString(QStringLiteral("Harbour ")).repeated(900).trimmed();
     const QStringList titles = shortTitles(3);

@@ -240,13 +240,12 @@ std::vector<ReportBlock> tankReportPage(TankReportLayout layout, const TankRepor
 
 std::vector<TankReportPageSpan> tankReportPageSpans(const TankReportHeights &h, double pageHeight,
                                                     double footerRoom) {
-    constexpr double kSlack = kPageSlack;
     const std::size_t rowCount = h.rows.size();
     double whole = h.heading + h.tail + (rowCount > 0 ? h.header : 0.0);
     for (double r : h.rows) whole += r;
-    if (whole <= pageHeight + kSlack) return {{0, rowCount, true, true}};
+    if (whole <= pageHeight + kPageSlack) return {{0, rowCount, true, true}};
 
-    const double room = pageHeight - footerRoom + kSlack;
+    const double room = pageHeight - footerRoom + kPageSlack;
     std::vector<TankReportPageSpan> pages{{0, 0, true, false}};
     double used = h.heading;
     for (std::size_t row = 0; row < rowCount; ++row) {

@@ -2,9 +2,10 @@
 // the fonts loaded, the page measured and painted, the PDF written to a
 // folder that a stand-in chooser answers at once.
 //
-// Building ballast reports of 1, 20 and 200 tanks (one, one and several
-// pages) against the floor: an empty A4 page with the two report fonts
-// embedded. The goal is each report within 1.5x of the floor per page.
+// Building ballast reports of 1, 20 and 200 tanks (one, one and ten pages),
+// each against the floor of its own page count: an empty document of as
+// many A4 pages with the two report fonts embedded once. The goal is each
+// report within 1.2x of its floor.
 //
 // With ORRIN_REPORT_SAMPLES=<folder> it writes sample reports there instead
 // (three-tank ballast and oil reports in both layouts, both draft survey
@@ -14,10 +15,16 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 #include "app/ui/overlays.h"
 #include "core/clock.h"
@@ -119,36 +126,92 @@ std::vector<orrin::Oil> oilTanks(int count, const char *method) {
 const char *const kBySounding = "Correction to sounding";
 const char *const kByVolume = "Correction to volume";
 
-// The floor: one empty A4 page that embeds the two report fonts (one
-// character of each face), written to memory.
-void BM_EmptyPageWithTheTwoFonts(benchmark::State &state) {
+// The floor of a report of n pages: an empty document of n A4 pages that
+// embeds the two report fonts once (one character of each face on its
+// first page), written to memory.
+QByteArray emptyDocument(int pages) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QPdfWriter writer(&buffer);
+    orrin::ReportFonts fonts;
+    if (!fonts.ok()) return {};
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(orrin::ReportPage::kMargin, orrin::ReportPage::kMargin,
+                                       orrin::ReportPage::kMargin, orrin::ReportPage::kMargin),
+                             QPageLayout::Point);
+    if (!writer.setPageLayout(layout)) return {};
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    const orrin::ReportPageLayout dots = orrin::layoutReportPage(
+        {orrin::ReportRow{{{orrin::ReportText{QStringLiteral(".")}, 1.0},
+                           {orrin::ReportText{QStringLiteral("."), {orrin::ReportFace::Bold, 12.0, Qt::black}}, 1.0}}}},
+        area, fonts.families(), &writer);
+    QPainter painter;
+    if (!painter.begin(&writer)) return {};
+    orrin::paintReportPage(painter, dots, area, area.topLeft());
+    for (int i = 1; i < pages; ++i)
+        if (!writer.newPage()) return {};
+    if (!painter.end()) return {};
+    buffer.close();
+    return bytes;
+}
+
+int pageCount(const QByteArray &pdf) { return int(pdf.count("/Type /Page") - pdf.count("/Type /Pages")); }
+
+void BM_EmptyDocumentWithTheTwoFonts(benchmark::State &state) {
+    const int pages = int(state.range(0));
+    qint64 counted = 0;
     for (auto _ : state) {
-        const QByteArray bytes = orrin::buildReportDocument([] {
-            return std::vector<orrin::ReportBlock>{orrin::ReportRow{
-                {{orrin::ReportText{QStringLiteral(".")}, 1.0},
-                 {orrin::ReportText{QStringLiteral("."), {orrin::ReportFace::Bold, 12.0, Qt::black}}, 1.0}}}};
-        });
+        const QByteArray bytes = emptyDocument(pages);
         if (bytes.isEmpty()) state.SkipWithError("no document");
+        counted = pageCount(bytes);
         benchmark::DoNotOptimize(bytes.constData());
     }
+    state.counters["pages"] = double(counted);
 }
-BENCHMARK(BM_EmptyPageWithTheTwoFonts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyDocumentWithTheTwoFonts)->ArgName("pages")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// A ballast report of n tanks built into PDF bytes (not saved).
+// How long `f` takes, in milliseconds.
+template <class F>
+double elapsedMs(F f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// A ballast report of n tanks built into PDF bytes (not saved). Beside the
+// benchmark's own time, the report and the floor of its page count are
+// timed in turns (medians of 15 each): floor_ms, report_ms and their
+// ratio, whose goal is 1.2.
 void BM_BallastReport(benchmark::State &state) {
     const auto tanks = ballastTanks(int(state.range(0)), kBySounding);
+    auto build = [&] {
+        std::vector<orrin::BallastTank> copy = tanks;
+        return orrin::buildBallastReportSoundingLayout(copy, QStringLiteral("MV Northern Star"),
+                                                       QStringLiteral("2024-05-01"), QStringLiteral("3:05 PM"),
+                                                       QStringLiteral("Novorossiysk"));
+    };
     qint64 bytes = 0, pages = 0;
     for (auto _ : state) {
-        std::vector<orrin::BallastTank> copy = tanks;
-        const QByteArray pdf = orrin::buildBallastReportSoundingLayout(
-            copy, QStringLiteral("MV Northern Star"), QStringLiteral("2024-05-01"), QStringLiteral("3:05 PM"),
-            QStringLiteral("Novorossiysk"));
+        const QByteArray pdf = build();
         if (pdf.isEmpty()) state.SkipWithError("no document");
         bytes = pdf.size();
-        pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
+        pages = pageCount(pdf);
     }
+    std::vector<double> reportMs, floorMs;
+    for (int i = 0; i < 15; ++i) {
+        reportMs.push_back(elapsedMs([&] { benchmark::DoNotOptimize(build().constData()); }));
+        floorMs.push_back(elapsedMs([&] { benchmark::DoNotOptimize(emptyDocument(int(pages)).constData()); }));
+    }
+    std::sort(reportMs.begin(), reportMs.end());
+    std::sort(floorMs.begin(), floorMs.end());
+    const double report = reportMs[reportMs.size() / 2], floor = floorMs[floorMs.size() / 2];
     state.counters["pdf_bytes"] = double(bytes);
     state.counters["pages"] = double(pages);
+    state.counters["report_ms"] = report;
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio"] = report / floor;
 }
 BENCHMARK(BM_BallastReport)->ArgName("tanks")->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 

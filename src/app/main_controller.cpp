@@ -22,20 +22,25 @@ void MainController::setInternetCheck(std::unique_ptr<InternetCheckService> chec
     if (check) internetCheck_ = std::move(check);
 }
 
+ObservableBool &MainController::internetAvailable() {
+    if (!internetAskedFor_) refreshInternetStatus();
+    return internetAvailable_;
+}
+
 void MainController::onInit() {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this] { refreshInternetStatus(); });
-    Clock::instance().singleShot(kReadyDelayMs, this, [this] {
-        isReady.set(true);
-        refreshInternetStatus();
-    });
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this] {
+            if (internetAskedFor_) refreshInternetStatus();
+        });
+    Clock::instance().singleShot(kReadyDelayMs, this, [this] { isReady.set(true); });
 }
 
 void MainController::refreshInternetStatus() {
+    internetAskedFor_ = true;
     // Checks may overlap; each writes its answer when it comes, the last one wins.
     QPointer<MainController> self(this);
     internetCheck_->isConnected(this, [self](bool connected) {
-        if (self) self->internetAvailable.set(connected);
+        if (self) self->internetAvailable_.set(connected);
     });
 }
 

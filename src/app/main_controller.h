@@ -1,6 +1,9 @@
 #pragma once
 // The controller of the home page: holds the page back for 2 seconds after
-// it starts (isReady), then keeps an internet reachability flag, checked
+// it starts (isReady) and keeps an internet reachability flag. The flag is
+// checked first when some code asks for it, not at start: the check loads
+// the platform's network information backend (with its GLib libraries),
+// which the home screen itself never needs. Once asked for, it is checked
 // again whenever the application's state changes (activated, hidden, ...).
 #include "app/internet_check_service.h"
 #include "app/ui/controller.h"
@@ -18,7 +21,9 @@ public:
     MainController();
     ~MainController() override;
 
-    ObservableBool internetAvailable{false};
+    // Whether the internet is reachable: false until the first check
+    // answers, then the latest answer. The first call starts the first check.
+    ObservableBool &internetAvailable();
     ObservableBool isReady{false};
 
     static constexpr int kReadyDelayMs = 2000;
@@ -38,6 +43,8 @@ public:
 
 private:
     std::unique_ptr<InternetCheckService> internetCheck_;
+    ObservableBool internetAvailable_{false};
+    bool internetAskedFor_ = false;
 };
 
 }  // namespace orrin

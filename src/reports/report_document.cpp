@@ -17,13 +17,12 @@ QPageLayout reportPageLayout() {
 }
 
 // "2 / 3", centred at the foot of the content area.
-ReportPageLayout pageNumberLayout(int page, int pages, const QRectF &area, const ReportFontFamilies &families,
-                                  QPaintDevice *device) {
+ReportPageLayout pageNumberLayout(int page, int pages, const QRectF &area, ReportMeasurer &measurer) {
     const ReportTextStyle style{ReportFace::Regular, 10.0, Qt::black};
     const ReportText number(QStringLiteral("%1 / %2").arg(page).arg(pages), style, Qt::AlignHCenter);
     const QRectF foot(area.left(), area.bottom() - ReportPage::kFooterRoom / 2.0, area.width(),
                       ReportPage::kFooterRoom / 2.0);
-    return layoutReportPage({ReportRow{{ReportCell{number, 1.0}}}}, foot, families, device);
+    return measurer.page({ReportRow{{ReportCell{number, 1.0}}}}, foot);
 }
 }  // namespace
 
@@ -48,20 +47,20 @@ QByteArray buildPagedReportDocument(const ReportPagesBuilder &build, const Repor
         if (!writer.setPageLayout(layout)) return {};
         const QRectF area = layout.paintRect(QPageLayout::Point);
 
-        const ReportMeasure measure = [&](const std::vector<ReportBlock> &blocks) {
-            return layoutReportPage(blocks, area, fonts.families(), &writer);
-        };
-        const std::vector<ReportPageLayout> pages = build ? build(measure) : std::vector<ReportPageLayout>();
+        ReportMeasurer measurer(fonts.families(), &writer);
+        const std::vector<ReportPageLayout> pages = build ? build(measurer) : std::vector<ReportPageLayout>();
 
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         const int count = int(pages.size());
+        // The content of a page of several ends above the room of its number.
+        QRectF content = area;
+        if (count > 1) content.setBottom(area.bottom() - ReportPage::kFooterRoom);
         for (int i = 0; i < count; ++i) {
             if (i > 0 && !writer.newPage()) return {};
-            paintReportPage(painter, pages[std::size_t(i)], area, area.topLeft());
+            paintReportPage(painter, pages[std::size_t(i)], content, area.topLeft());
             if (count > 1)
-                paintReportPage(painter, pageNumberLayout(i + 1, count, area, fonts.families(), &writer), area,
-                                area.topLeft());
+                paintReportPage(painter, pageNumberLayout(i + 1, count, area, measurer), area, area.topLeft());
         }
         if (!painter.end()) return {};
     }
@@ -71,8 +70,9 @@ QByteArray buildPagedReportDocument(const ReportPagesBuilder &build, const Repor
 QByteArray buildReportDocument(const ReportPageBuilder &content, const ReportFontFiles &fontFiles,
                                const QString &title) {
     return buildPagedReportDocument(
-        [&](const ReportMeasure &measure) {
-            return std::vector<ReportPageLayout>{measure(content ? content() : std::vector<ReportBlock>())};
+        [&](ReportMeasurer &measurer) {
+            return std::vector<ReportPageLayout>{
+                measurer.page(content ? content() : std::vector<ReportBlock>(), reportContentArea())};
         },
         fontFiles, title);
 }

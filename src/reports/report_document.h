@@ -27,11 +27,11 @@ inline constexpr const char *kReportCreator = "Keelbook Orrin";
 // Builds the page's blocks once the fonts are loaded.
 using ReportPageBuilder = std::function<std::vector<ReportBlock>()>;
 
-// Lays blocks out from the top of the content area on the document's page.
-using ReportMeasure = std::function<ReportPageLayout(const std::vector<ReportBlock> &)>;
-// Builds the laid-out pages once the fonts are loaded, measuring with
-// `measure`; a report that does not fit one page splits its content itself.
-using ReportPagesBuilder = std::function<std::vector<ReportPageLayout>(const ReportMeasure &measure)>;
+// Builds the laid-out pages once the fonts are loaded, measuring on the
+// document's device with `measurer` (pages of blocks from the top of
+// reportContentArea()); a report that does not fit one page splits its
+// content itself.
+using ReportPagesBuilder = std::function<std::vector<ReportPageLayout>(ReportMeasurer &measurer)>;
 
 // The PDF bytes of the one page (content taller than the page is cut), or
 // empty bytes when a font cannot be loaded or the document cannot be written.

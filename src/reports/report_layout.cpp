@@ -25,13 +25,10 @@ QFont reportFont(const ReportFontFamilies &families, const ReportTextStyle &styl
     return f;
 }
 
-namespace {
-
-struct Measurer {
+struct ReportMeasurer::Impl {
     const ReportFontFamilies &families;
     QPaintDevice *device;
     double scale;
-    ReportPageLayout &page;
 
     // Cells of the same text, style and width (a column of equal densities)
     // share one layout: it is drawn relative to each cell's corner.
@@ -39,10 +36,10 @@ struct Measurer {
         std::shared_ptr<QTextLayout> layout;
         double height;
     };
-    mutable std::map<std::tuple<QString, int, double, QRgb, int, double, double>, Laid> laidOut;
+    std::map<std::tuple<QString, int, double, QRgb, int, double, double>, Laid> laidOut;
 
     // Lays `text` out in a cell `width` points wide; returns its height in points.
-    std::shared_ptr<QTextLayout> layoutText(const ReportText &text, double width, double *height) const {
+    std::shared_ptr<QTextLayout> layoutText(const ReportText &text, double width, double *height) {
         const auto key = std::make_tuple(text.text, int(text.style.face), text.style.size, text.style.color.rgba(),
                                          int(text.align), text.lineGap, width);
         if (auto it = laidOut.find(key); it != laidOut.end()) {
@@ -125,14 +122,14 @@ struct Measurer {
         return widths;
     }
 
-    void placeText(const ReportText &text, const QRectF &box, double inkHeight,
-                   std::shared_ptr<QTextLayout> layout) const {
+    static PlacedText placedText(const ReportText &text, const QRectF &box, double inkHeight,
+                                 std::shared_ptr<QTextLayout> layout) {
         const double top = (text.align & Qt::AlignTop) ? box.top() : box.top() + (box.height() - inkHeight) / 2.0;
         const QRectF ink(box.left(), top, box.width(), inkHeight);
-        page.texts.push_back(PlacedText{box, ink, text, std::move(layout)});
+        return PlacedText{box, ink, text, std::move(layout)};
     }
 
-    double row(const ReportRow &r, double x, double y, double width) const {
+    double row(ReportPageLayout &page, const ReportRow &r, double x, double y, double width) {
         bool any = false;
         for (const auto &c : r.cells) any = any || c.fitted || c.flex > 0.0;
         if (!any) return 0.0;
@@ -154,20 +151,17 @@ struct Measurer {
             left += w;
         }
         for (size_t i = 0; i < cells.size(); ++i)
-            placeText(r.cells[i].text, QRectF(cells[i].left, y, cells[i].width, height), cells[i].height,
-                      std::move(cells[i].layout));
+            page.texts.push_back(placedText(r.cells[i].text, QRectF(cells[i].left, y, cells[i].width, height),
+                                            cells[i].height, std::move(cells[i].layout)));
         return height;
     }
 
-    double table(const ReportTable &t, double x, double y, double width, std::vector<double> *rowEdgesOut) const {
-        const double total = std::accumulate(t.columnWidths.begin(), t.columnWidths.end(), 0.0);
-        if (total <= 0.0 || t.rows.empty()) return 0.0;
-        std::vector<double> edges{x};
-        for (double c : t.columnWidths) edges.push_back(edges.back() + width * std::max(0.0, c) / total);
-
+    std::vector<ReportTableRowLayout> tableRows(const ReportTable &t, const std::vector<double> &edges) {
+        std::vector<ReportTableRowLayout> out;
+        if (edges.size() < 2) return out;
+        const double x = edges.front(), width = edges.back() - edges.front();
         const double pad = t.padding;
-        double top = y;
-        std::vector<double> rowEdges{top};
+        out.reserve(t.rows.size());
         for (const auto &r : t.rows) {
             struct Measured {
                 double height;
@@ -182,36 +176,110 @@ struct Measurer {
                 cells.push_back({h, std::move(layout)});
                 height = std::max(height, h);
             }
-            const double rowHeight = height + 2 * pad;
-            if (r.fill) page.fills.push_back({QRectF(x, top, width, rowHeight), *r.fill});
+            ReportTableRowLayout laid;
+            laid.height = height + 2 * pad;
+            if (r.fill) laid.fills.push_back({QRectF(x, 0.0, width, laid.height), *r.fill});
             for (size_t i = 0; i < n; ++i) {
-                const QRectF box(edges[i] + pad, top + pad, edges[i + 1] - edges[i] - 2 * pad, height);
-                placeText(r.cells[i], box, cells[i].height, std::move(cells[i].layout));
+                const QRectF box(edges[i] + pad, pad, edges[i + 1] - edges[i] - 2 * pad, height);
+                laid.texts.push_back(placedText(r.cells[i], box, cells[i].height, std::move(cells[i].layout)));
             }
-            top += rowHeight;
-            rowEdges.push_back(top);
+            out.push_back(std::move(laid));
         }
-        for (double ry : rowEdges)
-            page.lines.push_back({QPointF(x, ry), QPointF(x + width, ry), ReportTable::kBorder, true});
-        for (double cx : edges) page.lines.push_back({QPointF(cx, y), QPointF(cx, top), ReportTable::kBorder, true});
-        *rowEdgesOut = std::move(rowEdges);
-        return top - y;
+        return out;
+    }
+
+    double table(ReportPageLayout &page, const ReportTable &t, double x, double y, double width) {
+        const double total = std::accumulate(t.columnWidths.begin(), t.columnWidths.end(), 0.0);
+        if (total <= 0.0 || t.rows.empty()) {
+            page.blocks.push_back({QRectF(x, y, width, 0.0), {}});
+            return 0.0;
+        }
+        const std::vector<double> edges = reportTableColumnEdges(t.columnWidths, x, width);
+        const std::vector<ReportTableRowLayout> rows = tableRows(t, edges);
+        std::vector<const ReportTableRowLayout *> order;
+        for (const auto &r : rows) order.push_back(&r);
+        appendReportTable(page, order, edges, y);
+        return page.blocks.back().box.height();
     }
 };
 
+namespace {
+
+PlacedText movedDown(PlacedText t, double dy) {
+    t.box.translate(0.0, dy);
+    t.ink.translate(0.0, dy);
+    return t;
+}
+
 }  // namespace
 
-ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const QRectF &content,
-                                  const ReportFontFamilies &families, QPaintDevice *device) {
+ReportMeasurer::ReportMeasurer(const ReportFontFamilies &families, QPaintDevice *device)
+    : d_(new Impl{families, device, device->logicalDpiY() / 72.0, {}}) {}
+
+ReportMeasurer::~ReportMeasurer() = default;
+
+double ReportMeasurer::scale() const { return d_->scale; }
+
+std::vector<ReportTableRowLayout> ReportMeasurer::tableRows(const ReportTable &table, double left, double width) {
+    const double total = std::accumulate(table.columnWidths.begin(), table.columnWidths.end(), 0.0);
+    if (total <= 0.0) return {};
+    return d_->tableRows(table, reportTableColumnEdges(table.columnWidths, left, width));
+}
+
+std::vector<double> reportTableColumnEdges(const std::vector<double> &columnWidths, double left, double width) {
+    const double total = std::accumulate(columnWidths.begin(), columnWidths.end(), 0.0);
+    std::vector<double> edges{left};
+    if (total <= 0.0) return edges;
+    for (double c : columnWidths) edges.push_back(edges.back() + width * std::max(0.0, c) / total);
+    return edges;
+}
+
+void appendReportTable(ReportPageLayout &page, const std::vector<const ReportTableRowLayout *> &rows,
+                       const std::vector<double> &edges, double y) {
+    const double x = edges.front(), width = edges.back() - edges.front();
+    if (rows.empty() || edges.size() < 2) {
+        page.blocks.push_back({QRectF(x, y, width, 0.0), {}});
+        return;
+    }
+    double top = y;
+    std::vector<double> rowEdges{top};
+    for (const ReportTableRowLayout *r : rows) {
+        for (const PlacedFill &f : r->fills) page.fills.push_back({f.box.translated(0.0, top), f.color});
+        for (const PlacedText &t : r->texts) page.texts.push_back(movedDown(t, top));
+        top += r->height;
+        rowEdges.push_back(top);
+    }
+    for (double ry : rowEdges)
+        page.lines.push_back({QPointF(x, ry), QPointF(x + width, ry), ReportTable::kBorder, true});
+    for (double cx : edges) page.lines.push_back({QPointF(cx, y), QPointF(cx, top), ReportTable::kBorder, true});
+    page.blocks.push_back({QRectF(x, y, width, top - y), std::move(rowEdges)});
+}
+
+void appendReportLayout(ReportPageLayout &page, const ReportPageLayout &part, double dy) {
+    for (const PlacedFill &f : part.fills) page.fills.push_back({f.box.translated(0.0, dy), f.color});
+    for (const PlacedText &t : part.texts) page.texts.push_back(movedDown(t, dy));
+    for (const PlacedLine &l : part.lines)
+        page.lines.push_back({l.from + QPointF(0.0, dy), l.to + QPointF(0.0, dy), l.thickness, l.squareEnds});
+    for (const PlacedBlock &b : part.blocks) {
+        PlacedBlock moved{b.box.translated(0.0, dy), b.rowEdges};
+        for (double &e : moved.rowEdges) e += dy;
+        page.blocks.push_back(std::move(moved));
+    }
+    page.contentBottom = part.contentBottom + dy;
+}
+
+ReportPageLayout ReportMeasurer::page(const std::vector<ReportBlock> &blocks, const QRectF &content) {
     ReportPageLayout page;
-    page.scale = device->logicalDpiY() / 72.0;
-    Measurer m{families, device, page.scale, page, {}};
+    page.scale = d_->scale;
     double y = content.top();
     const double x = content.left();
     const double w = content.width();
     for (const auto &block : blocks) {
+        if (const auto *t = std::get_if<ReportTable>(&block)) {
+            y += d_->table(page, *t, x, y, w);
+            continue;
+        }
         double h = 0.0;
-        std::vector<double> rowEdges;
         if (const auto *gap = std::get_if<ReportGap>(&block)) {
             h = std::max(0.0, gap->height);
         } else if (const auto *rule = std::get_if<ReportRule>(&block)) {
@@ -219,17 +287,21 @@ ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const 
             const double mid = y + h / 2.0;
             page.lines.push_back({QPointF(x, mid), QPointF(x + w, mid), rule->thickness});
         } else if (const auto *r = std::get_if<ReportRow>(&block)) {
-            h = m.row(*r, x, y, w);
+            h = d_->row(page, *r, x, y, w);
         } else if (const auto *rows = std::get_if<ReportRows>(&block)) {
-            for (const auto &line : rows->rows) h += m.row(line, x, y + h, w);
-        } else if (const auto *t = std::get_if<ReportTable>(&block)) {
-            h = m.table(*t, x, y, w, &rowEdges);
+            for (const auto &line : rows->rows) h += d_->row(page, line, x, y + h, w);
         }
-        page.blocks.push_back({QRectF(x, y, w, h), std::move(rowEdges)});
+        page.blocks.push_back({QRectF(x, y, w, h), {}});
         y += h;
     }
     page.contentBottom = y;
     return page;
+}
+
+ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const QRectF &content,
+                                  const ReportFontFamilies &families, QPaintDevice *device) {
+    ReportMeasurer measurer(families, device);
+    return measurer.page(blocks, content);
 }
 
 void paintReportPage(QPainter &painter, const ReportPageLayout &page, const QRectF &clip,
@@ -244,7 +316,19 @@ void paintReportPage(QPainter &painter, const ReportPageLayout &page, const QRec
     for (const auto &t : page.texts) {
         if (t.text.text.isEmpty()) continue;
         painter.setPen(t.text.style.color);
-        t.layout->draw(&painter, toDevice(t.ink.topLeft()));
+        const QPointF origin = toDevice(t.ink.topLeft());
+        if (t.ink.bottom() <= clip.bottom()) {
+            t.layout->draw(&painter, origin);
+            continue;
+        }
+        // Lines whose baseline is below the foot would be cut by the clip
+        // but still be in the document's text: leave them out.
+        const double foot = (clip.bottom() - t.ink.top()) * k;
+        for (int i = 0; i < t.layout->lineCount(); ++i) {
+            const QTextLine line = t.layout->lineAt(i);
+            if (line.y() + line.ascent() > foot) break;
+            line.draw(&painter, origin);
+        }
     }
     for (const auto &l : page.lines) {
         QPen pen(Qt::black, l.thickness * k, Qt::SolidLine, l.squareEnds ? Qt::SquareCap : Qt::FlatCap);

@@ -135,11 +135,53 @@ struct ReportPageLayout {
 ReportPageLayout layoutReportPage(const std::vector<ReportBlock> &blocks, const QRectF &content,
                                   const ReportFontFamilies &families, QPaintDevice *device);
 
+// One row of a table measured on its own, from the row's top edge at y = 0:
+// its height (inner space included) and what it paints but its borders.
+struct ReportTableRowLayout {
+    double height = 0.0;
+    std::vector<PlacedFill> fills;
+    std::vector<PlacedText> texts;
+};
+
+// Measures for one document: cells of the same text, style and width share
+// one text layout across every page and part it measures.
+class ReportMeasurer {
+public:
+    ReportMeasurer(const ReportFontFamilies &families, QPaintDevice *device);
+    ~ReportMeasurer();
+    ReportMeasurer(const ReportMeasurer &) = delete;
+    ReportMeasurer &operator=(const ReportMeasurer &) = delete;
+
+    // As layoutReportPage.
+    ReportPageLayout page(const std::vector<ReportBlock> &blocks, const QRectF &content);
+    // Each row of `table` laid across `width` points from `left`.
+    std::vector<ReportTableRowLayout> tableRows(const ReportTable &table, double left, double width);
+    double scale() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// The edges of a table's columns across `width` points from `left`.
+std::vector<double> reportTableColumnEdges(const std::vector<double> &columnWidths, double left, double width);
+
+// Appends measured rows to `page` as one table whose top is at `top`: the
+// rows' fills and texts moved down to their places, the borders around and
+// between the cells, and its block with the row edges.
+void appendReportTable(ReportPageLayout &page, const std::vector<const ReportTableRowLayout *> &rows,
+                       const std::vector<double> &columnEdges, double top);
+
+// Appends everything of `part` to `page`, moved down by `dy` points; the
+// page's content bottom becomes the part's.
+void appendReportLayout(ReportPageLayout &page, const ReportPageLayout &part, double dy);
+
 // Paints a measured page onto `painter`, whose device is the one the page was
 // measured for and whose coordinates are device pixels with (0, 0) at the page
 // point `deviceOrigin` (the top-left corner of a printer's paint area).
 // Nothing outside `clip` (points) is painted: a page too tall for its area is
-// cut, not continued.
+// cut, not continued, and of a text that reaches past the clip's foot only
+// the lines whose baseline is above it are written.
 void paintReportPage(QPainter &painter, const ReportPageLayout &page, const QRectF &clip,
                      const QPointF &deviceOrigin = QPointF());
 

@@ -6,6 +6,10 @@
 #include "reports/report_document.h"
 
 #include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace orrin {
 
@@ -109,7 +113,7 @@ std::vector<ReportBlock> oilPage(TankReportLayout layout, const std::vector<Oil>
 }
 
 QByteArray buildTankReport(const TankReportParts &parts, const QString &title, const ReportFontFiles &fonts) {
-    return buildPagedReportDocument([&](const ReportMeasure &measure) { return tankReportPages(parts, measure); },
+    return buildPagedReportDocument([&](ReportMeasurer &measurer) { return tankReportPages(parts, measurer); },
                                     fonts, title);
 }
 
@@ -117,6 +121,39 @@ std::vector<ReportBlock> ballastPage(TankReportLayout layout, const std::vector<
                                      const QString &shipTitle, const QString &dateText, const QString &timeText,
                                      const QString &port) {
     return wholePage(ballastParts(layout, tanks, shipTitle, dateText, timeText, port));
+}
+
+// Within a hair of the foot is on the page.
+constexpr double kPageSlack = 0.01;
+
+// A table row cut where its text reaches `textHeight` points: the lines of
+// each cell that end within it, and the rest of each cell. Nothing when no
+// cell has a line that fits or none has more.
+std::optional<std::pair<ReportTableRow, ReportTableRow>> cutRow(const ReportTableRow &row,
+                                                                const ReportTableRowLayout &laid,
+                                                                double textHeight, double scale) {
+    ReportTableRow first = row, rest = row;
+    bool fits = false, more = false;
+    const std::size_t n = std::min(row.cells.size(), laid.texts.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const QString &text = row.cells[i].text;
+        const QTextLayout *layout = laid.texts[i].layout.get();
+        qsizetype at = text.size();
+        for (int k = 0; layout && k < layout->lineCount(); ++k) {
+            const QTextLine line = layout->lineAt(k);
+            if ((line.y() + line.height()) / scale > textHeight + kPageSlack) {
+                at = line.textStart();
+                break;
+            }
+        }
+        first.cells[i].text = text.left(at);
+        if (first.cells[i].text.endsWith(QLatin1Char('\n'))) first.cells[i].text.chop(1);
+        rest.cells[i].text = text.mid(at);
+        fits = fits || at > 0;
+        more = more || at < text.size();
+    }
+    if (!fits || !more) return std::nullopt;
+    return std::make_pair(std::move(first), std::move(rest));
 }
 
 }  // namespace
@@ -201,39 +238,101 @@ std::vector<ReportBlock> tankReportPage(TankReportLayout layout, const TankRepor
     return tankReportPageBlocks(parts, 0, parts.rows.size(), true, true);
 }
 
-std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, const ReportMeasure &measure) {
-    const std::size_t rowCount = parts.rows.size();
-    ReportPageLayout whole = measure(tankReportPageBlocks(parts, 0, rowCount, true, true));
-    const QRectF area = reportContentArea();
-    // Within a hair of the foot is on the page.
-    constexpr double kSlack = 0.01;
-    if (whole.contentBottom <= area.bottom() + kSlack) return {std::move(whole)};
+std::vector<TankReportPageSpan> tankReportPageSpans(const TankReportHeights &h, double pageHeight,
+                                                    double footerRoom) {
+    const std::size_t rowCount = h.rows.size();
+    double whole = h.heading + h.tail + (rowCount > 0 ? h.header : 0.0);
+    for (double r : h.rows) whole += r;
+    if (whole <= pageHeight + kPageSlack) return {{0, rowCount, true, true}};
 
-    // Heights from the whole column: the heading, the table's head row, each
-    // tank's row and what follows the table.
-    const std::size_t tableBlock = parts.heading.size();
-    const std::vector<double> &edges = whole.blocks[tableBlock].rowEdges;
-    const double headingHeight = whole.blocks[tableBlock].box.top() - area.top();
-    const double headerHeight = edges[1] - edges[0];
-    const double tailHeight = whole.contentBottom - whole.blocks[tableBlock].box.bottom();
-    auto rowHeight = [&](std::size_t row) { return edges[row + 2] - edges[row + 1]; };
-    const double room = area.height() - ReportPage::kFooterRoom;
-
-    // Rows fill each page in turn; the totals and signatures follow the last
-    // row, and take at least one row onto a page of their own with them.
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    std::size_t row = 0;
-    while (row < rowCount) {
-        double used = (spans.empty() ? headingHeight : 0.0) + headerHeight;
-        const std::size_t first = row;
-        while (row < rowCount && (row == first || used + rowHeight(row) <= room + kSlack)) used += rowHeight(row++);
-        if (row == rowCount && used + tailHeight > room + kSlack && row - first > 1) --row;
-        spans.emplace_back(first, row);
+    const double room = pageHeight - footerRoom + kPageSlack;
+    std::vector<TankReportPageSpan> pages{{0, 0, true, false}};
+    double used = h.heading;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        TankReportPageSpan *page = &pages.back();
+        const bool empty = page->firstRow == page->endRow && !page->heading;
+        const double need = (page->firstRow == page->endRow ? h.header : 0.0) + h.rows[row];
+        if (!empty && used + need > room) {
+            pages.push_back({row, row, false, false});
+            page = &pages.back();
+            used = 0.0;
+        }
+        if (page->firstRow == page->endRow) {
+            page->firstRow = row;
+            used += h.header;
+        }
+        page->endRow = row + 1;
+        used += h.rows[row];
     }
+
+    TankReportPageSpan &last = pages.back();
+    const bool lastHasRows = last.firstRow < last.endRow;
+    if (used + h.tail <= room || (!lastHasRows && !last.heading)) {
+        last.tail = true;
+    } else if (last.endRow - last.firstRow > 1 && h.header + h.rows[last.endRow - 1] + h.tail <= room) {
+        --last.endRow;
+        pages.push_back({last.endRow, last.endRow + 1, false, true});
+    } else {
+        pages.push_back({rowCount, rowCount, false, true});
+    }
+    return pages;
+}
+
+std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, ReportMeasurer &measurer) {
+    const QRectF area = reportContentArea();
+    // Each part measured once, at the top of the content area; a page moves
+    // them down to their places.
+    const ReportPageLayout heading = measurer.page(parts.heading, area);
+    const ReportPageLayout tail = measurer.page(parts.tail, area);
+    ReportTable table;
+    table.columnWidths = parts.columnWidths;
+    table.rows.reserve(parts.rows.size() + 1);
+    table.rows.push_back(parts.header);
+    table.rows.insert(table.rows.end(), parts.rows.begin(), parts.rows.end());
+    const std::vector<double> columns = reportTableColumnEdges(table.columnWidths, area.left(), area.width());
+    std::vector<ReportTableRowLayout> rows = measurer.tableRows(table, area.left(), area.width());
+
+    // A row taller than a page under the head row continues on the next:
+    // it is cut after the last lines that fit.
+    const double room = area.height() - ReportPage::kFooterRoom;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        while (rows.front().height + rows[i].height > room + kPageSlack) {
+            const double textRoom = room - rows.front().height - 2 * table.padding;
+            auto pieces = cutRow(table.rows[i], rows[i], textRoom, measurer.scale());
+            if (!pieces) break;
+            ReportTable cut;
+            cut.columnWidths = table.columnWidths;
+            cut.padding = table.padding;
+            cut.rows = {pieces->first, pieces->second};
+            std::vector<ReportTableRowLayout> laid = measurer.tableRows(cut, area.left(), area.width());
+            table.rows[i] = std::move(pieces->first);
+            table.rows.insert(table.rows.begin() + std::ptrdiff_t(i + 1), std::move(pieces->second));
+            rows[i] = std::move(laid[0]);
+            rows.insert(rows.begin() + std::ptrdiff_t(i + 1), std::move(laid[1]));
+        }
+    }
+
+    TankReportHeights heights;
+    heights.heading = heading.contentBottom - area.top();
+    heights.header = rows.empty() ? 0.0 : rows.front().height;
+    for (std::size_t i = 1; i < rows.size(); ++i) heights.rows.push_back(rows[i].height);
+    heights.tail = tail.contentBottom - area.top();
+
     std::vector<ReportPageLayout> pages;
-    for (std::size_t i = 0; i < spans.size(); ++i)
-        pages.push_back(measure(tankReportPageBlocks(parts, spans[i].first, spans[i].second, i == 0,
-                                                     i + 1 == spans.size())));
+    for (const TankReportPageSpan &span : tankReportPageSpans(heights, area.height(), ReportPage::kFooterRoom)) {
+        ReportPageLayout page;
+        page.scale = measurer.scale();
+        page.contentBottom = area.top();
+        if (span.heading) appendReportLayout(page, heading, 0.0);
+        if (span.firstRow < span.endRow && !rows.empty()) {
+            std::vector<const ReportTableRowLayout *> shown{&rows.front()};
+            for (std::size_t i = span.firstRow; i < span.endRow; ++i) shown.push_back(&rows[i + 1]);
+            appendReportTable(page, shown, columns, page.contentBottom);
+            page.contentBottom = page.blocks.back().box.bottom();
+        }
+        if (span.tail) appendReportLayout(page, tail, page.contentBottom - area.top());
+        pages.push_back(std::move(page));
+    }
     return pages;
 }
 

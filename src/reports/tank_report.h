@@ -74,13 +74,42 @@ TankReportParts tankReportParts(TankReportLayout layout, const TankReportHeading
 // heading before the table and the tail after it when asked.
 std::vector<ReportBlock> tankReportPageBlocks(const TankReportParts &parts, std::size_t firstRow, std::size_t endRow,
                                               bool heading, bool tail);
-// The pages of a report. One that fits its page is that one page, as
-// tankReportPage lays it out. A longer one continues its table on further
-// pages: the heading on the first page only, the table's head row at the
-// top of every page, the totals and signatures after the last row (which
-// come onto the last page with at least one row), and room kept at each
-// foot for the page number.
-std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, const ReportMeasure &measure);
+// How the parts of a report are dealt onto pages: each page holds the
+// heading or not, the table's rows [firstRow, endRow) under its head row
+// (no table when the range is empty), and the totals and signatures or not.
+struct TankReportPageSpan {
+    std::size_t firstRow = 0;
+    std::size_t endRow = 0;
+    bool heading = false;
+    bool tail = false;
+    bool operator==(const TankReportPageSpan &) const = default;
+};
+// The heights in points of the parts of a report.
+struct TankReportHeights {
+    double heading = 0.0;
+    double header = 0.0;  // the table's head row
+    std::vector<double> rows;
+    double tail = 0.0;
+};
+// A report whose parts fit `pageHeight` is one page. A longer one continues
+// its table on further pages, each `pageHeight - footerRoom` tall (the foot
+// keeps room for the page number): the heading on the first page only, the
+// head row above the rows of every page, as many whole rows on a page as
+// fit. The totals and signatures follow the last row; where they do not fit
+// after it, they take that row onto the next page with them when the page
+// keeps other rows and the two fit there, and go onto a page of their own
+// otherwise. Where the heading leaves no room for the first row, the table
+// starts on the second page. A part taller than a page has a page to itself
+// (and is cut at its foot).
+std::vector<TankReportPageSpan> tankReportPageSpans(const TankReportHeights &heights, double pageHeight,
+                                                    double footerRoom);
+
+// The pages of a report, dealt by tankReportPageSpans over the content area;
+// every part is measured once and placed on its page. A row taller than a
+// page under the head row is cut after the last lines that fit and goes on
+// in a row of its own on the next page; a heading taller than a page is cut
+// at its foot.
+std::vector<ReportPageLayout> tankReportPages(const TankReportParts &parts, ReportMeasurer &measurer);
 
 // The table rows of one tank.
 ReportTableRow oilReportRowSoundingLayout(const Oil &tank);

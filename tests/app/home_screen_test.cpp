@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <array>
 #include <QPainter>
@@ -95,9 +96,52 @@ TEST_F(HomeScreenTest, ShowsOnlyTheWaitingIndicatorForTwoSeconds) {
     EXPECT_TRUE(home->isShowingReady());
     ASSERT_NE(home->appBar(), nullptr);
     EXPECT_EQ(home->menuTiles().size(), 14);
-    // The reachability check starts once the page is ready.
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(home->controller()->internetAvailable.get());
+    // Nothing on the page needs the reachability: it is not checked yet.
+    EXPECT_EQ(asked, 0);
+}
+
+// Answers when told to, as the real check does some time after it is asked.
+class LaterInternetCheck : public InternetCheckService {
+public:
+    void isConnected(QObject *, std::function<void(bool)> done) override { pending.push_back(std::move(done)); }
+    void answer(bool connected) {
+        auto waiting = std::move(pending);
+        pending.clear();
+        for (auto &done : waiting) done(connected);
+    }
+    std::vector<std::function<void(bool)>> pending;
+};
+
+TEST_F(HomeScreenTest, TheReachabilityIsCheckedWhenFirstAskedForThenOnEveryStateChange) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        HomeScreen *home = openReadyHome();
+        auto check = std::make_unique<LaterInternetCheck>();
+        LaterInternetCheck *later = check.get();
+        MainController *main = home->controller();
+        main->setInternetCheck(std::move(check));
+        auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        ASSERT_NE(app, nullptr);
+        // A state change before anyone asked checks nothing.
+        emit app->applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_TRUE(later->pending.empty());
+        // The first question starts the check; the flag stays false until it answers.
+        EXPECT_FALSE(main->internetAvailable().get());
+        EXPECT_EQ(later->pending.size(), 1u);
+        EXPECT_FALSE(main->internetAvailable().get());
+        EXPECT_EQ(later->pending.size(), 1u) << "asked again before the first answer";
+        later->answer(online);
+        EXPECT_EQ(main->internetAvailable().get(), online);
+        // From then on each state change checks again; the last answer wins.
+        emit app->applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(later->pending.size(), 1u);
+        later->answer(!online);
+        EXPECT_EQ(main->internetAvailable().get(), !online);
+        // Whatever the answer, the home page looks the same: all tiles, no message.
+        EXPECT_TRUE(home->isShowingReady());
+        EXPECT_EQ(home->menuTiles().size(), 14);
+        TearDown();
+    }
 }
 
 TEST_F(HomeScreenTest, FourteenTilesInOrderWithTheirTitles) {

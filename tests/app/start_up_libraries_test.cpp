@@ -1,7 +1,7 @@
 // The built keelbook-orrin at its home screen: what it has not loaded yet.
 // Each of these is resident memory for the whole run once loaded, and none is
-// needed before the user sends a mail, opens a picture of another format or
-// the update check fires.
+// needed before the user sends a mail, opens a picture of another format,
+// the update check fires or some code asks whether the internet is reachable.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -13,7 +13,7 @@
 namespace {
 
 #ifdef Q_OS_LINUX
-TEST(StartUpLibrariesTest, AtTheHomeScreenNoMailLibraryImagePluginOrTlsIsLoaded) {
+TEST(StartUpLibrariesTest, AtTheHomeScreenNoMailLibraryImagePluginTlsOrNetworkInformationIsLoaded) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString runtime = home.filePath(QStringLiteral("runtime"));
@@ -38,6 +38,10 @@ TEST(StartUpLibrariesTest, AtTheHomeScreenNoMailLibraryImagePluginOrTlsIsLoaded)
         err += app.readAllStandardError();
     }
     ASSERT_TRUE(err.contains("home-frame")) << err.toStdString();
+    // What the ready home screen starts soon after its first frame counts too.
+    QDeadlineTimer settle(1500);
+    while (!settle.hasExpired() && app.state() == QProcess::Running) app.waitForReadyRead(100);
+    ASSERT_EQ(app.state(), QProcess::Running);
     QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
@@ -47,6 +51,9 @@ TEST(StartUpLibrariesTest, AtTheHomeScreenNoMailLibraryImagePluginOrTlsIsLoaded)
     EXPECT_FALSE(mapped.contains("libcurl")) << "the mail library is loaded";
     EXPECT_FALSE(mapped.contains("/imageformats/")) << "an image plugin is loaded";
     EXPECT_FALSE(mapped.contains("/tls/")) << "a TLS backend is loaded";
+    EXPECT_FALSE(mapped.contains("/networkinformation/")) << "a network information plugin is loaded";
+    EXPECT_FALSE(mapped.contains("libgio-2.0")) << "GIO is loaded";
+    EXPECT_FALSE(mapped.contains("libgobject-2.0")) << "GObject is loaded";
 }
 #endif
 

@@ -66,6 +66,26 @@ std::vector<PdfWord> pdfWords(const QString &path) {
     return out;
 }
 
+std::vector<std::vector<PdfWord>> pdfPageWords(const QString &path) {
+    std::vector<std::vector<PdfWord>> pages;
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QXmlStreamReader xml(html);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.emplace_back();
+        } else if (xml.name() == QLatin1String("word") && !pages.empty()) {
+            const auto a = xml.attributes();
+            const QPointF topLeft(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble());
+            const QPointF bottomRight(a.value(QLatin1String("xMax")).toDouble(),
+                                      a.value(QLatin1String("yMax")).toDouble());
+            pages.back().push_back({xml.readElementText(), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return pages;
+}
+
 const PdfWord *findWord(const std::vector<PdfWord> &words, const QString &text, size_t from) {
     for (size_t i = from; i < words.size(); ++i)
         if (words[i].text == text) return &words[i];

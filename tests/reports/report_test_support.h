@@ -33,6 +33,9 @@ struct PdfWord {
 };
 std::vector<PdfWord> pdfWords(const QString &path);
 
+// The words of each page, in page order.
+std::vector<std::vector<PdfWord>> pdfPageWords(const QString &path);
+
 // The first word equal to `text` after `from` words, or nullptr.
 const PdfWord *findWord(const std::vector<PdfWord> &words, const QString &text, size_t from = 0);
 

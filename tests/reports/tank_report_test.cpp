@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <random>
 
 #include "app/ui/overlays.h"
 #include "report_test_support.h"
@@ -481,6 +484,301 @@ TEST_F(TankReportTest, TheHeadingGivesTheVesselTheWidthItNeedsAndKeepsTheDateWho
         EXPECT_EQ(std::abs(shipEnd->box.center().y() - name->box.center().y()) < 1.0, c.vesselOnOneLine);
         EXPECT_LT(shipEnd->box.bottom(), port->box.top() + 0.5);
     }
+}
+
+
+// ---- pages at their edges ----
+
+namespace edges {
+
+// Page 100 pt tall with 10 pt kept at the foot of a page of several: 90 pt
+// for the content of each.
+constexpr double kPage = 100.0;
+constexpr double kFoot = 10.0;
+
+TankReportHeights heights(double heading, std::vector<double> rows, double tail = 15.0, double header = 5.0) {
+    return {heading, header, std::move(rows), tail};
+}
+
+std::vector<double> times(int n, double height) { return std::vector<double>(std::size_t(n), height); }
+
+std::vector<double> operator+(std::vector<double> a, const std::vector<double> &b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string describe(const std::vector<TankReportPageSpan> &pages) {
+    std::string s;
+    for (const auto &p : pages)
+        s += "[" + std::to_string(p.firstRow) + "," + std::to_string(p.endRow) + (p.heading ? " heading" : "") +
+             (p.tail ? " tail" : "") + "] ";
+    return s;
+}
+
+}  // namespace edges
+
+TEST(TankReportPageSpansTest, DealsThePartsOntoPagesAtEachEdge) {
+    using namespace edges;
+    using Span = TankReportPageSpan;
+    struct Case {
+        const char *name;
+        TankReportHeights h;
+        std::vector<Span> pages;
+    };
+    const Case cases[] = {
+        // 20 + 5 + 60 + 15 = 100: one page, without room for a page number.
+        {"fits its page exactly", heights(20, times(6, 10)), {{0, 6, true, true}}},
+        {"fits with room to spare", heights(20, times(2, 10)), {{0, 2, true, true}}},
+        // A hair over: pages of 90; the rows fit the first, the totals take
+        // the last row onto the second.
+        {"a hair over one page", heights(20, times(5, 10) + times(1, 10.5)),
+         {{0, 5, true, false}, {5, 6, false, true}}},
+        // 20 + 5 + 13 x 5 = 90: the first page is full.
+        {"rows fill the first page exactly", heights(20, times(13, 5)), {{0, 12, true, false}, {12, 13, false, true}}},
+        {"one row over a full first page", heights(20, times(14, 5)), {{0, 13, true, false}, {13, 14, false, true}}},
+        // The second page: 5 + 14 x 5 + 15 = 90 exactly.
+        {"the last page filled exactly with the totals", heights(20, times(13, 5) + times(14, 5)),
+         {{0, 13, true, false}, {13, 27, false, true}}},
+        {"one row short of filling the last page", heights(20, times(13, 5) + times(13, 5)),
+         {{0, 13, true, false}, {13, 26, false, true}}},
+        {"one row more than the last page takes with the totals", heights(20, times(13, 5) + times(15, 5)),
+         {{0, 13, true, false}, {13, 27, false, false}, {27, 28, false, true}}},
+        // 5 + 75 + 15 = 95: the one row of the last page leaves no room for
+        // the totals, which go onto a page of their own.
+        {"the last page's one row leaves no room for the totals", heights(20, times(13, 5) + times(1, 75)),
+         {{0, 13, true, false}, {13, 14, false, false}, {14, 14, false, true}}},
+        {"the first page's one row leaves no room for the totals", heights(20, {62}),
+         {{0, 1, true, false}, {1, 1, false, true}}},
+        // Two rows on the last page, but the last of them and the totals are
+        // more than a page: the totals go alone.
+        {"the last row and the totals are taller than a page", heights(20, times(13, 5) + times(1, 5) + times(1, 75)),
+         {{0, 13, true, false}, {13, 15, false, false}, {15, 15, false, true}}},
+        // 80 + 5 + 10 > 90: the table starts on the second page.
+        {"the heading leaves no room for the first row", heights(80, {10, 10}),
+         {{0, 0, true, false}, {0, 2, false, true}}},
+        {"a heading taller than a page", heights(150, {10}), {{0, 0, true, false}, {0, 1, false, true}}},
+        {"a row taller than a page", heights(20, {10, 200, 10}),
+         {{0, 1, true, false}, {1, 2, false, false}, {2, 3, false, true}}},
+        {"no rows", heights(20, {}), {{0, 0, true, true}}},
+    };
+    for (const Case &c : cases) {
+        const auto pages = tankReportPageSpans(c.h, kPage, kFoot);
+        EXPECT_EQ(pages, c.pages) << c.name << ": " << describe(pages);
+    }
+}
+
+// Whatever the heights: every row once and in order, the heading on the
+// first page and the totals on the last only, and no page over its room
+// unless one part alone is taller than a page.
+TEST(TankReportPageSpansTest, EveryRowOnceInOrderAndNoPageOverItsRoom) {
+    using namespace edges;
+    std::mt19937 random(20240501);
+    std::uniform_real_distribution<double> rowHeight(2.0, 40.0), headingHeight(10.0, 60.0);
+    for (int run = 0; run < 2000; ++run) {
+        TankReportHeights h = heights(headingHeight(random), {}, run % 3 == 0 ? 30.0 : 15.0);
+        const int rows = int(random() % 60);
+        for (int i = 0; i < rows; ++i) h.rows.push_back(run % 7 == 0 && i % 9 == 4 ? 70.0 : rowHeight(random));
+        const auto pages = tankReportPageSpans(h, kPage, kFoot);
+        SCOPED_TRACE(describe(pages));
+        ASSERT_FALSE(pages.empty());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const TankReportPageSpan &p = pages[i];
+            EXPECT_EQ(p.heading, i == 0);
+            EXPECT_EQ(p.tail, i + 1 == pages.size());
+            if (p.firstRow < p.endRow) {
+                EXPECT_EQ(p.firstRow, next);
+                next = p.endRow;
+            }
+            double used = (p.heading ? h.heading : 0.0) + (p.tail ? h.tail : 0.0);
+            if (p.firstRow < p.endRow) used += h.header;
+            for (std::size_t r = p.firstRow; r < p.endRow; ++r) used += h.rows[r];
+            const double room = pages.size() == 1 ? kPage : kPage - kFoot;
+            EXPECT_LE(used, room + 0.01) << "page " << i;
+            // A page is never left without content.
+            EXPECT_TRUE(p.heading || p.tail || p.firstRow < p.endRow) << "page " << i;
+        }
+        EXPECT_EQ(next, h.rows.size());
+    }
+}
+
+// Reports built to hit the edges of their pages, read back with pdftotext:
+// every word inside the page's margins and, on a report of several pages,
+// above the room kept for the page number, which closes each page.
+class TankReportEdgeTest : public TankReportTest {
+protected:
+    TankReportEdgeTest() : writer_(&buffer_) { buffer_.open(QIODevice::WriteOnly); }
+
+    static BallastTank tank(int id, const QString &title) {
+        return ballastTank(id, 7, title, kSounding, 10.0 + id, 100.0 + id);
+    }
+    static std::vector<BallastTank> tanks(const QStringList &titles) {
+        std::vector<BallastTank> out;
+        for (int i = 0; i < titles.size(); ++i) out.push_back(tank(i + 1, titles[i]));
+        return out;
+    }
+    static QStringList shortTitles(int n) {
+        QStringList titles;
+        for (int i = 1; i <= n; ++i) titles << QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+        return titles;
+    }
+    TankReportParts parts(const QStringList &titles, const QString &port = kPort) {
+        std::vector<TankReportLine> lines;
+        for (const BallastTank &t : tanks(titles)) lines.push_back(tankReportLine(t));
+        return tankReportParts(TankReportLayout::Sounding,
+                               {QStringLiteral("Ballast Report"), QStringLiteral("Aurora"), port, kDate, kTime}, lines,
+                               0.0, 0.0);
+    }
+    // The pages as laid out, each checked to end above its foot.
+    std::vector<ReportPageLayout> layout(const QStringList &titles, const QString &port = kPort) {
+        EXPECT_TRUE(fonts_.ok());
+        ReportMeasurer measurer(fonts_.families(), &writer_);
+        return tankReportPages(parts(titles, port), measurer);
+    }
+    double rowHeight(const QString &title) {
+        ReportMeasurer measurer(fonts_.families(), &writer_);
+        ReportTable table;
+        table.columnWidths = tankReportColumnWidths(TankReportLayout::Sounding);
+        table.rows.push_back(ballastReportRowSoundingLayout(tank(1, title)));
+        return measurer.tableRows(table, area_.left(), area_.width()).front().height;
+    }
+    // The largest count of short rows that makes `pages` pages.
+    int mostRowsOn(int pages) {
+        int n = 1;
+        while (int(layout(shortTitles(n + 1)).size()) <= pages) ++n;
+        return n;
+    }
+    QString build(const QStringList &titles, const QString &port = kPort) {
+        std::vector<BallastTank> list = tanks(titles);
+        const QByteArray bytes = buildBallastReportSoundingLayout(list, QStringLiteral("Aurora"), kDate, kTime, port);
+        EXPECT_FALSE(bytes.isEmpty());
+        return test::writePdf(dir_.path(), QStringLiteral("edge_%1.pdf").arg(++built_), bytes);
+    }
+
+    // Every page's words inside its margins; every row whole, once, in
+    // order; the totals and signatures on the last page.
+    void expectInsideTheMargins(const QString &path, const QStringList &titles, int pages) {
+        const auto words = test::pdfPageWords(path);
+        ASSERT_EQ(int(words.size()), pages);
+        const double foot = pages > 1 ? area_.bottom() - ReportPage::kFooterRoom : area_.bottom();
+        int next = 0;
+        for (int i = 0; i < pages; ++i) {
+            SCOPED_TRACE(i + 1);
+            std::vector<test::PdfWord> page = words[std::size_t(i)];
+            if (pages > 1) {
+                // The page number "2 / 3" stands in the room below the foot.
+                const QStringList number{QString::number(i + 1), QStringLiteral("/"), QString::number(pages)};
+                std::size_t at = 0;
+                while (at + 3 <= page.size() &&
+                       !(page[at].text == number[0] && page[at + 1].text == number[1] &&
+                         page[at + 2].text == number[2] && page[at].box.top() >= foot - 0.5))
+                    ++at;
+                ASSERT_LE(at + 3, page.size()) << "no page number below the foot";
+                page.erase(page.begin() + std::ptrdiff_t(at), page.begin() + std::ptrdiff_t(at + 3));
+            }
+            for (const auto &w : page) {
+                EXPECT_GE(w.box.left(), area_.left() - 0.5) << qPrintable(w.text);
+                EXPECT_LE(w.box.right(), area_.right() + 0.5) << qPrintable(w.text);
+                EXPECT_GE(w.box.top(), area_.top() - 0.5) << qPrintable(w.text);
+                EXPECT_LE(w.box.bottom(), foot + 0.5) << qPrintable(w.text) << " below the foot";
+            }
+            for (const auto &w : page)
+                if (next < titles.size() && w.text == titles[next].section(QLatin1Char(' '), 0, 0)) ++next;
+            const bool hasTotal = test::findWord(page, QStringLiteral("Total")) != nullptr;
+            EXPECT_EQ(hasTotal, i + 1 == pages);
+            EXPECT_EQ(test::findWord(page, QStringLiteral("Surveyor")) != nullptr, i + 1 == pages);
+        }
+        EXPECT_EQ(next, titles.size()) << "rows missing";
+    }
+
+    QBuffer buffer_;
+    QPdfWriter writer_;
+    ReportFonts fonts_;
+    const QRectF area_ = reportContentArea();
+    int built_ = 0;
+};
+
+TEST_F(TankReportEdgeTest, RowCountsAtTheFootOfEachPage) {
+    const int onePage = mostRowsOn(1);
+    const int twoPages = mostRowsOn(2);
+    ASSERT_GT(twoPages, onePage);
+    struct Case {
+        const char *name;
+        int rows;
+        int pages;
+    };
+    const Case cases[] = {
+        {"one page, one row short of full", onePage - 1, 1},
+        {"one page filled", onePage, 1},
+        {"one row over one page", onePage + 1, 2},
+        {"the second page one row short of full", twoPages - 1, 2},
+        {"the second page filled", twoPages, 2},
+        {"one row over two pages", twoPages + 1, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList titles = shortTitles(c.rows);
+        expectInsideTheMargins(build(titles), titles, c.pages);
+    }
+}
+
+TEST_F(TankReportEdgeTest, ALastRowThatLeavesNoRoomForTheTotalsSendsThemToAPageOfTheirOwn) {
+    // A name wrapping onto as many lines as leave the row on its page but
+    // not the totals and signatures after it.
+    const double header = rowHeight(QStringLiteral("Tank"));
+    const double room = area_.height() - ReportPage::kFooterRoom;
+    const auto single = layout({QStringLiteral("T001")});
+    ASSERT_EQ(single.size(), 1u);
+    const double tail = single.front().contentBottom - single.front().blocks[parts({}).heading.size()].box.bottom();
+    QString tall = QStringLiteral("T002");
+    while (header + rowHeight(tall) + tail <= room) tall += QStringLiteral(" wrap");
+    ASSERT_LE(header + rowHeight(tall), room);
+    const QStringList titles{QStringLiteral("T001"), tall};
+    const auto pages = layout(titles);
+    ASSERT_EQ(pages.size(), 3u);
+    for (const auto &page : pages) EXPECT_LE(page.contentBottom, area_.bottom() - ReportPage::kFooterRoom + 0.01);
+    expectInsideTheMargins(build(titles), titles, 3);
+}
+
+TEST_F(TankReportEdgeTest, LongNamesWrappingOntoManyLines) {
+    QStringList titles;
+    for (int i = 1; i <= 30; ++i)
+        titles << QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')) +
+                      QString(QStringLiteral(" wing")).repeated(5 + (i * 7) % 30);
+    const auto pages = layout(titles);
+    ASSERT_GE(pages.size(), 3u);
+    for (const auto &page : pages) EXPECT_LE(page.contentBottom, area_.bottom() - ReportPage::kFooterRoom + 0.01);
+    expectInsideTheMargins(build(titles), titles, int(pages.size()));
+}
+
+TEST_F(TankReportEdgeTest, ARowTallerThanAPageContinuesOnTheNextPages) {
+    QStringList words;
+    for (int i = 1; i <= 320; ++i) words << QStringLiteral("w%1").arg(i);
+    const QStringList titles{QStringLiteral("T001"), QStringLiteral("T002 ") + words.join(QLatin1Char(' ')),
+                             QStringLiteral("T003")};
+    const auto pages = layout(titles);
+    ASSERT_GE(pages.size(), 3u);
+    for (const auto &page : pages) EXPECT_LE(page.contentBottom, area_.bottom() - ReportPage::kFooterRoom + 0.01);
+    const QString path = build(titles);
+    expectInsideTheMargins(path, titles, int(pages.size()));
+    // Every word of the name once, in order, over the pages.
+    int next = 0;
+    for (const auto &page : test::pdfPageWords(path))
+        for (const auto &w : page)
+            if (next < words.size() && w.text == words[next]) ++next;
+    EXPECT_EQ(next, words.size());
+}
+
+TEST_F(TankReportEdgeTest, AHeadingTallerThanThePageIsCutAtItsFootAndTheTableFollows) {
+    const QString port = QString(QStringLiteral("Harbour ")).repeated(900).trimmed();
+    const QStringList titles = shortTitles(3);
+    const auto pages = layout(titles, port);
+    ASSERT_EQ(pages.size(), 2u);
+    const QString path = build(titles, port);
+    expectInsideTheMargins(path, titles, 2);
+    const auto words = test::pdfPageWords(path);
+    EXPECT_NE(test::findWord(words[0], QStringLiteral("Harbour")), nullptr);
+    EXPECT_NE(test::findWord(words[1], QStringLiteral("Tank")), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The two worksheet readers (on Utf8XmlScanner and on QXmlStreamReader)
 // give the same cells and refuse the same documents.
+#include "io/cell_to_double.h"
 #include "io/worksheet_parser.h"
 #include "io/xlsx_reader.h"
 #include "xlsx_test_support.h"
@@ -14,7 +15,8 @@ namespace {
 
 using xlsx::WorksheetResult;
 
-const std::vector<QString> kSharedStrings = {QStringLiteral("zero"), QStringLiteral("one")};
+const std::vector<QString> kSharedStrings = {QStringLiteral("zero"), QStringLiteral("one"),
+                                             QStringLiteral("\uFEFF1,5")};
 
 struct Outcome {
     bool notUtf8 = false;  // left to the other reader
@@ -125,6 +127,74 @@ TEST(WorksheetReaders, ReadLineEndsInTextAsLineFeeds) {
         ASSERT_TRUE(qt.read && qt.cells.size() == 1) << xml.toStdString() << "\n  " << describe(qt);
         EXPECT_EQ(fast.cells[0].value.asText(), c.text) << xml.toStdString();
         EXPECT_EQ(qt.cells[0].value.asText(), c.text) << xml.toStdString();
+    }
+}
+
+// A cell's text may begin with U+FEFF (the character of a byte order mark):
+// both readers keep it wherever the text comes from, so "\uFEFF1,5" is the
+// same text, and the same non-number, in every kind of cell.
+TEST(WorksheetReaders, KeepAU_FEFFThatBeginsAText) {
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct {
+        QByteArray cell;  // after <c r="A1"
+        XlsxCellValue value;
+    } cases[] = {
+        {" t=\"inlineStr\"><is><t>" + bom + "1,5</t></is>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"inlineStr\"><is><t>&#xFEFF;1,5</t></is>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"inlineStr\"><is><t>" + bom + bom + "2</t></is>", XlsxCellValue::fromText(QStringLiteral("\uFEFF\uFEFF2"))},
+        {" t=\"inlineStr\"><is><r><t>" + bom + "1</t></r><r><rPr><b/></rPr><t>" + bom + ",5</t></r></is>",
+         XlsxCellValue::fromText(QStringLiteral("\uFEFF1\uFEFF,5"))},
+        {" t=\"s\"><v>2</v>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"str\"><v>" + bom + "1,5</v>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"str\"><v><![CDATA[" + bom + "1,5]]></v>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {"><v>" + bom + "1.5</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF1.5"))},
+        {" t=\"n\"><v>" + bom + "1.5</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF1.5"))},
+        {" t=\"e\"><v>" + bom + "#N/A</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF#N/A"))},
+        {" t=\"b\"><v>" + bom + "1</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF1"))},
+    };
+    for (const auto &c : cases) {
+        const QByteArray xml = sheet("<row r=\"1\"><c r=\"A1\"" + c.cell + "</c></row>");
+        for (const Outcome &o : {readFast(xml), readQt(xml)}) {
+            ASSERT_TRUE(o.read && o.cells.size() == 1) << xml.toStdString() << "\n  " << describe(o);
+            EXPECT_TRUE(o.cells[0].value == c.value) << xml.toStdString() << "\n  " << describe(o);
+            EXPECT_EQ(cellToDouble(o.cells[0].value), std::nullopt) << xml.toStdString();
+        }
+    }
+}
+
+// The same at the workbook: a table whose sheet is in UTF-8 (the scanner)
+// and in UTF-16 (QXmlStreamReader) holds the same cells, its shared strings
+// read alike, and none of them is a number.
+TEST(WorksheetReaders, AWorkbookReadsTextsBeginningWithU_FEFFAlikeInAnyEncoding) {
+    const QString bom = QStringLiteral("\uFEFF");
+    const QString sheetData =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + bom + "1,5</t></is></c>"
+        "<c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c>"
+        "<c r=\"D1\" t=\"str\"><v>" + bom + "2,5</v></c></row>";
+    const QByteArray sharedStrings = ("<si><t>" + bom + "1,5</t></si><si><r><t>" + bom + "3</t></r><r><t>" +
+                                      bom + ",5</t></r></si>").toUtf8();
+    const QString expected[] = {bom + "1,5", bom + "1,5", bom + "3" + bom + ",5", bom + "2,5"};
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const struct {
+        const char *name;
+        QByteArray xml;
+    } forms[] = {
+        {"UTF-8", test::worksheetXml(sheetData.toUtf8())},
+        {"UTF-16", utf16(QString::fromUtf8(test::worksheetXml(sheetData.toUtf8()))
+                             .replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\"")))},
+    };
+    for (const auto &form : forms) {
+        test::ZipEntries entries = test::workbookEntries("", sharedStrings);
+        for (auto &[name, bytes] : entries)
+            if (name == "xl/worksheets/sheet1.xml") bytes = form.xml;
+        const XlsxOpenResult r = XlsxWorkbook::fromBytes(test::makeZip(entries));
+        ASSERT_TRUE(r) << form.name << ": " << r.error.toStdString();
+        const XlsxSheet &s = r.workbook->sheets().at(0);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(s.cell(0, column).asText().toStdString(), expected[column].toStdString())
+                << form.name << " column " << column;
+            EXPECT_EQ(cellToDouble(s.cell(0, column)), std::nullopt) << form.name << " column " << column;
+        }
     }
 }
 

@@ -234,6 +234,118 @@ TEST(WorksheetReaders, RefuseTheSameMalformedDocuments) {
     }
 }
 
+// Element and attribute names hold the characters XML 1.0 names (its
+// NameStartChar and NameChar), ASCII or not, and a prefix's local part is a
+// name of its own. QXmlStreamReader checks element names by the older
+// letter tables of XML 1.0, which do not know the characters the fifth
+// edition added (qtKnows false); it does not check the characters of
+// attribute names, so those are held to XML alone.
+TEST(WorksheetReaders, ReadNamesAsXmlDefinesThem) {
+    const struct {
+        QByteArray name;
+        bool allowed;
+        bool qtKnows = true;
+    } cases[] = {
+        {"a", true},
+        {"_x.y-z9", true},
+        {"p:local", true},              // the prefix is declared on the row
+        {"\xC3\xA9t\xC3\xA9", true},    // été
+        {"\xD0\xA2\xD0\xB0\xD0\xBD\xD0\xBA", true},  // Танк
+        {"\xE4\xB8\xAD\xE6\x96\x87", true},          // 中文
+        {"a\xC2\xB7", true},            // U+00B7 inside a name
+        {"a\xCC\x80", true},            // U+0300, a combining mark, inside
+        {"a\xD9\xA0", true},            // U+0660, an Arabic-Indic digit, inside
+        {"p:\xC3\xA9", true},
+        {"\xCD\xB0", true, false},       // U+0370
+        {"\xE2\x81\xB0", true, false},   // U+2070
+        {"\xE3\x80\x85", true, false},   // U+3005 as the first character
+        {"\xF0\x90\x80\x80", true, false},   // U+10000
+        {"\xD9\xA0", true, false},      // U+0660 first: only a digit to the older tables
+        {"a\xF0\x90\x80\x80", true, false},
+        {"1a", false},
+        {"-a", false},
+        {".a", false},
+        {"\xC2\xB7" "a", false},        // U+00B7 first
+        {"\xCC\x80" "a", false},        // U+0300 first
+        {"a\xC3\x97" "b", false},       // U+00D7 ×
+        {"a\xC3\xB7", false},           // U+00F7 ÷
+        {"a\xE3\x80\x80" "b", false},   // U+3000, the ideographic space
+        {"a\xCD\xBE", false},           // U+037E, the Greek question mark
+        {"a\xE2\x86\x90", false},       // U+2190 ←
+        {"a\xEE\x80\x80", false},       // U+E000, private use
+        {"a\xEF\xB7\x90", false},       // U+FDD0, not a character
+        {"p:1", false},
+        {"p:-a", false},
+        {"p:\xCC\x80", false},
+        {"p:", false},
+        {":a", false},
+        {"q:a", false},                 // the prefix is not declared
+    };
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    for (const auto &c : cases) {
+        const QByteArray row = "<row r=\"1\" xmlns:p=\"urn:p\">";
+        const QByteArray element = sheet(row + "<" + c.name + ">x</" + c.name + "><c r=\"A1\"><v>1</v></c></row>");
+        const QByteArray attribute = sheet(row + "<c r=\"A1\" " + c.name + "=\"x\"><v>1</v></c></row>");
+        const std::string what = "name \"" + c.name.toStdString() + "\"";
+        EXPECT_EQ(readFast(element).read, c.allowed) << what << " of an element";
+        EXPECT_EQ(readFast(attribute).read, c.allowed) << what << " of an attribute";
+        EXPECT_EQ(readQt(element).read, c.allowed && c.qtKnows) << what << " of an element, QXmlStreamReader";
+        // The workbook with that sheet in UTF-8 (the scanner) and in UTF-16.
+        const struct {
+            const char *form;
+            QByteArray xml;
+            bool opens;
+        } forms[] = {
+            {"UTF-8", element, c.allowed},
+            {"UTF-16", utf16(QString::fromUtf8(element).replace(QStringLiteral("encoding=\"UTF-8\""),
+                                                                 QStringLiteral("encoding=\"UTF-16\""))),
+             c.allowed && c.qtKnows},
+        };
+        for (const auto &f : forms) {
+            test::ZipEntries entries = test::workbookEntries("");
+            for (auto &[name, bytes] : entries)
+                if (name == "xl/worksheets/sheet1.xml") bytes = f.xml;
+            const XlsxOpenResult r = XlsxWorkbook::fromBytes(test::makeZip(entries));
+            EXPECT_EQ(bool(r), f.opens) << what << " in " << f.form << ": " << r.error.toStdString();
+            if (r) {
+                EXPECT_EQ(r.workbook->sheets().at(0).cell(0, 0), XlsxCellValue::fromNumber(1)) << what;
+            }
+        }
+    }
+}
+
+// A processing instruction's target is a name without a colon, and not
+// "xml" in any case; both readers hold it to that.
+TEST(WorksheetReaders, ReadProcessingInstructionTargetsAsXmlDefinesThem) {
+    const struct {
+        QByteArray target;
+        bool allowed;
+    } cases[] = {
+        {"pi", true},
+        {"xml-stylesheet", true},
+        {"xmlx", true},
+        {"\xC3\xA9t\xC3\xA9", true},
+        {"a\xC2\xB7", true},
+        {"p:i", false},
+        {":pi", false},
+        {"pi:", false},
+        {"xml", false},
+        {"XmL", false},
+        {"1pi", false},
+        {"-pi", false},
+        {"\xC2\xB7", false},
+        {"pi\xC3\x97", false},
+        {"pi\xE3\x80\x80", false},
+        {"pi\xCD\xBE", false},
+    };
+    for (const auto &c : cases) {
+        const QByteArray xml = sheet("<row r=\"1\"><?" + c.target + " data?><c r=\"A1\"><v>1</v></c></row>");
+        const std::string what = "target \"" + c.target.toStdString() + "\"";
+        EXPECT_EQ(readFast(xml).read, c.allowed) << what;
+        EXPECT_EQ(readQt(xml).read, c.allowed) << what << ", QXmlStreamReader";
+    }
+}
+
 TEST(WorksheetReaders, AgreeOnDamagedDocuments) {
     QByteArray rows;
     for (int r = 1; r <= 12; ++r) {

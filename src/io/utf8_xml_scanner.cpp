@@ -113,34 +113,47 @@ size_t attributeValueEnd(const char *d, size_t p, size_t n, char quote) {
     return p;
 }
 
-// The end of the name that starts at `p`, or `p` when none starts there;
-// and whether it holds a colon. Names are ASCII in every workbook: one
-// table look-up per byte, and a character from 0x80 decoded where one stands.
-size_t nameEnd(const char *d, size_t p, size_t n, bool *colon) {
-    *colon = false;
-    if (p >= n) return p;
-    unsigned seen = kNames.bits[uchar(d[p])];
-    if (seen & kNameStart) {
-        ++p;
-    } else if (seen & kNonAscii) {
-        const size_t length = nameCharacterLength(d, p, true);
-        if (length == 0) return p;
-        p += length;
-    } else {
-        return p;
-    }
+// nameEnd from `p` on, where a character from 0x80 may stand: `seen` holds
+// the table bits of the ASCII bytes before `p`, `start` whether the name
+// starts at `p`.
+size_t nameEndBeyondAscii(const char *d, size_t p, size_t n, unsigned seen, bool start, bool *colon) {
+    const size_t from = p;
     while (p < n) {
         const unsigned bits = kNames.bits[uchar(d[p])];
-        if (bits & kNameChar) {
+        if (bits & (start ? kNameStart : kNameChar)) {
             seen |= bits;
             ++p;
         } else if (bits & kNonAscii) {
-            const size_t length = nameCharacterLength(d, p, false);
+            const size_t length = nameCharacterLength(d, p, start);
             if (length == 0) break;
             p += length;
         } else {
             break;
         }
+        start = false;
+    }
+    *colon = p != from && (seen & kColon);
+    return p;
+}
+
+// The end of the name that starts at `p`, or `p` when none starts there;
+// and whether it holds a colon. Names are ASCII in every workbook: one
+// table look-up per byte, and the rest of the name handed on where a byte
+// from 0x80 stands.
+inline size_t nameEnd(const char *d, size_t p, size_t n, bool *colon) {
+    if (p >= n) {
+        *colon = false;
+        return p;
+    }
+    unsigned seen = kNames.bits[uchar(d[p])];
+    if (!(seen & kNameStart)) return nameEndBeyondAscii(d, p, n, 0, true, colon);
+    for (++p; p < n; ++p) {
+        const unsigned bits = kNames.bits[uchar(d[p])];
+        if (!(bits & kNameChar)) {
+            if (bits & kNonAscii) return nameEndBeyondAscii(d, p, n, seen, false, colon);
+            break;
+        }
+        seen |= bits;
     }
     *colon = seen & kColon;
     return p;

@@ -16,20 +16,55 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Bit 1: may start a name; bit 2: may stand in a name; bit 4: a colon.
+// Of an ASCII byte, bit 1: may start a name; bit 2: may stand in a name;
+// bit 4: a colon. Bit 8: a byte from 0x80, the first of a character that
+// nameCharacterLength decodes.
+constexpr unsigned kNameStart = 1, kNameChar = 2, kColon = 4, kNonAscii = 8;
 struct NameTable {
     unsigned char bits[256] = {};
     constexpr NameTable() {
         for (int c = 0; c < 256; ++c) {
-            const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+            const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
             const bool inside = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
-            bits[c] = (start ? 1 : 0) | (inside ? 2 : 0) | (c == ':' ? 4 : 0);
+            bits[c] = (start ? kNameStart : 0) | (inside ? kNameChar : 0) | (c == ':' ? kColon : 0) |
+                      (c >= 0x80 ? kNonAscii : 0);
         }
     }
 };
 constexpr NameTable kNames;
 
-bool isNameStart(char c) { return kNames.bits[uchar(c)] & 1; }
+// XML 1.0's NameStartChar and NameChar beyond ASCII.
+bool isNameStartCharacter(uint32_t c) {
+    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameCharacter(uint32_t c) {
+    return isNameStartCharacter(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// The length in bytes of the character from 0x80 at `p` when it may start a
+// name (`start`) or stand in one, else 0. The document is valid UTF-8 (see
+// validateDocument), so the sequence is whole.
+size_t nameCharacterLength(const char *d, size_t p, bool start) {
+    const auto *u = reinterpret_cast<const uchar *>(d + p);
+    size_t length;
+    uint32_t c;
+    if (u[0] < 0xE0) {
+        length = 2;
+        c = u[0] & 0x1F;
+    } else if (u[0] < 0xF0) {
+        length = 3;
+        c = u[0] & 0x0F;
+    } else {
+        length = 4;
+        c = u[0] & 0x07;
+    }
+    for (size_t k = 1; k < length; ++k) c = (c << 6) | (u[k] & 0x3F);
+    return (start ? isNameStartCharacter(c) : isNameCharacter(c)) ? length : 0;
+}
 
 // Bytes of text that need no closer look: not markup, not a reference, not
 // a line end to normalize, not the "]" of a stray "]]>".
@@ -78,16 +113,49 @@ size_t attributeValueEnd(const char *d, size_t p, size_t n, char quote) {
     return p;
 }
 
-// The end of the name that starts at `p` (a valid start), and whether it
-// holds a colon.
-size_t nameEnd(const char *d, size_t p, size_t n, bool *colon) {
+// nameEnd from `p` on, where a character from 0x80 may stand: `seen` holds
+// the table bits of the ASCII bytes before `p`, `start` whether the name
+// starts at `p`.
+size_t nameEndBeyondAscii(const char *d, size_t p, size_t n, unsigned seen, bool start, bool *colon) {
+    const size_t from = p;
+    while (p < n) {
+        const unsigned bits = kNames.bits[uchar(d[p])];
+        if (bits & (start ? kNameStart : kNameChar)) {
+            seen |= bits;
+            ++p;
+        } else if (bits & kNonAscii) {
+            const size_t length = nameCharacterLength(d, p, start);
+            if (length == 0) break;
+            p += length;
+        } else {
+            break;
+        }
+        start = false;
+    }
+    *colon = p != from && (seen & kColon);
+    return p;
+}
+
+// The end of the name that starts at `p`, or `p` when none starts there;
+// and whether it holds a colon. Names are ASCII in every workbook: one
+// table look-up per byte, and the rest of the name handed on where a byte
+// from 0x80 stands.
+inline size_t nameEnd(const char *d, size_t p, size_t n, bool *colon) {
+    if (p >= n) {
+        *colon = false;
+        return p;
+    }
     unsigned seen = kNames.bits[uchar(d[p])];
+    if (!(seen & kNameStart)) return nameEndBeyondAscii(d, p, n, 0, true, colon);
     for (++p; p < n; ++p) {
         const unsigned bits = kNames.bits[uchar(d[p])];
-        if (!(bits & 2)) break;
+        if (!(bits & kNameChar)) {
+            if (bits & kNonAscii) return nameEndBeyondAscii(d, p, n, seen, false, colon);
+            break;
+        }
         seen |= bits;
     }
-    *colon = seen & 4;
+    *colon = seen & kColon;
     return p;
 }
 
@@ -301,9 +369,9 @@ bool Utf8XmlScanner::readName(std::string_view *name) {
     const char *d = data_.data();
     const size_t n = data_.size();
     const size_t start = pos_;
-    if (pos_ >= n || !isNameStart(d[pos_])) return false;
     bool colon;
     pos_ = nameEnd(d, pos_, n, &colon);
+    if (pos_ == start) return false;
     *name = std::string_view(d + start, pos_ - start);
     nameHadColon_ |= colon;
     return true;
@@ -442,8 +510,10 @@ Utf8XmlScanner::Token Utf8XmlScanner::next() {
         if (second == '?') {
             // A processing instruction: <?target ...?>; "xml" only at the very start.
             pos_ += 2;
+            // Its target is a name without a colon, as namespaces require.
             std::string_view target;
-            if (!readName(&target)) return fail(QStringLiteral("invalid processing instruction"));
+            if (!readName(&target) || target.find(':') != std::string_view::npos)
+                return fail(QStringLiteral("invalid processing instruction"));
             std::string lower(target);
             for (char &c : lower) c = char(std::tolower(uchar(c)));
             if (lower == "xml") return fail(QStringLiteral("XML declaration not at the start of the document"));
@@ -484,13 +554,13 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
     // The position is kept in a local and stored before every failure, so
     // that the error is placed where it was found.
     size_t p = pos_ + 1;  // '<'
-    if (p >= n || !isNameStart(d[p])) {
-        pos_ = p;
-        return fail(QStringLiteral("invalid element name"));
-    }
     bool colon;
     const size_t nameStart = p;
     p = nameEnd(d, p, n, &colon);
+    if (p == nameStart) {
+        pos_ = p;
+        return fail(QStringLiteral("invalid element name"));
+    }
     const std::string_view qualified(d + nameStart, p - nameStart);
     nameHadColon_ = colon;
     attributes_.clear();
@@ -516,9 +586,9 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
             return failAt(p, QStringLiteral("expected \">\""));
         }
         if (p == before) return failAt(p, QStringLiteral("expected white space before an attribute"));
-        if (!isNameStart(c)) return failAt(p, QStringLiteral("invalid attribute name"));
         const size_t attributeStart = p;
         p = nameEnd(d, p, n, &colon);
+        if (p == attributeStart) return failAt(p, QStringLiteral("invalid attribute name"));
         nameHadColon_ |= colon;
         const std::string_view name(d + attributeStart, p - attributeStart);
         while (p < n && isSpace(d[p])) ++p;
@@ -576,6 +646,10 @@ Utf8XmlScanner::Token Utf8XmlScanner::readStartTag() {
         const size_t colon = name.find(':');
         if (colon == std::string_view::npos) return true;
         if (colon == 0 || colon + 1 == name.size() || name.find(':', colon + 1) != std::string_view::npos)
+            return false;
+        // The local part is a name of its own: "x:1" is not one.
+        const uchar first = uchar(name[colon + 1]);
+        if (first < 0x80 ? !(kNames.bits[first] & kNameStart) : !nameCharacterLength(name.data(), colon + 1, true))
             return false;
         const std::string_view prefix = name.substr(0, colon);
         if (attribute && prefix == "xmlns") return true;

@@ -2,8 +2,9 @@
 // A small pull reader for XML documents in UTF-8, for the large parts of a
 // workbook (the worksheets), where QXmlStreamReader spends ten times longer
 // than inflating them. It checks well-formedness as it goes (nesting and end
-// tags, attribute syntax, character and entity references, UTF-8, characters
-// XML does not allow) and refuses document type declarations; it does not
+// tags, names of elements, attributes and processing instructions as XML 1.0
+// defines them, attribute syntax, character and entity references, UTF-8,
+// characters XML does not allow) and refuses document type declarations; it does not
 // resolve namespaces (a prefix must be declared, but element names are given
 // without it).
 // Documents in another encoding are left to QXmlStreamReader (isUtf8()).

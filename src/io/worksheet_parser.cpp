@@ -15,8 +15,6 @@ namespace orrin::xlsx {
 
 namespace {
 
-QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // "B12" as writers write it (capital letters, then digits without a leading
 // zero), inside the sheet; false for anything else, which is left to
 // parseCellReference.
@@ -51,7 +49,7 @@ public:
         if (r) {
             const std::optional<int> n = parseIndex(*r);
             if (!n || *n < 1 || *n > kXlsxMaxRows)
-                return fail(QStringLiteral("%1: row number \"%2\" is outside the sheet").arg(part_, fromUtf8(*r)));
+                return fail(QStringLiteral("%1: row number \"%2\" is outside the sheet").arg(part_, textFromUtf8(*r)));
             row = *n - 1;
         }
         if (row >= kXlsxMaxRows) return fail(QStringLiteral("%1: more rows than a sheet can hold").arg(part_));
@@ -70,7 +68,7 @@ public:
                 const std::optional<CellReference> place = parseCellReference(*r);
                 if (!place)
                     return fail(
-                        QStringLiteral("%1: cell reference \"%2\" is outside the sheet").arg(part_, fromUtf8(*r)));
+                        QStringLiteral("%1: cell reference \"%2\" is outside the sheet").arg(part_, textFromUtf8(*r)));
                 cellRow_ = place->row;
                 cellColumn_ = place->column;
             }
@@ -99,23 +97,23 @@ public:
         XlsxCellValue value;
         if (type == "inlineStr") {
             if (inlineText) value = XlsxCellValue::fromText(*inlineText);
-            else if (v) value = XlsxCellValue::fromText(decodeEscapes(fromUtf8(*v)));
+            else if (v) value = XlsxCellValue::fromText(decodeEscapes(textFromUtf8(*v)));
         } else if (!v || v->empty()) {
             // an empty styled cell, or a formula without a cached result
         } else if (type == "s") {
             const std::optional<int> index = parseIndex(*v);
             if (!index || size_t(*index) >= context_.sharedStrings.size())
-                return fail(QStringLiteral("%1: shared string %2 does not exist").arg(part_, fromUtf8(*v)));
+                return fail(QStringLiteral("%1: shared string %2 does not exist").arg(part_, textFromUtf8(*v)));
             value = XlsxCellValue::fromText(context_.sharedStrings[size_t(*index)]);
         } else if (type == "str" || type == "d") {
-            value = XlsxCellValue::fromText(decodeEscapes(fromUtf8(*v)));
+            value = XlsxCellValue::fromText(decodeEscapes(textFromUtf8(*v)));
         } else if (type == "b") {
-            const QString b = fromUtf8(*v).trimmed();
+            const QString b = textFromUtf8(*v).trimmed();
             if (b == u"1" || b == u"true") value = XlsxCellValue::fromBool(true);
             else if (b == u"0" || b == u"false") value = XlsxCellValue::fromBool(false);
-            else value = XlsxCellValue::fromError(fromUtf8(*v));
+            else value = XlsxCellValue::fromError(textFromUtf8(*v));
         } else if (type == "e") {
-            value = XlsxCellValue::fromError(fromUtf8(*v));
+            value = XlsxCellValue::fromError(textFromUtf8(*v));
         } else {
             // "n" or no type: a number; a value that is none is kept as an error.
             std::string_view digits = *v;
@@ -126,7 +124,7 @@ public:
                                        digits.back() == '\r'))
                 digits.remove_suffix(1);
             const std::optional<double> number = parseSpreadsheetNumber(digits);
-            value = number ? XlsxCellValue::fromNumber(*number) : XlsxCellValue::fromError(fromUtf8(*v));
+            value = number ? XlsxCellValue::fromNumber(*number) : XlsxCellValue::fromError(textFromUtf8(*v));
         }
         addCell(std::move(value));
         return true;
@@ -179,7 +177,7 @@ QString scannerRichText(Utf8XmlScanner &xml) {
             break;
         }
     }
-    return decodeEscapes(fromUtf8(text));
+    return decodeEscapes(textFromUtf8(text));
 }
 
 class ScannerSheetReader {

@@ -1,5 +1,7 @@
 #include "io/xlsx_xml.h"
 
+#include <QStringDecoder>
+
 namespace orrin::xlsx {
 
 QXmlStreamReader::TokenType nextToken(QXmlStreamReader &xml) {
@@ -69,6 +71,11 @@ QString readRichText(QXmlStreamReader &xml) {
         }
     }
     return decodeEscapes(std::move(text));
+}
+
+QString textFromUtf8(std::string_view utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
 }
 
 std::optional<int> parseIndex(std::string_view text) {

@@ -25,6 +25,11 @@ QString decodeEscapes(QString text);
 // and ends on its end element.
 QString readRichText(QXmlStreamReader &xml);
 
+// Text of the document in UTF-8 as a QString, every character kept: unlike
+// QString::fromUtf8, a U+FEFF at the start is a character of the text (a
+// cell may begin with one), not a byte order mark to drop.
+QString textFromUtf8(std::string_view utf8);
+
 // A non-negative index written in decimal digits.
 std::optional<int> parseIndex(std::string_view text);
 

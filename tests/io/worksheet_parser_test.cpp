@@ -1,5 +1,6 @@
 // The two worksheet readers (on Utf8XmlScanner and on QXmlStreamReader)
 // give the same cells and refuse the same documents.
+#include "io/cell_to_double.h"
 #include "io/worksheet_parser.h"
 #include "io/xlsx_reader.h"
 #include "xlsx_test_support.h"
@@ -14,7 +15,8 @@ namespace {
 
 using xlsx::WorksheetResult;
 
-const std::vector<QString> kSharedStrings = {QStringLiteral("zero"), QStringLiteral("one")};
+const std::vector<QString> kSharedStrings = {QStringLiteral("zero"), QStringLiteral("one"),
+                                             QStringLiteral("\uFEFF1,5")};
 
 struct Outcome {
     bool notUtf8 = false;  // left to the other reader
@@ -128,6 +130,74 @@ TEST(WorksheetReaders, ReadLineEndsInTextAsLineFeeds) {
     }
 }
 
+// A cell's text may begin with U+FEFF (the character of a byte order mark):
+// both readers keep it wherever the text comes from, so "\uFEFF1,5" is the
+// same text, and the same non-number, in every kind of cell.
+TEST(WorksheetReaders, KeepAU_FEFFThatBeginsAText) {
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct {
+        QByteArray cell;  // after <c r="A1"
+        XlsxCellValue value;
+    } cases[] = {
+        {" t=\"inlineStr\"><is><t>" + bom + "1,5</t></is>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"inlineStr\"><is><t>&#xFEFF;1,5</t></is>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"inlineStr\"><is><t>" + bom + bom + "2</t></is>", XlsxCellValue::fromText(QStringLiteral("\uFEFF\uFEFF2"))},
+        {" t=\"inlineStr\"><is><r><t>" + bom + "1</t></r><r><rPr><b/></rPr><t>" + bom + ",5</t></r></is>",
+         XlsxCellValue::fromText(QStringLiteral("\uFEFF1\uFEFF,5"))},
+        {" t=\"s\"><v>2</v>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"str\"><v>" + bom + "1,5</v>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {" t=\"str\"><v><![CDATA[" + bom + "1,5]]></v>", XlsxCellValue::fromText(QStringLiteral("\uFEFF1,5"))},
+        {"><v>" + bom + "1.5</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF1.5"))},
+        {" t=\"n\"><v>" + bom + "1.5</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF1.5"))},
+        {" t=\"e\"><v>" + bom + "#N/A</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF#N/A"))},
+        {" t=\"b\"><v>" + bom + "1</v>", XlsxCellValue::fromError(QStringLiteral("\uFEFF1"))},
+    };
+    for (const auto &c : cases) {
+        const QByteArray xml = sheet("<row r=\"1\"><c r=\"A1\"" + c.cell + "</c></row>");
+        for (const Outcome &o : {readFast(xml), readQt(xml)}) {
+            ASSERT_TRUE(o.read && o.cells.size() == 1) << xml.toStdString() << "\n  " << describe(o);
+            EXPECT_TRUE(o.cells[0].value == c.value) << xml.toStdString() << "\n  " << describe(o);
+            EXPECT_EQ(cellToDouble(o.cells[0].value), std::nullopt) << xml.toStdString();
+        }
+    }
+}
+
+// The same at the workbook: a table whose sheet is in UTF-8 (the scanner)
+// and in UTF-16 (QXmlStreamReader) holds the same cells, its shared strings
+// read alike, and none of them is a number.
+TEST(WorksheetReaders, AWorkbookReadsTextsBeginningWithU_FEFFAlikeInAnyEncoding) {
+    const QString bom = QStringLiteral("\uFEFF");
+    const QString sheetData =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + bom + "1,5</t></is></c>"
+        "<c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c>"
+        "<c r=\"D1\" t=\"str\"><v>" + bom + "2,5</v></c></row>";
+    const QByteArray sharedStrings = ("<si><t>" + bom + "1,5</t></si><si><r><t>" + bom + "3</t></r><r><t>" +
+                                      bom + ",5</t></r></si>").toUtf8();
+    const QString expected[] = {bom + "1,5", bom + "1,5", bom + "3" + bom + ",5", bom + "2,5"};
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const struct {
+        const char *name;
+        QByteArray xml;
+    } forms[] = {
+        {"UTF-8", test::worksheetXml(sheetData.toUtf8())},
+        {"UTF-16", utf16(QString::fromUtf8(test::worksheetXml(sheetData.toUtf8()))
+                             .replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\"")))},
+    };
+    for (const auto &form : forms) {
+        test::ZipEntries entries = test::workbookEntries("", sharedStrings);
+        for (auto &[name, bytes] : entries)
+            if (name == "xl/worksheets/sheet1.xml") bytes = form.xml;
+        const XlsxOpenResult r = XlsxWorkbook::fromBytes(test::makeZip(entries));
+        ASSERT_TRUE(r) << form.name << ": " << r.error.toStdString();
+        const XlsxSheet &s = r.workbook->sheets().at(0);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(s.cell(0, column).asText().toStdString(), expected[column].toStdString())
+                << form.name << " column " << column;
+            EXPECT_EQ(cellToDouble(s.cell(0, column)), std::nullopt) << form.name << " column " << column;
+        }
+    }
+}
+
 TEST(WorksheetReaders, RefuseTheSameMalformedDocuments) {
     const QByteArray cases[] = {
         sheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c>"),  // unclosed row
@@ -161,6 +231,118 @@ TEST(WorksheetReaders, RefuseTheSameMalformedDocuments) {
         const Outcome qt = readQt(xml);
         EXPECT_FALSE(fast.read || fast.notUtf8) << xml.toStdString() << "\n  scanner: " << describe(fast);
         EXPECT_FALSE(qt.read) << xml.toStdString() << "\n  Qt:      " << describe(qt);
+    }
+}
+
+// Element and attribute names hold the characters XML 1.0 names (its
+// NameStartChar and NameChar), ASCII or not, and a prefix's local part is a
+// name of its own. QXmlStreamReader checks element names by the older
+// letter tables of XML 1.0, which do not know the characters the fifth
+// edition added (qtKnows false); it does not check the characters of
+// attribute names, so those are held to XML alone.
+TEST(WorksheetReaders, ReadNamesAsXmlDefinesThem) {
+    const struct {
+        QByteArray name;
+        bool allowed;
+        bool qtKnows = true;
+    } cases[] = {
+        {"a", true},
+        {"_x.y-z9", true},
+        {"p:local", true},              // the prefix is declared on the row
+        {"\xC3\xA9t\xC3\xA9", true},    // été
+        {"\xD0\xA2\xD0\xB0\xD0\xBD\xD0\xBA", true},  // Танк
+        {"\xE4\xB8\xAD\xE6\x96\x87", true},          // 中文
+        {"a\xC2\xB7", true},            // U+00B7 inside a name
+        {"a\xCC\x80", true},            // U+0300, a combining mark, inside
+        {"a\xD9\xA0", true},            // U+0660, an Arabic-Indic digit, inside
+        {"p:\xC3\xA9", true},
+        {"\xCD\xB0", true, false},       // U+0370
+        {"\xE2\x81\xB0", true, false},   // U+2070
+        {"\xE3\x80\x85", true, false},   // U+3005 as the first character
+        {"\xF0\x90\x80\x80", true, false},   // U+10000
+        {"\xD9\xA0", true, false},      // U+0660 first: only a digit to the older tables
+        {"a\xF0\x90\x80\x80", true, false},
+        {"1a", false},
+        {"-a", false},
+        {".a", false},
+        {"\xC2\xB7" "a", false},        // U+00B7 first
+        {"\xCC\x80" "a", false},        // U+0300 first
+        {"a\xC3\x97" "b", false},       // U+00D7 ×
+        {"a\xC3\xB7", false},           // U+00F7 ÷
+        {"a\xE3\x80\x80" "b", false},   // U+3000, the ideographic space
+        {"a\xCD\xBE", false},           // U+037E, the Greek question mark
+        {"a\xE2\x86\x90", false},       // U+2190 ←
+        {"a\xEE\x80\x80", false},       // U+E000, private use
+        {"a\xEF\xB7\x90", false},       // U+FDD0, not a character
+        {"p:1", false},
+        {"p:-a", false},
+        {"p:\xCC\x80", false},
+        {"p:", false},
+        {":a", false},
+        {"q:a", false},                 // the prefix is not declared
+    };
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    for (const auto &c : cases) {
+        const QByteArray row = "<row r=\"1\" xmlns:p=\"urn:p\">";
+        const QByteArray element = sheet(row + "<" + c.name + ">x</" + c.name + "><c r=\"A1\"><v>1</v></c></row>");
+        const QByteArray attribute = sheet(row + "<c r=\"A1\" " + c.name + "=\"x\"><v>1</v></c></row>");
+        const std::string what = "name \"" + c.name.toStdString() + "\"";
+        EXPECT_EQ(readFast(element).read, c.allowed) << what << " of an element";
+        EXPECT_EQ(readFast(attribute).read, c.allowed) << what << " of an attribute";
+        EXPECT_EQ(readQt(element).read, c.allowed && c.qtKnows) << what << " of an element, QXmlStreamReader";
+        // The workbook with that sheet in UTF-8 (the scanner) and in UTF-16.
+        const struct {
+            const char *form;
+            QByteArray xml;
+            bool opens;
+        } forms[] = {
+            {"UTF-8", element, c.allowed},
+            {"UTF-16", utf16(QString::fromUtf8(element).replace(QStringLiteral("encoding=\"UTF-8\""),
+                                                                 QStringLiteral("encoding=\"UTF-16\""))),
+             c.allowed && c.qtKnows},
+        };
+        for (const auto &f : forms) {
+            test::ZipEntries entries = test::workbookEntries("");
+            for (auto &[name, bytes] : entries)
+                if (name == "xl/worksheets/sheet1.xml") bytes = f.xml;
+            const XlsxOpenResult r = XlsxWorkbook::fromBytes(test::makeZip(entries));
+            EXPECT_EQ(bool(r), f.opens) << what << " in " << f.form << ": " << r.error.toStdString();
+            if (r) {
+                EXPECT_EQ(r.workbook->sheets().at(0).cell(0, 0), XlsxCellValue::fromNumber(1)) << what;
+            }
+        }
+    }
+}
+
+// A processing instruction's target is a name without a colon, and not
+// "xml" in any case; both readers hold it to that.
+TEST(WorksheetReaders, ReadProcessingInstructionTargetsAsXmlDefinesThem) {
+    const struct {
+        QByteArray target;
+        bool allowed;
+    } cases[] = {
+        {"pi", true},
+        {"xml-stylesheet", true},
+        {"xmlx", true},
+        {"\xC3\xA9t\xC3\xA9", true},
+        {"a\xC2\xB7", true},
+        {"p:i", false},
+        {":pi", false},
+        {"pi:", false},
+        {"xml", false},
+        {"XmL", false},
+        {"1pi", false},
+        {"-pi", false},
+        {"\xC2\xB7", false},
+        {"pi\xC3\x97", false},
+        {"pi\xE3\x80\x80", false},
+        {"pi\xCD\xBE", false},
+    };
+    for (const auto &c : cases) {
+        const QByteArray xml = sheet("<row r=\"1\"><?" + c.target + " data?><c r=\"A1\"><v>1</v></c></row>");
+        const std::string what = "target \"" + c.target.toStdString() + "\"";
+        EXPECT_EQ(readFast(xml).read, c.allowed) << what;
+        EXPECT_EQ(readQt(xml).read, c.allowed) << what << ", QXmlStreamReader";
     }
 }
 

@@ -52,7 +52,7 @@ void TankScreenBase::attach(TankControllerBase *controller, std::function<void()
         if (nav && nav->currentPage() == this) nav->pop();
     };
     appBar()->setBackAction(std::move(onBack));
-    delete_ = appBar()->addIconAction(kDeleteGlyph, QStringLiteral("Delete"), [onDelete = std::move(onDelete)] {
+    delete_ = appBar()->addIconAction(kDeleteGlyph, t("list_action_delete"), [onDelete = std::move(onDelete)] {
         // "No" closes the dialog; "Delete" deletes, and the dialog goes with the screen.
         DeleteConfirmDialog::open(onDelete);
     });

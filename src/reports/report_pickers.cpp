@@ -5,7 +5,6 @@
 #include <QAccessibleInterface>
 #include <QButtonGroup>
 #include <QCalendarWidget>
-#include <QCoreApplication>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,7 +105,7 @@ public:
     CalendarViewAccessible(QAccessibleInterface *inner, QCalendarWidget *calendar)
         : ForwardingAccessible(inner), calendar_(calendar) {}
     ~CalendarViewAccessible() override {
-        if (QCoreApplication::closingDown()) return;
+        if (accessibleCacheClosing()) return;
         for (QAccessible::Id id : std::as_const(days_))
             if (QAccessible::accessibleInterface(id)) QAccessible::deleteAccessibleInterface(id);
     }

@@ -87,14 +87,29 @@ void announceState(QWidget *widget, const QAccessible::State &changed) {
 
 }  // namespace
 
+namespace {
+bool g_cacheClosing = false;
+void markCacheClosing() { g_cacheClosing = true; }
+}  // namespace
+
+bool accessibleCacheClosing() { return g_cacheClosing; }
+
 // Qt keeps the inner interface in its cache, where the wrapper then takes
 // the object's place; the wrapper removes the inner one when it goes.
 ForwardingAccessible::ForwardingAccessible(QAccessibleInterface *inner)
-    : inner_(inner), innerId_(QAccessible::uniqueId(inner)) {}
+    : inner_(inner), innerId_(QAccessible::uniqueId(inner)), object_(inner->object()) {
+    // Registered after Qt's cache made its own clean-up routine, so it runs
+    // first (the later one runs first) and marks the cache's last sweep.
+    static const bool watching = [] {
+        qAddPostRoutine(markCacheClosing);
+        return true;
+    }();
+    Q_UNUSED(watching);
+}
 
 ForwardingAccessible::~ForwardingAccessible() {
-    // While the application closes, Qt's cache removes every interface itself.
-    if (QCoreApplication::closingDown()) return;
+    // In the cache's last sweep, the cache removes every interface itself.
+    if (g_cacheClosing) return;
     if (QAccessible::accessibleInterface(innerId_) == inner_) QAccessible::deleteAccessibleInterface(innerId_);
 }
 

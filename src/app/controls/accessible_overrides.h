@@ -26,7 +26,7 @@ public:
     ~ForwardingAccessible() override;
 
     bool isValid() const override { return inner_->isValid(); }
-    QObject *object() const override { return inner_->object(); }
+    QObject *object() const override { return object_; }
     QWindow *window() const override { return inner_->window(); }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         return inner_->relations(match);
@@ -52,6 +52,8 @@ public:
 private:
     QAccessibleInterface *inner_;
     QAccessible::Id innerId_;
+    // Kept apart: Qt's last sweep asks for it after it removed the inner interface.
+    QPointer<QObject> object_;
 };
 
 // Qt's own interface of `object`, as it would be without the factory that
@@ -60,6 +62,9 @@ QAccessibleInterface *qtAccessibleInterface(QObject *object);
 // True while qtAccessibleInterface() makes the interface of `object`: a
 // factory then declines it.
 bool makingQtInterface(const QObject *object);
+// True in Qt's last sweep of its interfaces at the end of the application:
+// a wrapper then leaves the interfaces it made to that sweep.
+bool accessibleCacheClosing();
 
 // The message of a refused entry, the widget's description while it stands
 // ("" takes the refusal away and gives back the description it had).

@@ -154,12 +154,9 @@ void nameCalendarDays(QCalendarWidget *calendar) {
     auto *view = calendar->findChild<QAbstractItemView *>();
     if (!view) return;
     view->setProperty(kNamedDays, true);
-    // One made before (assistive technology was listening) gives way.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
-        if (iface && !dynamic_cast<CalendarViewAccessible *>(iface))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-    }
+    // One made before (Qt makes one for every accessibility event of the view) gives way.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+    if (iface && !dynamic_cast<CalendarViewAccessible *>(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 // The pickers' own few words, in the application's language.

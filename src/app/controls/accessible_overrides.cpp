@@ -71,13 +71,10 @@ void mark(QWidget *widget) {
     Q_UNUSED(installed);
     if (widget->property(kMarked).toBool()) return;
     widget->setProperty(kMarked, true);
-    // An interface made before (assistive technology was listening): the
-    // next one asked for has the overrides.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-        if (iface && !dynamic_cast<OverrideAccessible *>(iface))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-    }
+    // An interface made before (Qt makes one for every accessibility event
+    // of the widget, a new name for one) gives way to one with the overrides.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface && !dynamic_cast<OverrideAccessible *>(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void announceState(QWidget *widget, const QAccessible::State &changed) {

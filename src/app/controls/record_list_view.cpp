@@ -85,14 +85,15 @@ RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &st
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &RecordListView::placeActionButtons);
     // An interface made while the view was still a plain QListView (an
     // accessibility event from its construction) gives way to the list's own.
-    // So do those made for the slide actions while they were plain buttons.
     if (QAccessible::isActive()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
         if (iface && !isRecordListInterface(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-        for (QPushButton *b : {editButton_, deleteButton_}) {
-            QAccessibleInterface *action = QAccessible::queryAccessibleInterface(b);
-            if (action && !isRecordListInterface(action)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(action));
-        }
+    }
+    // So do those Qt made for the slide actions (on their first name) while
+    // they were plain buttons.
+    for (QPushButton *b : {editButton_, deleteButton_}) {
+        QAccessibleInterface *action = QAccessible::queryAccessibleInterface(b);
+        if (action && !isRecordListInterface(action)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(action));
     }
 }
 

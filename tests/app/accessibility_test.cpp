@@ -2,6 +2,7 @@
 // goes on a slid card, alerts of toasts and snackbars, refused fields,
 // states, names and places, in both languages of the application.
 #include "accessible_events.h"
+#include "accessible_texts.h"
 #include "app/controls/accessible_overrides.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
@@ -261,67 +262,33 @@ TEST_F(AccessibilityTest, ACalendarDayIsNamedByItsFullDate) {
     }
 }
 
-// The English texts of the catalogue that differ in Russian.
-QSet<QString> englishOnlyTexts() {
-    QSet<QString> out;
-    const TranslationMap en = englishTranslations();
-    const TranslationMap ru = russianTranslations();
-    for (auto it = en.constBegin(); it != en.constEnd(); ++it)
-        if (!it.value().isEmpty() && ru.value(it.key()) != it.value()) out.insert(it.value());
-    return out;
-}
-
-void collectTexts(QAccessibleInterface *node, QStringList &out, int depth = 0) {
-    if (!node || depth > 40) return;
-    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
-        const QString s = node->text(t);
-        if (!s.isEmpty()) out << s;
-    }
-    if (QAccessibleActionInterface *actions = node->actionInterface())
-        for (const QString &a : actions->actionNames()) out << actions->localizedActionDescription(a);
-    for (int i = 0; i < node->childCount() && i < 200; ++i) collectTexts(node->child(i), out, depth + 1);
-}
-
-TEST_F(AccessibilityTest, InRussianTheAccessibleTextsAreRussian) {
+// The shared controls' own texts for assistive technology, in Russian: a
+// sliding list with a card slid open (its name, the rows' hint and
+// actions, the slide buttons), icons, the progress bar, a toast.
+TEST_F(AccessibilityTest, InRussianTheSharedControlsSpeakRussian) {
     test::installLocale(QStringLiteral("ru_RU"));
-    const QStringList english = {"Correction method", "First hold", "Second hold", "Auto data",
-                                 "Context menu: Edit, Delete", "Opens the record", "Records", "Delete",
-                                 "Switch theme", "Feedback", "Icon", "Click if mark dist. changed"};
-    const QSet<QString> catalogueEnglish = englishOnlyTexts();
-    struct Built {
+    auto window = test::makeWindow(800, 600);
+    SlidingList list;
+    QTest::keyClick(list.view.get(), Qt::Key_Left);
+    QWidget icons;
+    new QHBoxLayout(&icons);
+    for (const IconGlyph &g : {Glyphs::messageCircleOutline, Glyphs::close, IconGlyph{0xE000, IconFamily::Material}})
+        icons.layout()->addWidget(makeIconLabel(g, 20, AppColors::white, &icons));
+    ProgressOverlay::show(QString(), 0.5);
+    struct Root {
         const char *what;
-        QStringList texts;
-    };
-    std::vector<Built> built;
-
-    {
-        SlidingList list;
-        QTest::keyClick(list.view.get(), Qt::Key_Left);
-        QStringList texts;
-        collectTexts(iface(list.view.get()), texts);
-        built.push_back({"record list with a slid card", texts});
+        QWidget *widget;
+    } roots[] = {{"record list", list.view.get()}, {"icons", &icons}, {"overlay", OverlayHost::instance()}};
+    for (const Root &root : roots) {
+        SCOPED_TRACE(root.what);
+        EXPECT_FALSE(test::accessibleTexts(root.widget).isEmpty());
+        EXPECT_EQ(test::englishAccessibleTexts(root.widget, test::kFormerlyEnglishAccessibleTexts), QStringList());
     }
-    {
-        QWidget holder;
-        new QHBoxLayout(&holder);
-        for (const IconGlyph &g : {Glyphs::messageCircleOutline, IconGlyph{0xE000, IconFamily::Material}})
-            holder.layout()->addWidget(makeIconLabel(g, 20, AppColors::white, &holder));
-        QStringList texts;
-        collectTexts(iface(&holder), texts);
-        built.push_back({"icons", texts});
-    }
-    for (const char *key : {"tank_correction_method", "cargo_trimming_first_hold", "cargo_trimming_second_hold",
-                            "auto_data", "marks_changed_toggle", "switch_theme", "feedback", "list_action_delete"})
-        built.push_back({key, {t(key)}});
-
-    for (const Built &b : built) {
-        SCOPED_TRACE(b.what);
-        ASSERT_FALSE(b.texts.isEmpty());
-        for (const QString &s : b.texts) {
-            EXPECT_FALSE(english.contains(s)) << s.toStdString();
-            EXPECT_FALSE(catalogueEnglish.contains(s)) << s.toStdString() << " is an English catalogue text";
-        }
-    }
+    EXPECT_EQ(iface(list.view->deleteButton())->text(QAccessible::Name), t("list_action_delete"));
+    EXPECT_EQ(iface(list.view.get())->text(QAccessible::Name), t("records_list"));
+    QAccessibleActionInterface *row = iface(list.view.get())->child(0)->actionInterface();
+    EXPECT_EQ(row->localizedActionDescription(QAccessibleActionInterface::pressAction()), t("record_action_open"));
+    ProgressOverlay::hide();
 }
 
 TEST_F(AccessibilityTest, InRussianQtsOwnFileChooserSpeaksRussian) {

@@ -309,7 +309,7 @@ void CargoTrimmingPortScreen::confirmDelete() {
         const BoxStatus status = self->controller_->deleteCargoTrimmingPort();
         showDeleteOutcome(status);
         if (status) closeOwnPage(self);
-    });
+    }, title());
 }
 
 void CargoTrimmingPortScreen::openInterpolation() {

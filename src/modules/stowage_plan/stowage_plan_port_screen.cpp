@@ -216,7 +216,7 @@ void StowagePlanPortScreen::requestDelete() {
         if (!deleted) return;
         Toasts::success(kDeletedMessage);
         closeCurrentRoute();
-    });
+    }, title());
 }
 
 }  // namespace orrin

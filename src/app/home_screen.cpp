@@ -252,14 +252,14 @@ QWidget *HomeScreen::buildAppBar() {
     row->addStretch(1);
 
     themeButton_ = makeBarIconButton(AppThemes::isDark() ? Glyphs::darkMode : Glyphs::lightMode,
-                                     QStringLiteral("Switch theme"), bar);
+                                     t("switch_theme"), bar);
     themeButton_->setObjectName(QStringLiteral("themeButton"));
     connect(themeButton_, &QToolButton::clicked, this, [] { MainController::themeController().toggleTheme(); });
     row->addWidget(themeButton_);
     row->addSpacing(6);
     row->addWidget(makeSeparator(bar));
     row->addSpacing(6);
-    feedbackButton_ = makeBarIconButton(Glyphs::messageCircleOutline, QStringLiteral("Feedback"), bar);
+    feedbackButton_ = makeBarIconButton(Glyphs::messageCircleOutline, t("feedback"), bar);
     feedbackButton_->setObjectName(QStringLiteral("feedbackButton"));
     connect(feedbackButton_, &QToolButton::clicked, this, [] {
         if (Navigator *nav = Navigator::instance()) nav->open<FeedbackScreen>();
@@ -385,7 +385,11 @@ bool HomeScreen::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void HomeScreen::restyle() {
-    if (themeButton_) themeButton_->setText((AppThemes::isDark() ? Glyphs::darkMode : Glyphs::lightMode).text());
+    if (themeButton_) {
+        themeButton_->setText((AppThemes::isDark() ? Glyphs::darkMode : Glyphs::lightMode).text());
+        // Which theme is on, as the icon shows it.
+        themeButton_->setAccessibleDescription(AppThemes::isDark() ? t("theme_dark") : t("theme_light"));
+    }
     if (description_)
         description_->setStyleSheet(
             textStyleSheet(15, 400, AppThemes::isDark() ? QColor(0xFF, 0xFF, 0xFF, 0xB3) : QColor(0x61, 0x61, 0x61)));

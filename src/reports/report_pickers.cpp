@@ -2,7 +2,11 @@
 #include "app/controls/return_press.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -11,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/report_labels.h"
 #include "app/controls/text_style.h"
@@ -28,6 +33,132 @@ constexpr IconGlyph kChevronLeft{0xE5CB, IconFamily::Material};
 constexpr IconGlyph kChevronRight{0xE5CC, IconFamily::Material};
 
 QString css(const QColor &c) { return c.name(QColor::HexArgb); }
+
+// The day cells of a date picker's calendar, named by their full date in
+// the application's language ("Friday, March 7, 2025"), where Qt's own
+// cells say the day's number alone. A cell is known by its row and column
+// and asks Qt's cell there for everything but its name.
+constexpr char kNamedDays[] = "_orrin_named_days";
+
+class CalendarDayAccessible : public QAccessibleInterface {
+public:
+    CalendarDayAccessible(QAccessibleInterface *view, QCalendarWidget *calendar, int row, int column)
+        : view_(view), calendar_(calendar), row_(row), column_(column) {}
+
+    QAccessibleInterface *cell() const {
+        auto *table = calendar_ ? static_cast<QAccessibleTableInterface *>(view_->interface_cast(QAccessible::TableInterface)) : nullptr;
+        return table ? table->cellAt(row_, column_) : nullptr;
+    }
+    // The date the cell shows: the day's number in the shown month, or in
+    // the month before (first rows) or after (last rows) it.
+    QDate date() const {
+        QAccessibleInterface *c = cell();
+        if (!c) return {};
+        bool ok = false;
+        const int day = c->text(QAccessible::Name).toInt(&ok);
+        if (!ok) return {};
+        QDate month(calendar_->yearShown(), calendar_->monthShown(), 1);
+        if (row_ <= 2 && day > 20) month = month.addMonths(-1);
+        else if (row_ >= 5 && day < 15) month = month.addMonths(1);
+        return QDate(month.year(), month.month(), day);
+    }
+
+    bool isValid() const override { return calendar_ && cell(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return view_->window(); }
+    QAccessibleInterface *parent() const override { return view_; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QDate d = date();
+            if (d.isValid()) return appLocale().toString(d, QLocale::LongFormat);
+        }
+        QAccessibleInterface *c = cell();
+        return c ? c->text(t) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        QAccessibleInterface *c = cell();
+        return c ? c->rect() : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessibleInterface *c = cell();
+        return c ? c->state() : QAccessible::State();
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        QAccessibleInterface *c = cell();
+        return c ? c->interface_cast(type) : nullptr;
+    }
+
+private:
+    QAccessibleInterface *view_;
+    QPointer<QCalendarWidget> calendar_;
+    int row_;
+    int column_;
+};
+
+class CalendarViewAccessible : public ForwardingAccessible {
+public:
+    CalendarViewAccessible(QAccessibleInterface *inner, QCalendarWidget *calendar)
+        : ForwardingAccessible(inner), calendar_(calendar) {}
+    ~CalendarViewAccessible() override {
+        if (accessibleCacheClosing()) return;
+        for (QAccessible::Id id : std::as_const(days_))
+            if (QAccessible::accessibleInterface(id)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface *child(int index) const override { return named(ForwardingAccessible::child(index)); }
+    QAccessibleInterface *focusChild() const override { return named(ForwardingAccessible::focusChild()); }
+    QAccessibleInterface *childAt(int x, int y) const override { return named(ForwardingAccessible::childAt(x, y)); }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (auto *day = dynamic_cast<const CalendarDayAccessible *>(child)) return ForwardingAccessible::indexOfChild(day->cell());
+        return ForwardingAccessible::indexOfChild(child);
+    }
+
+private:
+    // The named cell in place of Qt's day cell (the row of day names stays).
+    QAccessibleInterface *named(QAccessibleInterface *cell) const {
+        QAccessibleTableCellInterface *at = cell ? cell->tableCellInterface() : nullptr;
+        if (!at || at->rowIndex() < 1 || !calendar_) return cell;
+        const int key = at->rowIndex() * 64 + at->columnIndex();
+        if (const auto it = days_.constFind(key); it != days_.constEnd()) {
+            if (QAccessibleInterface *known = QAccessible::accessibleInterface(*it)) return known;
+        }
+        auto *day = new CalendarDayAccessible(const_cast<CalendarViewAccessible *>(this), calendar_, at->rowIndex(),
+                                              at->columnIndex());
+        days_.insert(key, QAccessible::registerAccessibleInterface(day));
+        return day;
+    }
+
+    QPointer<QCalendarWidget> calendar_;
+    mutable QHash<int, QAccessible::Id> days_;
+};
+
+QAccessibleInterface *calendarViewFactory(const QString &, QObject *object) {
+    if (!object || makingQtInterface(object) || !object->property(kNamedDays).toBool()) return nullptr;
+    auto *calendar = qobject_cast<QCalendarWidget *>(object->parent());
+    if (!calendar) return nullptr;
+    QAccessibleInterface *inner = qtAccessibleInterface(object);
+    return inner ? new CalendarViewAccessible(inner, calendar) : nullptr;
+}
+
+void nameCalendarDays(QCalendarWidget *calendar) {
+    static const bool installed = [] {
+        QAccessible::installFactory(calendarViewFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    auto *view = calendar->findChild<QAbstractItemView *>();
+    if (!view) return;
+    view->setProperty(kNamedDays, true);
+    // One made before (Qt makes one for every accessibility event of the view) gives way.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+    if (iface && !dynamic_cast<CalendarViewAccessible *>(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
 
 // The pickers' own few words, in the application's language.
 QString said(const char *english, const char *russian) {
@@ -103,6 +234,7 @@ ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, const QDate
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     calendar_->setAccessibleName(said("Date", "Дата"));
+    nameCalendarDays(calendar_);
     calendar_->setMinimumSize(320, 280);
     // The month arrows: icon-font chevrons instead of the toolkit's bitmaps.
     if (auto *prev = calendar_->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"))) {
@@ -187,6 +319,8 @@ ReportTimePickerDialog::ReportTimePickerDialog(const QTime &initial, QWidget *pa
     minute_->setAccessibleName(said("Minute", "Минуты"));
     auto *parts = new QButtonGroup(this);
     for (QPushButton *b : {hour_, minute_}) {
+        // One part of two picked at a time: a radio button, not a check box.
+        setAccessibleRole(b, QAccessible::RadioButton);
         b->setCheckable(true);
         b->setAutoDefault(false);
         pressOnReturn(b);

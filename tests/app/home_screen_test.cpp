@@ -9,6 +9,7 @@
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
+#include "accessible_texts.h"
 #include "app_test_support.h"
 #include "core/clock.h"
 #include "data/settings_service.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QAccessible>
 #include <QLabel>
 #include <array>
 #include <QPainter>
@@ -410,3 +412,34 @@ TEST_F(HomeScreenTest, ArrowKeysMoveOverTheTilesAsTheyAreDrawn) {
 }  // namespace orrin
 
 #include "home_screen_test.moc"
+
+namespace orrin {
+namespace {
+
+// In Russian assistive technology hears the home screen in Russian, and
+// the theme switch says which theme is on.
+TEST_F(HomeScreenTest, InRussianTheAccessibleTextsAreRussianAndTheThemeSwitchSaysWhichThemeIsOn) {
+    test::installLocale("ru_RU");
+    HomeScreen *home = openReadyHome();
+    EXPECT_EQ(test::englishAccessibleTexts(window.get(), test::kFormerlyEnglishAccessibleTexts), QStringList());
+    auto *themeButton = home->findChild<QToolButton *>(QStringLiteral("themeButton"));
+    ASSERT_NE(themeButton, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(themeButton);
+    EXPECT_EQ(a->text(QAccessible::Name), t("switch_theme"));
+    const struct {
+        bool dark;
+        const char *key;
+    } themes[] = {{false, "theme_light"}, {true, "theme_dark"}, {false, "theme_light"}};
+    for (const auto &theme : themes) {
+        SCOPED_TRACE(theme.key);
+        AppThemes::instance().setMode(theme.dark ? ThemeMode::Dark : ThemeMode::Light);
+        AppThemes::instance().apply();
+        QApplication::processEvents();
+        EXPECT_EQ(AppThemes::isDark(), theme.dark);
+        EXPECT_EQ(a->text(QAccessible::Description), t(theme.key));
+        EXPECT_NE(t(theme.key), englishTranslations().value(QString::fromLatin1(theme.key)));
+    }
+}
+
+}  // namespace
+}  // namespace orrin

@@ -1,5 +1,6 @@
 #include "app/controls/app_combo_box.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/theme/app_colors.h"
 
 #include <QAbstractItemView>
@@ -50,6 +51,10 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return combo()->currentIndex() >= 0 ? combo()->currentText() : QString();
+        if (t == QAccessible::Description) {
+            const QString refusal = accessibleRefusal(combo());
+            if (!refusal.isEmpty()) return refusal;
+        }
         return QAccessibleWidget::text(t);
     }
 

@@ -1,5 +1,6 @@
 #include "app/controls/app_input_field.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -168,6 +169,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         multi_->setFrameShape(QFrame::NoFrame);
         multi_->setTabChangesFocus(true);
         multi_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setAccessibleRefusal(multi_, QString());
         multi_->setAccessibleName(accessible);
         // The viewport forwards the focus to the editor by a focus proxy; left
         // behind when the field's Tab order is set, it would catch Shift+Tab
@@ -199,6 +201,7 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
         line_ = new QLineEdit(frame_);
         line_->setStyleSheet(kEditorSheet);
         line_->setFrame(false);
+        setAccessibleRefusal(line_, QString());
         line_->setAccessibleName(accessible);
         line_->setAlignment((options_.centerText ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         const InputRules rules = inputRules();
@@ -476,6 +479,8 @@ void AppInputField::setErrorText(const QString &t) {
         error_->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText) + QStringLiteral(" padding-left: 12px;"));
     error_->setText(t);
     error_->setVisible(!t.isEmpty());
+    // The editor is what assistive technology meets: refused, with the message.
+    setAccessibleRefusal(editor(), t);
 }
 
 void AppInputField::updateInvalidProperty(bool before) {

@@ -3,6 +3,7 @@
 
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
+#include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
 
@@ -30,7 +31,7 @@ QPushButton *makeDialogButton(const QString &text, const QColor &bg, const QColo
 }
 }  // namespace
 
-DeleteConfirmDialog::DeleteConfirmDialog(std::function<void()> onDelete, QWidget *parent)
+DeleteConfirmDialog::DeleteConfirmDialog(std::function<void()> onDelete, QWidget *parent, const QString &recordName)
     : QDialog(parent), onDelete_(std::move(onDelete)) {
     setObjectName(QStringLiteral("deleteConfirmDialog"));
     setWindowTitle(QStringLiteral("Delete data"));
@@ -62,6 +63,12 @@ DeleteConfirmDialog::DeleteConfirmDialog(std::function<void()> onDelete, QWidget
     row->addStretch(1);
     col->addLayout(row);
     setMinimumWidth(360);
+    if (!recordName.isEmpty()) {
+        // Which record goes, for a screen reader; the question stays as written.
+        const QString described = t("delete_confirm_record").arg(recordName);
+        setAccessibleDescription(described);
+        delete_->setAccessibleDescription(described);
+    }
 
     // "No" closes this dialog itself, also while a snackbar is showing.
     connect(no_, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,8 +79,8 @@ DeleteConfirmDialog::DeleteConfirmDialog(std::function<void()> onDelete, QWidget
     });
 }
 
-DeleteConfirmDialog *DeleteConfirmDialog::open(std::function<void()> onDelete) {
-    auto *d = new DeleteConfirmDialog(std::move(onDelete));
+DeleteConfirmDialog *DeleteConfirmDialog::open(std::function<void()> onDelete, const QString &recordName) {
+    auto *d = new DeleteConfirmDialog(std::move(onDelete), nullptr, recordName);
     DialogHost::open(d);
     return d;
 }

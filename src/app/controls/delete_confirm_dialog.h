@@ -18,9 +18,12 @@ namespace orrin {
 class DeleteConfirmDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit DeleteConfirmDialog(std::function<void()> onDelete, QWidget *parent = nullptr);
+    // `recordName` names what is deleted for assistive technology (the
+    // dialog's and the "Delete" button's description); the texts shown stay.
+    explicit DeleteConfirmDialog(std::function<void()> onDelete, QWidget *parent = nullptr,
+                                 const QString &recordName = QString());
     // Builds the dialog and opens it through the dialog host.
-    static DeleteConfirmDialog *open(std::function<void()> onDelete);
+    static DeleteConfirmDialog *open(std::function<void()> onDelete, const QString &recordName = QString());
 
     QPushButton *noButton() const { return no_; }
     QPushButton *deleteButton() const { return delete_; }
@@ -38,17 +41,18 @@ inline const QString kDeletedMessage = QStringLiteral("Your data has been succes
 // it was not.
 void showDeleteOutcome(const BoxStatus &status);
 
-// Asks first; on "Delete" closes the dialog and runs `remove` on `owner`
-// (nothing when the owner is gone meanwhile), then shows its outcome.
+// Asks first (about the record named `recordName`); on "Delete" closes the
+// dialog and runs `remove` on `owner` (nothing when the owner is gone
+// meanwhile), then shows its outcome.
 template <class Owner>
-void confirmRecordDelete(Owner *owner, std::function<BoxStatus(Owner &)> remove) {
+void confirmRecordDelete(Owner *owner, std::function<BoxStatus(Owner &)> remove, const QString &recordName = QString()) {
     auto dialog = std::make_shared<QPointer<QDialog>>();
     QPointer<Owner> alive(owner);
     *dialog = DeleteConfirmDialog::open([dialog, alive, remove] {
         if (*dialog) (*dialog)->accept();
         if (!alive) return;
         showDeleteOutcome(remove(*alive));
-    });
+    }, recordName);
 }
 
 }  // namespace orrin

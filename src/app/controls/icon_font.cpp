@@ -1,6 +1,7 @@
 #include "app/controls/icon_font.h"
 
 #include "app/controls/text_style.h"
+#include "app/translations/app_translations.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -48,19 +49,19 @@ QString iconStyleSheet(IconFamily family, int pixelSize, const QColor &color) {
 QString glyphDescription(const IconGlyph &glyph) {
     struct Known {
         IconGlyph glyph;
-        const char *description;
+        const char *key;  // in the catalogue
     };
     static const Known known[] = {
-        {Glyphs::arrowheadRight, "Item"},     {Glyphs::arrowRightOutline, "Open"},
-        {Glyphs::settingsOutline, "Value"},   {Glyphs::calendarOutline, "Date"},
-        {Glyphs::close, "Close"},             {Glyphs::messageCircleOutline, "Feedback"},
-        {Glyphs::darkMode, "Dark theme"},     {Glyphs::lightMode, "Light theme"},
-        {Glyphs::arrowBack, "Back"},          {Glyphs::edit, "Edit"},
-        {Glyphs::check, "Done"},
+        {Glyphs::arrowheadRight, "icon_item"},         {Glyphs::arrowRightOutline, "icon_open"},
+        {Glyphs::settingsOutline, "icon_value"},       {Glyphs::calendarOutline, "stowage_plan_calc_port_date"},
+        {Glyphs::close, "icon_close"},                 {Glyphs::messageCircleOutline, "feedback"},
+        {Glyphs::darkMode, "theme_dark"},              {Glyphs::lightMode, "theme_light"},
+        {Glyphs::arrowBack, "back"},                   {Glyphs::edit, "log_book_list_edit"},
+        {Glyphs::check, "icon_done"},
     };
     for (const Known &k : known)
-        if (k.glyph.code == glyph.code && k.glyph.family == glyph.family) return QString::fromLatin1(k.description);
-    return QStringLiteral("Icon");
+        if (k.glyph.code == glyph.code && k.glyph.family == glyph.family) return t(k.key);
+    return t("icon_generic");
 }
 
 QLabel *makeIconLabel(const IconGlyph &glyph, int pixelSize, const QColor &color, QWidget *parent) {

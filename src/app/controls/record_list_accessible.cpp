@@ -2,6 +2,7 @@
 
 #include "app/controls/record_list_model.h"
 #include "app/controls/record_list_view.h"
+#include "app/translations/app_translations.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -45,11 +46,37 @@ public:
     QAccessibleInterface *parent() const override {
         return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
+    // While the card is slid open, its two actions are its children: the
+    // focus on "Edit" or "Delete" is inside the named card.
+    QList<QPushButton *> actionButtons() const {
+        if (!isValid() || view_->openRow() != index_.row()) return {};
+        QList<QPushButton *> out;
+        for (QPushButton *b : {view_->editButton(), view_->deleteButton()})
+            if (b && b->isVisible()) out << b;
+        return out;
+    }
+    QAccessibleInterface *child(int index) const override {
+        const auto buttons = actionButtons();
+        return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(buttons[index]) : nullptr;
+    }
+    int childCount() const override { return int(actionButtons().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child) return -1;
+        const auto buttons = actionButtons();
+        for (int i = 0; i < buttons.size(); ++i)
+            if (child->object() == buttons[i]) return i;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        for (QPushButton *b : actionButtons())
+            if (QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).contains(x, y)) return QAccessible::queryAccessibleInterface(b);
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override {
+        for (QPushButton *b : actionButtons())
+            if (b->hasFocus()) return QAccessible::queryAccessibleInterface(b);
+        return nullptr;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
@@ -108,14 +135,15 @@ public:
     }
 
     QString localizedActionName(const QString &name) const override {
-        if (name == editActionName() || name == deleteActionName()) return name;
+        if (name == editActionName()) return t("log_book_list_edit");
+        if (name == deleteActionName()) return t("list_action_delete");
         return QAccessibleActionInterface::localizedActionName(name);
     }
 
     QString localizedActionDescription(const QString &name) const override {
-        if (name == pressAction()) return QStringLiteral("Opens the record");
-        if (name == editActionName()) return QStringLiteral("Edits the record");
-        if (name == deleteActionName()) return QStringLiteral("Deletes the record");
+        if (name == pressAction()) return t("record_action_open");
+        if (name == editActionName()) return t("record_action_edit");
+        if (name == deleteActionName()) return t("record_action_delete");
         return {};
     }
 
@@ -191,11 +219,11 @@ public:
         RecordListView *v = view();
         const QPoint local = v->viewport()->mapFromGlobal(QPoint(x, y));
         if (v->viewport()->rect().contains(local)) {
-            // The slide actions over an open card come first.
-            for (QPushButton *button : {v->editButton(), v->deleteButton()}) {
-                if (button && button->isVisible() && button->geometry().contains(local))
-                    return QAccessible::queryAccessibleInterface(button);
-            }
+            // A slide action over an open card is a child of that card's row.
+            if (v->openRow() >= 0)
+                for (QPushButton *button : {v->editButton(), v->deleteButton()}) {
+                    if (button && button->isVisible() && button->geometry().contains(local)) return child(v->openRow());
+                }
             const QModelIndex at = v->indexAt(local);
             if (at.isValid() && v->cardRect(at.row()).contains(local)) return child(at.row());
         }
@@ -205,6 +233,9 @@ public:
     QAccessibleInterface *focusChild() const override {
         RecordListView *v = view();
         if (v->hasFocus() && v->currentIndex().isValid()) return child(v->currentIndex().row());
+        // The focus on a slide action: inside the open card's row.
+        for (QPushButton *b : {v->editButton(), v->deleteButton()})
+            if (b && b->hasFocus() && v->openRow() >= 0) return child(v->openRow());
         return QAccessibleWidget::focusChild();
     }
 
@@ -227,8 +258,61 @@ private:
     mutable QHash<int, QAccessible::Id> rows_;
 };
 
+// A slide action button ("Edit", "Delete") over an open card: a push button
+// whose parent is the row of that card, not the list's viewport (which is no
+// child of the list), so the focus on it lands inside the named card.
+class SlideActionAccessible : public QAccessibleWidget {
+public:
+    SlideActionAccessible(QPushButton *button, RecordListView *view)
+        : QAccessibleWidget(button, QAccessible::Button), view_(view) {}
+
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+
+    QAccessibleInterface *parent() const override {
+        if (!view_) return QAccessibleWidget::parent();
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view_.data());
+        const int row = view_->openRow();
+        if (list && row >= 0) {
+            if (QAccessibleInterface *card = list->child(row)) return card;
+        }
+        return list;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString own = QAccessibleWidget::text(t);
+            return own.isEmpty() ? button()->text() : own;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &name) override {
+        if (name == pressAction()) {
+            if (button()->isVisible() && button()->isEnabled()) button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QPointer<RecordListView> view_;
+};
+
+RecordListView *listOfSlideAction(QObject *object) {
+    auto *button = qobject_cast<QPushButton *>(object);
+    if (!button) return nullptr;
+    const QString name = button->objectName();
+    if (name != QLatin1String(kEditActionObjectName) && name != QLatin1String(kDeleteActionObjectName)) return nullptr;
+    QWidget *port = button->parentWidget();
+    return port ? qobject_cast<RecordListView *>(port->parentWidget()) : nullptr;
+}
+
 QAccessibleInterface *recordListFactory(const QString &, QObject *object) {
     if (auto *view = qobject_cast<RecordListView *>(object)) return new RecordListAccessible(view);
+    if (RecordListView *view = listOfSlideAction(object))
+        return new SlideActionAccessible(static_cast<QPushButton *>(object), view);
     return nullptr;
 }
 
@@ -244,6 +328,8 @@ void installRecordListAccessibility() {
 
 int liveRecordRowInterfaces() { return liveRows.load(); }
 
-bool isRecordListInterface(QAccessibleInterface *iface) { return dynamic_cast<RecordListAccessible *>(iface) != nullptr; }
+bool isRecordListInterface(QAccessibleInterface *iface) {
+    return dynamic_cast<RecordListAccessible *>(iface) != nullptr || dynamic_cast<SlideActionAccessible *>(iface) != nullptr;
+}
 
 }  // namespace orrin

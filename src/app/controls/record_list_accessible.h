@@ -17,7 +17,7 @@ namespace orrin {
 // Makes every RecordListView use the interfaces above (once per process).
 void installRecordListAccessibility();
 
-// Whether `iface` is the interface above of a record list.
+// Whether `iface` is the interface above of a record list or of its slide actions.
 bool isRecordListInterface(QAccessibleInterface *iface);
 
 // How many row interfaces exist now (for the checks on their lifetime).

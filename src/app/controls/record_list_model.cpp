@@ -1,5 +1,7 @@
 #include "app/controls/record_list_model.h"
 
+#include "app/translations/app_translations.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -34,7 +36,7 @@ QString RecordListModel::description(const RecordRow &r) const {
     QStringList parts;
     if (r.value) parts << *r.value;
     for (int i = 0; i + 1 < r.results.size(); i += 2) parts << r.results[i] + QStringLiteral(" - ") + r.results[i + 1];
-    if (r.date) parts << QStringLiteral("Date ") + *r.date;
+    if (r.date) parts << t("stowage_plan_calc_port_date") + QLatin1Char(' ') + *r.date;
     if (!hint_.isEmpty()) parts << hint_;
     return parts.join(QStringLiteral(", "));
 }

@@ -5,6 +5,7 @@
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
+#include "app/translations/app_translations.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -39,7 +40,7 @@ RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle, 
     addToBody(empty_, 1);
 
     model_ = new RecordListModel(this);
-    if (style.slideActions) model_->setRowHint(QStringLiteral("Context menu: Edit, Delete"));
+    if (style.slideActions) model_->setRowHint(t("record_row_hint"));
     view_ = new RecordListView(model_, style, body());
     view_->setAccessibleName(title);
     addToBody(view_, 1);

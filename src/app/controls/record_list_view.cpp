@@ -4,6 +4,7 @@
 #include "app/controls/record_list_model.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
+#include "app/translations/app_translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,9 +24,11 @@ namespace {
 // takes the focus, the clicks and the screen reader's press.
 class SlideActionButton : public QPushButton {
 public:
-    SlideActionButton(const QString &name, const QString &label, QWidget *parent) : QPushButton(label, parent) {
+    SlideActionButton(const QString &objectName, const QString &name, const QString &label, QWidget *parent)
+        : QPushButton(label, parent) {
+        // Named first: the list's accessibility knows its actions by their object names.
+        setObjectName(objectName);
         setAccessibleName(name);
-        setObjectName(name.toLower() + QStringLiteral("Action"));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         hide();
@@ -59,15 +62,17 @@ RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &st
     setAutoFillBackground(false);
     // The page shows through: no base colour of its own.
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
-    setAccessibleName(QStringLiteral("Records"));
+    setAccessibleName(t("records_list"));
     // A changed row may change its height.
     connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
         for (int r = from.row(); r <= to.row(); ++r) emit delegate_->sizeHintChanged(model_->index(r));
     });
     connect(&AppThemes::instance(), &AppThemes::themeChanged, viewport(), qOverload<>(&QWidget::update));
 
-    editButton_ = new SlideActionButton(QStringLiteral("Edit"), editLabel(), viewport());
-    deleteButton_ = new SlideActionButton(QStringLiteral("Delete"), deleteLabel(), viewport());
+    editButton_ = new SlideActionButton(QString::fromLatin1(kEditActionObjectName), t("log_book_list_edit"), editLabel(),
+                                        viewport());
+    deleteButton_ = new SlideActionButton(QString::fromLatin1(kDeleteActionObjectName), t("list_action_delete"),
+                                          deleteLabel(), viewport());
     for (QPushButton *b : {editButton_, deleteButton_}) {
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, b] {
@@ -83,6 +88,12 @@ RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &st
     if (QAccessible::isActive()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
         if (iface && !isRecordListInterface(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    // So do those Qt made for the slide actions (on their first name) while
+    // they were plain buttons.
+    for (QPushButton *b : {editButton_, deleteButton_}) {
+        QAccessibleInterface *action = QAccessible::queryAccessibleInterface(b);
+        if (action && !isRecordListInterface(action)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(action));
     }
 }
 
@@ -296,6 +307,9 @@ QMenu *RecordListView::showActionsMenu(int row, const QPoint &globalPos) {
     menu->addAction(QStringLiteral("Edit"), this, later(Action::Edit));
     menu->addAction(QStringLiteral("Delete"), this, later(Action::Delete));
     menu->popup(globalPos);
+    // Opened from the keyboard or the mouse alike, "Edit" is the active item:
+    // Enter runs it and a screen reader hears it at once.
+    menu->setActiveAction(menu->actions().constFirst());
     return menu;
 }
 

@@ -29,6 +29,10 @@ namespace orrin {
 
 class RecordListModel;
 
+// The object names of the slide action buttons.
+inline constexpr char kEditActionObjectName[] = "editAction";
+inline constexpr char kDeleteActionObjectName[] = "deleteAction";
+
 class RecordListView : public QListView {
     Q_OBJECT
 public:

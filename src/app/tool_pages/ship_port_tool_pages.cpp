@@ -72,7 +72,7 @@ void ToolShipListScreen::openEditSheet(const ToolShipEntry &ship) {
 void ToolShipListScreen::confirmDelete(const ToolShipEntry &ship) {
     const BoxKey key = ship.key;
     confirmRecordDelete<ShipPortToolController>(controller_,
-                                                [key](ShipPortToolController &c) { return c.deleteShip(key); });
+                                                [key](ShipPortToolController &c) { return c.deleteShip(key); }, ship.title);
 }
 
 // ---------------------------------------------------------------------------

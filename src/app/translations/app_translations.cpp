@@ -1,5 +1,10 @@
 #include "app/translations/app_translations.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
 #include <optional>
 
 namespace orrin {
@@ -22,6 +27,28 @@ QString beforeUnderscore(const QString &code) {
     return i < 0 ? code : code.left(i);
 }
 
+// Qt's own texts (the file and folder chooser, the buttons of its dialogs)
+// in the application's language: Qt's catalogue of that language, replaced
+// when the language changes; none for English, Qt's own language.
+std::unique_ptr<QTranslator> &qtCatalogue() {
+    static std::unique_ptr<QTranslator> catalogue;
+    return catalogue;
+}
+
+void installQtCatalogue(const QString &languageCode) {
+    auto &current = qtCatalogue();
+    if (current) {
+        QCoreApplication::removeTranslator(current.get());
+        current.reset();
+    }
+    const QString language = beforeUnderscore(languageCode).toLower();
+    if (!QCoreApplication::instance() || language.isEmpty() || language == QLatin1String("en")) return;
+    auto next = std::make_unique<QTranslator>();
+    if (!next->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    QCoreApplication::installTranslator(next.get());
+    current = std::move(next);
+}
+
 }  // namespace
 
 QList<QPair<QString, TranslationMap>> AppTranslations::keys() {
@@ -32,11 +59,13 @@ void Translator::install(const QString &languageCode, QList<QPair<QString, Trans
     state().language = languageCode;
     state().country.clear();
     state().catalogue = std::move(catalogue);
+    installQtCatalogue(languageCode);
 }
 
 void Translator::clear() {
     state().language.reset();
     state().catalogue.clear();
+    installQtCatalogue(QString());
 }
 
 QString Translator::languageCode() { return state().language.value_or(QString()); }

@@ -1,10 +1,13 @@
 #include "app/ui/overlays.h"
 #include "app/controls/return_press.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/icon_font.h"
 #include "app/theme/app_colors.h"
+#include "app/translations/app_translations.h"
 #include "core/clock.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <algorithm>
 #include <QHBoxLayout>
@@ -123,8 +126,19 @@ QWidget *makeMessageWidget(const QString &title, const QString &text, const QCol
     ml->setObjectName(QStringLiteral("messageText"));
     ml->setWordWrap(true);
     lay->addWidget(ml);
+    // Gone in a few seconds and often the only word of an outcome: an alert
+    // to assistive technology, named by what it says.
+    setAccessibleRole(w, QAccessible::AlertMessage);
+    w->setAccessibleName(title.isEmpty() ? text : title + QStringLiteral(": ") + text);
     w->show();
     return w;
+}
+
+// Tells assistive technology of a message now on screen.
+void announce(QWidget *message) {
+    if (!message) return;
+    QAccessibleEvent alert(message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace
@@ -164,6 +178,7 @@ void Toasts::show(MessageKind kind, const QString &text) {
     const TimerId key = ++seq;
     item.timer = key;
     st().toasts.append(item);
+    const QPointer<QWidget> shown = item.widget;
     Clock::instance().singleShot(2000, nullptr, [key] {
         auto &list = st().toasts;
         for (int i = 0; i < list.size(); ++i)
@@ -175,6 +190,7 @@ void Toasts::show(MessageKind kind, const QString &text) {
         updateHostVisibility();
     });
     updateHostVisibility();
+    announce(shown);
 }
 
 QStringList Toasts::showing() {
@@ -209,6 +225,7 @@ void Snackbars::show(const QString &title, const QString &message, MessageKind k
         closeShowing();
     });
     updateHostVisibility();
+    announce(s.snackWidget);
 }
 
 bool Snackbars::isShowing() { return st().snackShowing; }
@@ -264,6 +281,8 @@ void ProgressOverlay::update(const QString &status, std::optional<double> progre
     s.progressValue = progress;
     if (!s.progress) return;
     if (auto *bar = s.progress->findChild<QProgressBar *>(QStringLiteral("progressBar"))) {
+        // Named by what it shows the progress of.
+        bar->setAccessibleName(status.isEmpty() ? t("progress_bar") : status);
         if (progress) {
             bar->setRange(0, 1000);
             bar->setValue(int(std::clamp(*progress, 0.0, 1.0) * 1000));

@@ -1,5 +1,6 @@
 #include "modules/cargo_trimming/cargo_trimming_form_parts.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
@@ -38,6 +39,8 @@ void CargoTrimmingShadedBox::paintEvent(QPaintEvent *) {
 }
 
 CargoTrimmingSwitch::CargoTrimmingSwitch(QWidget *parent) : QCheckBox(parent) {
+    // Drawn over all of its box: that is where assistive technology points.
+    setAccessibleRectWhole(this);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -1,5 +1,6 @@
 #include "modules/cargo_trimming/cargo_trimming_hold_choice.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
@@ -67,6 +68,7 @@ bool CargoTrimmingHoldChoice::validate() {
     const std::optional<QString> message = validateChoice(value_->get());
     error_->setText(message.value_or(QString()));
     error_->setVisible(message.has_value());
+    setAccessibleRefusal(combo_, message.value_or(QString()));
     if (combo_->property("invalid").toBool() != message.has_value()) {
         combo_->setProperty("invalid", message.has_value());
         combo_->style()->unpolish(combo_);

@@ -73,7 +73,7 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
     controller_->recordId.set(port.id);
     controller_->recordKey.set(port.storedKey ? port.storedKey->toString() : QString());
 
-    delete_ = appBar()->addIconAction(kDeleteGlyph, QStringLiteral("Delete"), [this] { confirmDelete(); });
+    delete_ = appBar()->addIconAction(kDeleteGlyph, t("list_action_delete"), [this] { confirmDelete(); });
     delete_->setObjectName(QStringLiteral("deletePort"));
 
     CargoTrimmingPortController *c = controller_;
@@ -89,10 +89,10 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
 
     // 2, 3. The holds.
     addToBody(cargoTrimmingSectionTitle(QStringLiteral("HOLDS SELECTION"), body()));
-    firstHold_ = new CargoTrimmingHoldChoice(QStringLiteral("First hold"), c->holdChoices, &c->chChoiceFirst, body());
+    firstHold_ = new CargoTrimmingHoldChoice(t("cargo_trimming_first_hold"), c->holdChoices, &c->chChoiceFirst, body());
     firstHold_->setObjectName(QStringLiteral("chChoiceFirst"));
     secondHold_ =
-        new CargoTrimmingHoldChoice(QStringLiteral("Second hold"), c->holdChoices, &c->chChoiceSecond, body());
+        new CargoTrimmingHoldChoice(t("cargo_trimming_second_hold"), c->holdChoices, &c->chChoiceSecond, body());
     secondHold_->setObjectName(QStringLiteral("chChoiceSecond"));
     addToBody(StepForm::row({firstHold_, secondHold_}));
 
@@ -117,7 +117,7 @@ CargoTrimmingPortScreen::CargoTrimmingPortScreen(const CargoTrimmingPort &port, 
     addToBody(StepForm::divider());
     autoData_ = new CargoTrimmingSwitch(body());
     autoData_->setObjectName(QStringLiteral("autoData"));
-    autoData_->setAccessibleName(QStringLiteral("Auto data"));
+    autoData_->setAccessibleName(t("auto_data"));
     {
         auto *row = new QWidget(body());
         auto *h = new QHBoxLayout(row);
@@ -309,7 +309,7 @@ void CargoTrimmingPortScreen::confirmDelete() {
         const BoxStatus status = self->controller_->deleteCargoTrimmingPort();
         showDeleteOutcome(status);
         if (status) closeOwnPage(self);
-    });
+    }, title());
 }
 
 void CargoTrimmingPortScreen::openInterpolation() {

@@ -46,7 +46,7 @@ void DraftSurveyPortListScreen::onEdit(const RecordRow &row) {
 }
 
 void DraftSurveyPortListScreen::onDelete(const RecordRow &row) {
-    if (row.boxKey) confirmDeleteOf(*row.boxKey);
+    if (row.boxKey) confirmDeleteOf(*row.boxKey, row.title);
 }
 
 void DraftSurveyPortListScreen::openEditSheet(const Port &port) {
@@ -56,11 +56,11 @@ void DraftSurveyPortListScreen::openEditSheet(const Port &port) {
 void DraftSurveyPortListScreen::onAdd() { DialogHost::openSheet(new DraftSurveyPortAddForm(shipId_, window())); }
 
 void DraftSurveyPortListScreen::confirmDelete(const Port &port) {
-    if (port.storedKey) confirmDeleteOf(*port.storedKey);
+    if (port.storedKey) confirmDeleteOf(*port.storedKey, port.title);
 }
 
-void DraftSurveyPortListScreen::confirmDeleteOf(const BoxKey &key) {
-    confirmRecordDelete<DraftSurveyPortController>(controller_, [key](DraftSurveyPortController &c) { return c.deletePort(key); });
+void DraftSurveyPortListScreen::confirmDeleteOf(const BoxKey &key, const QString &title) {
+    confirmRecordDelete<DraftSurveyPortController>(controller_, [key](DraftSurveyPortController &c) { return c.deletePort(key); }, title);
 }
 
 }  // namespace orrin

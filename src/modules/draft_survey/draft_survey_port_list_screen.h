@@ -31,7 +31,7 @@ protected:
 
 private:
     std::optional<Port> portOf(const RecordRow &row) const;
-    void confirmDeleteOf(const BoxKey &key);
+    void confirmDeleteOf(const BoxKey &key, const QString &title);
     qint64 shipId_;
     DraftSurveyPortController *controller_;
 };

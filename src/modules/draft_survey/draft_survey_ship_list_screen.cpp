@@ -45,15 +45,15 @@ void DraftSurveyShipListScreen::onEdit(const RecordRow &row) {
 }
 
 void DraftSurveyShipListScreen::onDelete(const RecordRow &row) {
-    if (row.boxKey) confirmDeleteOf(*row.boxKey);
+    if (row.boxKey) confirmDeleteOf(*row.boxKey, row.title);
 }
 
 void DraftSurveyShipListScreen::confirmDelete(const Ship &ship) {
-    if (ship.storedKey) confirmDeleteOf(*ship.storedKey);
+    if (ship.storedKey) confirmDeleteOf(*ship.storedKey, ship.title);
 }
 
-void DraftSurveyShipListScreen::confirmDeleteOf(const BoxKey &key) {
-    confirmRecordDelete<DraftSurveyShipController>(controller_, [key](DraftSurveyShipController &c) { return deleteRecord(c, key); });
+void DraftSurveyShipListScreen::confirmDeleteOf(const BoxKey &key, const QString &title) {
+    confirmRecordDelete<DraftSurveyShipController>(controller_, [key](DraftSurveyShipController &c) { return deleteRecord(c, key); }, title);
 }
 
 void DraftSurveyShipListScreen::onAdd() {

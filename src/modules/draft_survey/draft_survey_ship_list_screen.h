@@ -29,7 +29,7 @@ protected:
     void onDelete(const RecordRow &row) override;
 
 private:
-    void confirmDeleteOf(const BoxKey &key);
+    void confirmDeleteOf(const BoxKey &key, const QString &title);
     DraftSurveyShipController *controller_;
 };
 

@@ -1,6 +1,7 @@
 #include "modules/draft_survey/ship_edit_screen.h"
 
 #include "app/controls/icon_font.h"
+#include "app/translations/app_translations.h"
 #include "app/ui/controller_registry.h"
 #include "app/forms/page_closing.h"
 #include "modules/draft_survey/ship_edit_controller.h"
@@ -29,7 +30,7 @@ DraftSurveyShipEditScreen::DraftSurveyShipEditScreen(const Ship &ship, QWidget *
     controller_ = ControllerRegistry::instance().put<DraftSurveyShipEditController>(this);
     // Set before the ready hook runs, which then loads the ship.
     controller_->shipKey.set(key_);
-    delete_ = appBar()->addIconAction(kDeleteGlyph, QStringLiteral("Delete"), [this] { deleteShip(); });
+    delete_ = appBar()->addIconAction(kDeleteGlyph, t("list_action_delete"), [this] { deleteShip(); });
     delete_->setObjectName(QStringLiteral("deleteShip"));
     form_ = new ShipForm(controller_, [this] { save(); }, body());
     addToBody(form_);

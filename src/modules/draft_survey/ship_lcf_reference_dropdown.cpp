@@ -1,5 +1,6 @@
 #include "modules/draft_survey/ship_lcf_reference_dropdown.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/app_combo_box.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
@@ -73,6 +74,7 @@ void ShipLcfReferenceDropdown::refresh() {
     const QString message = controller_->lcfReferenceError();
     error_->setText(message);
     error_->setVisible(!message.isEmpty());
+    setAccessibleRefusal(combo_, message);
     const bool invalid = !message.isEmpty();
     if (combo_->property("invalid").toBool() != invalid) {
         combo_->setProperty("invalid", invalid);

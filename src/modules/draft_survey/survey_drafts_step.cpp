@@ -1,9 +1,11 @@
 #include "modules/draft_survey/survey_drafts_step.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
+#include "app/translations/app_translations.h"
 #include "modules/draft_survey/final_survey_controller.h"
 #include "modules/draft_survey/initial_survey_controller.h"
 
@@ -107,6 +109,7 @@ FinalSurveyDraftsStep::FinalSurveyDraftsStep(QWidget *parent)
     marksButton_ = new ColoredButton(QStringLiteral("Click if mark dist. changed"), AppColors::primaryBlue,
                                      AppColors::white, [c] { c->toggleChangedMarks(); }, this);
     marksButton_->setObjectName(QStringLiteral("changedMarksButton"));
+    marksButton_->setAccessibleName(t("marks_changed_toggle"));
     addItem(marksButton_);
     addFocusable(marksButton_);
 
@@ -135,6 +138,8 @@ FinalSurveyDraftsStep::FinalSurveyDraftsStep(QWidget *parent)
 }
 
 void FinalSurveyDraftsStep::restyleMarksButton() {
+    // It opens and closes the section under it.
+    setAccessibleExpanded(marksButton_, controller_->marksChanged.get());
     if (controller_->marksChanged.get())
         marksButton_->setColors(AppColors::cardLight, AppColors::black);
     else

@@ -40,7 +40,7 @@ LogBookListTab::LogBookListTab(LogBookItemsController *controller, QWidget *pare
     col->addWidget(unreadable_);
 
     model_ = new RecordListModel(this);
-    model_->setRowHint(QStringLiteral("Alt+Up, Alt+Down: move; context menu: Edit, Delete"));
+    model_->setRowHint(t("log_book_row_hint"));
     view_ = new RecordListView(model_, entryListStyle(), this);
     view_->setObjectName(QStringLiteral("logBookList"));
     view_->setAccessibleName(QStringLiteral("Entries"));

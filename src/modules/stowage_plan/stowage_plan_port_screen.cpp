@@ -69,7 +69,7 @@ StowagePlanPortScreen::StowagePlanPortScreen(const QString &portKey, const Stowa
         this, [portKey, port] { return new StowagePlanPortController(portKey, port); });
     items_ = registry.put<LogBookItemsController>(this, [portKey] { return new LogBookItemsController(portKey); });
 
-    delete_ = appBar()->addIconAction(kDeleteGlyph, QStringLiteral("Delete"), [this] { requestDelete(); });
+    delete_ = appBar()->addIconAction(kDeleteGlyph, t("list_action_delete"), [this] { requestDelete(); });
     delete_->setObjectName(QStringLiteral("deletePort"));
 
     tabs_ = new QStackedWidget(body());
@@ -218,7 +218,7 @@ void StowagePlanPortScreen::requestDelete() {
         if (!deleted) return;
         Toasts::success(kDeletedMessage);
         closeCurrentRoute();
-    });
+    }, title());
 }
 
 }  // namespace orrin

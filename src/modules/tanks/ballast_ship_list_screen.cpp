@@ -44,7 +44,7 @@ void BallastShipListScreen::onEdit(const RecordRow &row) {
 }
 
 void BallastShipListScreen::onDelete(const RecordRow &row) {
-    if (row.boxKey) confirmDeleteOf(*row.boxKey);
+    if (row.boxKey) confirmDeleteOf(*row.boxKey, row.title);
 }
 
 void BallastShipListScreen::openShipTanks(const BallastShip &ship) {
@@ -59,11 +59,11 @@ void BallastShipListScreen::openEditSheet(const BallastShip &ship) {
 void BallastShipListScreen::onAdd() { DialogHost::openSheet(new BallastShipAddForm(window())); }
 
 void BallastShipListScreen::confirmDelete(const BallastShip &ship) {
-    if (ship.storedKey) confirmDeleteOf(*ship.storedKey);
+    if (ship.storedKey) confirmDeleteOf(*ship.storedKey, ship.title);
 }
 
-void BallastShipListScreen::confirmDeleteOf(const BoxKey &key) {
-    confirmRecordDelete<BallastController>(controller_, [key](BallastController &c) { return deleteRecord(c, key); });
+void BallastShipListScreen::confirmDeleteOf(const BoxKey &key, const QString &title) {
+    confirmRecordDelete<BallastController>(controller_, [key](BallastController &c) { return deleteRecord(c, key); }, title);
 }
 
 }  // namespace orrin

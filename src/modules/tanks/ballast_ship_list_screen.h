@@ -32,7 +32,7 @@ protected:
 
 private:
     std::optional<BallastShip> shipOf(const RecordRow &row) const;
-    void confirmDeleteOf(const BoxKey &key);
+    void confirmDeleteOf(const BoxKey &key, const QString &title);
     BallastController *controller_;
 };
 

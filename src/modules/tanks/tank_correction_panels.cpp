@@ -1,5 +1,6 @@
 #include "modules/tanks/tank_correction_panels.h"
 
+#include "app/controls/accessible_overrides.h"
 #include "app/controls/app_combo_box.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/link_button.h"
@@ -31,7 +32,6 @@ namespace {
 
 const QColor kLoadedGreen(0x2E, 0x9D, 0x5B);
 // What assistive technology calls the method drop-down.
-const QString kMethodName = QStringLiteral("Correction method");
 // What a shown cell says while its figure has no value.
 const QString kNoResultText = QStringLiteral("—");
 
@@ -95,6 +95,8 @@ TankPanelLabels TankPanelLabels::oil() {
 // Switch
 
 TankSwitch::TankSwitch(const QString &accessibleName, QWidget *parent) : QCheckBox(parent) {
+    // Drawn over all of its box: that is where assistive technology points.
+    setAccessibleRectWhole(this);
     setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));
@@ -138,7 +140,7 @@ TankCorrectionMethodDropdown::TankCorrectionMethodDropdown(TankControllerBase *c
     col->addWidget(caption_);
     combo_ = new AppComboBox(this);
     combo_->setObjectName(QStringLiteral("correctionMethod"));
-    combo_->setAccessibleName(kMethodName);
+    combo_->setAccessibleName(t("tank_correction_method"));
     combo_->setPlaceholderText(label);
     combo_->setMinimumHeight(52);
     combo_->setCursor(Qt::PointingHandCursor);
@@ -364,7 +366,7 @@ QWidget *TankPanelBase::autoDataRow(ObservableBool &flag) {
     const QString text = QStringLiteral("Auto data");
     QLabel *label = makeTextLabel(text, 16, 700, row);
     h->addWidget(label, 1);
-    switch_ = new TankSwitch(text, row);
+    switch_ = new TankSwitch(t("auto_data"), row);
     switch_->setObjectName(QStringLiteral("autoData"));
     label->setBuddy(switch_);
     h->addWidget(switch_);

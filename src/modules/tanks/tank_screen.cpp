@@ -52,9 +52,9 @@ void TankScreenBase::attach(TankControllerBase *controller, std::function<void()
         if (nav && nav->currentPage() == this) nav->pop();
     };
     appBar()->setBackAction(std::move(onBack));
-    delete_ = appBar()->addIconAction(kDeleteGlyph, QStringLiteral("Delete"), [onDelete = std::move(onDelete)] {
+    delete_ = appBar()->addIconAction(kDeleteGlyph, t("list_action_delete"), [this, onDelete = std::move(onDelete)] {
         // "No" closes the dialog; "Delete" deletes, and the dialog goes with the screen.
-        DeleteConfirmDialog::open(onDelete);
+        DeleteConfirmDialog::open(onDelete, title());
     });
     delete_->setObjectName(QStringLiteral("deleteTank"));
     // Reading order: the bar's back and delete, then the form.

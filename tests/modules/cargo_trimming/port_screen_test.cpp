@@ -1,6 +1,7 @@
 // The cargo trimming port screen driven as a user would: a new case, the
 // worked case typed, saved, shown on its card, reopened with equal results
 // and deleted; the refusals of the save; Tab order and accessible names.
+#include "accessible_texts.h"
 #include "record_list_driver.h"
 #include "ship_port_pages_fixture.h"
 #include "tab_walk.h"
@@ -383,6 +384,34 @@ TEST_F(CargoTrimmingPortScreenTest, HoldChoicesKeepTheirHoldUnderTheWheelAndSayW
     EXPECT_TRUE(first->hasFocus());
     QTest::keyClick(first, Qt::Key_Down);
     EXPECT_EQ(s->controller()->chChoiceFirst(), "CH 4");
+}
+
+}  // namespace
+}  // namespace orrin::test
+
+namespace orrin::test {
+namespace {
+
+// In Russian assistive technology hears the case screen's own names in
+// Russian: the hold drop-downs, the "Auto data" switch and the app bar's
+// "Delete"; the shown labels stay as they are.
+TEST_F(CargoTrimmingPortScreenTest, InRussianTheAccessibleTextsAreRussian) {
+    Translator::install(QStringLiteral("ru_RU"), AppTranslations::keys());
+    CargoTrimmingPortScreen *s = openCase(listWithOneCase());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(englishAccessibleTexts(s, kFormerlyEnglishAccessibleTexts), QStringList());
+    const struct {
+        QWidget *control;
+        const char *key;
+    } named[] = {{s->firstHold()->comboBox(), "cargo_trimming_first_hold"},
+                 {s->secondHold()->comboBox(), "cargo_trimming_second_hold"},
+                 {s->autoDataSwitch(), "auto_data"},
+                 {s->deleteButton(), "list_action_delete"}};
+    for (const auto &n : named) {
+        SCOPED_TRACE(n.key);
+        EXPECT_EQ(testing::accessibleNameOf(n.control), t(n.key));
+        EXPECT_NE(t(n.key), englishTranslations().value(QString::fromLatin1(n.key)));
+    }
 }
 
 }  // namespace

@@ -302,6 +302,47 @@ TEST_F(ShipFormsTest, RefusesAnIncompleteFormWithTheFieldsMessage) {
     }
 }
 
+// What assistive technology meets after a refused save: the focus on the
+// first refused field, which says why as its description (the message
+// under it is a separate label), and says nothing more once put right.
+TEST_F(ShipFormsTest, ARefusedFieldSaysWhyToAssistiveTechnology) {
+    auto described = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
+    const struct {
+        const char *name;
+        std::function<void(ShipEntry &)> change;
+        std::function<QWidget *(ShipForm *)> refused;
+        std::function<void(ShipForm *)> putRight;
+    } cases[] = {
+        {"empty name", [](ShipEntry &e) { e.title.clear(); },
+         [](ShipForm *f) { return f->titleField()->editor(); },
+         [](ShipForm *f) { QTest::keyClicks(f->titleField()->editor(), "Aurora"); }},
+        {"no LCF reference", [](ShipEntry &e) { e.lcfDownPresses = 0; },
+         [](ShipForm *f) { return static_cast<QWidget *>(f->lcfReference()->comboBox()); },
+         [](ShipForm *f) { f->lcfReference()->comboBox()->setCurrentIndex(0); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DraftSurveyShipAddScreen *page = openAddPage();
+        ASSERT_NE(page, nullptr);
+        ShipEntry e;
+        c.change(e);
+        fill(page->form(), e);
+        save(page->form());
+        QWidget *refused = c.refused(page->form());
+        EXPECT_EQ(described(refused), "Obligatory field");
+        if (std::string(c.name) == "empty name") {
+            EXPECT_EQ(QApplication::focusWidget(), refused) << "the focus lands on the refused field";
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(refused)->text(QAccessible::Name), "Name ship");
+        }
+        c.putRight(page->form());
+        settle();
+        EXPECT_EQ(described(refused), QString());
+        nav()->pop();
+        nav()->pop();
+        settle();
+    }
+}
+
 TEST_F(ShipFormsTest, ChoosingTheMissingSideClearsItsMessage) {
     DraftSurveyShipAddScreen *page = openAddPage();
     ShipEntry e;

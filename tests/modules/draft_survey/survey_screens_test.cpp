@@ -20,12 +20,12 @@
 #include "modules/draft_survey/survey_step_form.h"
 #include "modules/draft_survey/survey_drafts_step.h"
 #include "modules/draft_survey/survey_hydrostatics_step.h"
+#include "accessible_texts.h"
 #include "survey_test_support.h"
 #include "tab_walk.h"
 #include "xlsx_fixture.h"
 
 #include <QAbstractButton>
-#include <functional>
 #include <QScrollArea>
 #include <QAccessible>
 #include <QApplication>
@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace orrin {
 namespace {
@@ -670,6 +671,29 @@ TEST_F(SurveyScreenTest, TabOrderRunsThroughTheChangedMarks) {
               QStringList({button, "dF", "Behind FP", "dM", "Exact on MP", "dA", "Exact on AP"}) + drafts);
     click(d->changedMarksButton());
     EXPECT_EQ(testing::tabWalk(d), QStringList({button}) + drafts);
+}
+
+// The changed-marks toggle says whether its section is open, and in
+// Russian assistive technology hears the survey screen in Russian.
+TEST_F(SurveyScreenTest, TheChangedMarksToggleSaysWhetherItsSectionIsOpen) {
+    Translator::install(QStringLiteral("ru_RU"), AppTranslations::keys());
+    auto *s = openScreen<FinalSurveyScreen>();
+    FinalSurveyDraftsStep *d = s->draftsStep();
+    ASSERT_TRUE(d->changedMarksButton());
+    EXPECT_EQ(test::englishAccessibleTexts(s, test::kFormerlyEnglishAccessibleTexts), QStringList());
+    QAccessibleInterface *toggle = QAccessible::queryAccessibleInterface(d->changedMarksButton());
+    EXPECT_EQ(toggle->text(QAccessible::Name), t("marks_changed_toggle"));
+    EXPECT_EQ(d->changedMarksButton()->text(), "Click if mark dist. changed") << "the shown label stays";
+    for (bool open : {false, true, false}) {
+        SCOPED_TRACE(open);
+        if (s->controller()->marksChanged.get() != open) click(d->changedMarksButton());
+        ASSERT_EQ(s->controller()->marksChanged.get(), open);
+        toggle = QAccessible::queryAccessibleInterface(d->changedMarksButton());
+        EXPECT_TRUE(toggle->state().expandable);
+        EXPECT_EQ(bool(toggle->state().expanded), open);
+        EXPECT_EQ(bool(toggle->state().collapsed), !open);
+        EXPECT_EQ(toggle->role(), QAccessible::Button);
+    }
 }
 
 TEST_F(SurveyScreenTest, ChangedMarksSectionOpensOffersChoicesAndClears) {

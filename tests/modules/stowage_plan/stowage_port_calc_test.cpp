@@ -305,7 +305,7 @@ TEST_F(StowageCalcTabTest, InputsAndResultsAreNamedByTheirLabels) {
         EXPECT_EQ(tab->saveButton()->accessibleName(), t("save"));
         EXPECT_EQ(s->tabButton(0)->accessibleName(), "Calc");
         EXPECT_EQ(s->tabButton(1)->accessibleName(), "List");
-        EXPECT_EQ(s->deleteAction()->accessibleName(), "Delete");
+        EXPECT_EQ(s->deleteAction()->accessibleName(), t("list_action_delete"));
         EXPECT_EQ(s->addButton()->accessibleName(), t("log_book_item_add"));
         closeCurrentRoute();
         settle();

@@ -153,6 +153,43 @@ TEST_F(TankListsTest, EditSheetRenamesTheShipKeepsItsIdAndRedatesIt) {
     (void)ship;
 }
 
+// The delete confirmation names, for assistive technology, the record it
+// would delete, whether asked from a card or from the screen's app bar; its
+// shown question stays as written.
+TEST_F(TankListsTest, TheDeleteConfirmationNamesTheRecordItDeletes) {
+    storeBallastShip("k1", kAurora, "Aurora");
+    const BallastTank tank = storeBallastTank("t1", 11, kAurora, "FPT", 10.0);
+    const struct {
+        const char *from;
+        std::function<void()> ask;
+        QString record;
+    } cases[] = {
+        {"a list card", [this] { test::clickDelete(openShips()->listView(), 0); }, "Aurora"},
+        {"the tank screen's app bar",
+         [this, tank] {
+             auto *s = nav()->open<BallastTankScreen>(tank);
+             settle();
+             click(s->deleteButton());
+         },
+         "FPT"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        c.ask();
+        auto *dialog = qobject_cast<DeleteConfirmDialog *>(DialogHost::top());
+        ASSERT_NE(dialog, nullptr);
+        for (QWidget *w : {static_cast<QWidget *>(dialog), static_cast<QWidget *>(dialog->deleteButton())})
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).contains(c.record));
+        auto *question = dialog->findChild<QLabel *>(QStringLiteral("dialogQuestion"));
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(), "Are you sure you want to delete this data?");
+        click(dialog->noButton());
+        settle();
+        nav()->pop();
+        settle();
+    }
+}
+
 TEST_F(TankListsTest, DeletingAShipAsksFirstAndLeavesItsTanksStored) {
     storeBallastShip("k1", kAurora, "Aurora");
     storeBallastTank("t1", 11, kAurora, "FPT", 10.0);

@@ -25,7 +25,9 @@
 #include "modules/tanks/oil_tank_screen.h"
 #include "modules/tanks/tank_correction_panels.h"
 #include "tank_pages_fixture.h"
+#include "accessible_texts.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -426,6 +428,30 @@ TEST_F(TankScreensTest, AShortFormKeepsItsSpacingAndItsWidth) {
     ASSERT_GT(s->scrollArea()->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(sounding->mapTo(s, QPoint(0, 0)).x(), left) << "the page did not move sideways";
     EXPECT_EQ(sounding->width(), width);
+}
+
+// In Russian assistive technology hears the tank screen's own names in
+// Russian (the method drop-down, "Auto data", the app bar's "Delete"), and
+// it finds the "Auto data" switch where it is drawn, not at its left end.
+TEST_F(TankScreensTest, InRussianTheAccessibleTextsAreRussianAndTheSwitchIsWhereItIsDrawn) {
+    Translator::install(QStringLiteral("ru_RU"), AppTranslations::keys());
+    const BallastTank tank = storeBallastTank("t1", 11, kAurora, "FPT");
+    BallastTankScreen *s = openBallast(tank);
+    ASSERT_NE(s, nullptr);
+    s->controller()->selectInterp.set(TankControllerBase::kCorrectionToVolume);
+    settle();
+    EXPECT_EQ(test::englishAccessibleTexts(s, test::kFormerlyEnglishAccessibleTexts), QStringList());
+    TankSwitch *autoData = s->correctionPanels()->volumeTrimPanel()->autoDataSwitch();
+    ASSERT_NE(autoData, nullptr);
+    EXPECT_EQ(accessibleName(autoData), t("auto_data"));
+    EXPECT_EQ(accessibleName(s->correctionPanels()->methodDropdown()->comboBox()), t("tank_correction_method"));
+    EXPECT_EQ(accessibleName(s->deleteButton()), t("list_action_delete"));
+    s->correctionPanels()->volumeTrimPanel()->ensurePolished();
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(autoData);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->rect(), QRect(autoData->mapToGlobal(QPoint(0, 0)), autoData->size()));
+    EXPECT_GE(a->rect().width(), 44);
+    EXPECT_GE(a->rect().height(), 24);
 }
 
 }  // namespace

@@ -378,7 +378,9 @@ TEST_F(HomeScreenTest, ArrowKeysMoveOverTheTilesAsTheyAreDrawn) {
         QApplication::processEvents();
         const QList<MenuTile *> tiles = home->menuTiles();
         ASSERT_EQ(tiles.size(), 14);
-        if (c.width == 600) ASSERT_EQ(tileRect(home, tiles[3]).top(), tileRect(home, tiles[0]).bottom() + 17);
+        if (c.width == 600) {
+            ASSERT_EQ(tileRect(home, tiles[3]).top(), tileRect(home, tiles[0]).bottom() + 17);
+        }
         auto move = [&](int from, int key) {
             tiles[from]->setFocus(Qt::TabFocusReason);
             QTest::keyClick(tiles[from], Qt::Key(key));

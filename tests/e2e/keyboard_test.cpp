@@ -201,6 +201,13 @@ QAbstractButton *visibleButton(QWidget *root, const QString &name) {
     return nullptr;
 }
 
+// Opens the page of type `page` and finds its button `name` there.
+QAbstractButton *buttonOnPage(const char *page, const char *name) {
+    openPageByName(QString::fromLatin1(page));
+    settleEvents();
+    return visibleButton(current(), QString::fromLatin1(name));
+}
+
 // Opens the report dialog of the survey menu and, with `time`, the time
 // picker from it, else the date picker.
 QDialog *openPicker(bool time) {
@@ -235,37 +242,19 @@ const std::vector<ReturnCase> &returnCases() {
         {"home", "Switch theme", [] { return visibleButton(current(), "Switch theme"); }, {}},
         {"home", "the first tile", [] { return static_cast<QAbstractButton *>(current()->findChild<MenuTile *>()); },
          [] { EXPECT_EQ(currentRoute(), "/DraftSurveyShipListScreen"); }},
-        {"ship list", "Back",
-         [] {
-             openPageByName(QStringLiteral("DraftSurveyShipListScreen"));
-             settleEvents();
-             return visibleButton(current(), "Back");
-         },
+        {"ship list", "Back", [] { return buttonOnPage("DraftSurveyShipListScreen", "Back"); },
          [] { EXPECT_EQ(currentRoute(), "/main"); }},
-        {"ship list", "Add ship",
-         [] {
-             openPageByName(QStringLiteral("DraftSurveyShipListScreen"));
-             settleEvents();
-             return visibleButton(current(), "Add ship");
-         },
+        {"ship list", "Add ship", [] { return buttonOnPage("DraftSurveyShipListScreen", "Add ship"); },
          [] { EXPECT_EQ(currentRoute(), "/DraftSurveyShipAddScreen"); }},
         {"add ship", "Save ship",
          [] {
-             openPageByName(QStringLiteral("DraftSurveyShipListScreen"));
-             settleEvents();
-             visibleButton(current(), "Add ship")->click();
+             buttonOnPage("DraftSurveyShipListScreen", "Add ship")->click();
              settleEvents();
              return visibleButton(current(), "saveShip");
          },
          // An empty form stays, with its messages.
          [] { EXPECT_EQ(currentRoute(), "/DraftSurveyShipAddScreen"); }},
-        {"oil tanks", "Download PDF Report",
-         [] {
-             openPageByName(QStringLiteral("OilTankListScreen"));
-             settleEvents();
-             return visibleButton(current(), "tankReport");
-         },
-         {}},
+        {"oil tanks", "Download PDF Report", [] { return buttonOnPage("OilTankListScreen", "tankReport"); }, {}},
         {"survey menu", "Initial Survey card",
          [] {
              DraftSurveyMenuScreen *menu = openSurveyMenu();

@@ -201,13 +201,6 @@ QAbstractButton *visibleButton(QWidget *root, const QString &name) {
     return nullptr;
 }
 
-// Opens the page of type `page` and finds its button `name` there.
-QAbstractButton *buttonOnPage(const char *page, const char *name) {
-    openPageByName(QString::fromLatin1(page));
-    settleEvents();
-    return visibleButton(current(), QString::fromLatin1(name));
-}
-
 // Opens the report dialog of the survey menu and, with `time`, the time
 // picker from it, else the date picker.
 QDialog *openPicker(bool time) {
@@ -233,6 +226,13 @@ struct ReturnCase {
 };
 
 QWidget *current() { return Navigator::instance()->currentPage(); }
+
+// Opens the page of type `page` and finds its button `name` there.
+QAbstractButton *buttonOnPage(const char *page, const char *name) {
+    openPageByName(QString::fromLatin1(page));
+    settleEvents();
+    return visibleButton(current(), QString::fromLatin1(name));
+}
 QString currentRoute() { return Navigator::instance()->currentRoute(); }
 
 const std::vector<ReturnCase> &returnCases() {

@@ -9,6 +9,7 @@
 #include "app/ui/focus_history.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -50,10 +51,11 @@ QWidget *firstFocusable(QDialog *d) {
 
 void closed(QObject *gone, bool restoreFocus) {
     const Entry *e = entryOf(gone);
+    const bool wasOpen = e;
     QPointer<QWidget> opener = e ? e->opener : nullptr;
     remove(gone);
     updateScrims();
-    if (!restoreFocus) return;
+    if (!restoreFocus || !wasOpen) return;
     // Back to the opener, unless it lies under a dialog still open.
     QDialog *now = DialogHost::top();
     if (opener && opener->isVisible() && opener->isEnabled() && (!now || now->isAncestorOf(opener)))
@@ -62,11 +64,27 @@ void closed(QObject *gone, bool restoreFocus) {
         if (QWidget *f = firstFocusable(now)) f->setFocus(Qt::OtherFocusReason);
 }
 
+// Takes a dialog off the stack once it is hidden (closed, or hidden by its
+// own code without closing): the stack holds what is shown. A dialog hidden
+// only with its window stays.
+class HideWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() == QEvent::Hide && static_cast<QWidget *>(watched)->isHidden() && entryOf(watched))
+            closed(watched, true);
+        return QObject::eventFilter(watched, e);
+    }
+};
+
 void show(QDialog *dialog, QWidget *over) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QWidget *opener = focusBefore(dialog);
     hostInWindow(dialog);
     applySurface(dialog);
+    dialog->installEventFilter(new HideWatch(dialog));
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { closed(dialog, true); });
     QObject::connect(dialog, &QObject::destroyed, [](QObject *gone) { closed(gone, false); });
     Entry entry;
@@ -132,13 +150,16 @@ int DialogHost::count() {
 bool DialogHost::closeTop() {
     QDialog *d = top();
     if (!d) return false;
+    // A dialog whose reject() keeps it open stays on the stack, over its
+    // scrim, for the next Back to reach.
     d->reject();
-    if (entryOf(d)) closed(d, true);  // a dialog whose reject() keeps it open still leaves the stack
     return true;
 }
 
 void DialogHost::closeAll() {
-    while (closeTop()) {
+    while (QDialog *d = top()) {
+        d->reject();
+        if (top() == d) return;  // it keeps itself open, and what lies under it
     }
 }
 

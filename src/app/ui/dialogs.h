@@ -37,8 +37,11 @@ public:
     static void openSheet(QDialog *sheet);
     static QDialog *top();
     static int count();
-    // Closes the top dialog or sheet (reject); false when none is open.
+    // Asks the top dialog or sheet to close (reject); false when none is
+    // open. A dialog leaves the stack when it is hidden: one whose reject()
+    // keeps it open stays on top, over its scrim.
     static bool closeTop();
+    // Closes the dialogs from the top down; stops at one that stays open.
     static void closeAll();
 
     // The colours of the surface in the theme in effect.

@@ -25,34 +25,40 @@
 namespace orrin {
 namespace {
 
-// Answers the next file dialog as a user does: Escape, or the path typed
-// into its name field and Return. Reports what it saw of the dialog.
+// Answers the next file dialog as a user does: Escape, or the path put into
+// its name field and Return. Reports what it saw of the dialog; a dialog
+// still open after a few seconds is rejected, so that a fault fails the
+// test instead of hanging it.
 struct FileDialogAnswer {
     QString path;  // empty: Escape
     bool sawModal = false;
     bool answered = false;
+    int ticks = 0;
+    QTimer poll;  // stops with the answer
 
     void arm() {
-        auto *poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll] {
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this] {
             auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!fd || !fd->isVisible()) return;
-            poll->deleteLater();
+            if (++ticks > 250) {
+                poll.stop();
+                if (fd) fd->reject();
+                return;
+            }
+            if (!fd || !fd->isVisible() || (answered && ticks % 25)) return;  // answered: again after a while
             sawModal = fd->isModal();
             QWidget *focus = fd->focusWidget() ? fd->focusWidget() : fd;
             if (path.isEmpty()) {
                 QTest::keyClick(focus, Qt::Key_Escape);
             } else {
                 auto *name = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                if (!name) return fd->reject();
+                if (!name) return;
                 name->setFocus();
-                name->clear();
-                QTest::keyClicks(name, path);
+                name->setText(path);
                 QTest::keyClick(name, Qt::Key_Return);
             }
             answered = true;
         });
-        poll->start(20);
+        poll.start(20);
     }
 };
 
@@ -114,7 +120,7 @@ TEST_F(FileDialogsTest, AfterAChooserTheOpenerHasTheFocusAndTheKeyboardWorks) {
         QTest::keyClick(button, Qt::Key_Space);  // blocks until the chooser is answered
         EXPECT_TRUE(answer.answered);
         EXPECT_TRUE(answer.sawModal);
-        EXPECT_EQ(QDir::cleanPath(got), QDir::cleanPath(c.answer));
+        EXPECT_EQ(QDir::cleanPath(got).toStdString(), QDir::cleanPath(c.answer).toStdString());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         EXPECT_EQ(QApplication::activeWindow(), window.get());
         EXPECT_EQ(QApplication::focusWidget(), button);

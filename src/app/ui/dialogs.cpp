@@ -2,6 +2,7 @@
 
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
+#include "app/ui/dialog_body.h"
 #include "app/ui/dialog_panel.h"
 #include "app/ui/dialog_placement.h"
 #include "app/ui/dialog_scrim.h"
@@ -10,8 +11,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace orrin {
 
@@ -123,6 +126,21 @@ QColor DialogHost::surfaceColor() { return AppThemes::isDark() ? AppColors::surf
 QColor DialogHost::edgeColor() { return AppThemes::isDark() ? QColor(0x8A, 0x8D, 0x92) : QColor(0xBD, 0xBD, 0xBD); }
 
 QWidget *DialogHost::scrim(QWidget *window) { return visibleScrim(window); }
+
+QRect DialogHost::titleArea(QWidget *window) {
+    QDialog *d = nullptr;
+    for (const Entry &e : stack())
+        if (QDialog *x = dialogAt(e); x && isHosted(x) && x->parentWidget() == window && x->isVisible()) d = x;
+    if (!d) return {};
+    const int m = kShadow;
+    const QRect panel = isSheet(d) ? d->rect().adjusted(0, m, 0, 0) : d->rect().adjusted(m, m, -m, -m);
+    int bottom = panel.top();
+    if (auto *body = d->findChild<DialogBody *>(QString(), Qt::FindDirectChildrenOnly))
+        bottom = body->geometry().top() - 1;
+    else if (QLayout *l = d->layout(); l && l->count() > 0)
+        bottom = l->itemAt(0)->geometry().bottom();
+    return QRect(panel.topLeft(), QPoint(panel.right(), std::max(bottom, panel.top()))).translated(d->pos());
+}
 
 void DialogHost::open(QDialog *dialog) { show(dialog, nullptr); }
 

@@ -18,6 +18,7 @@
 // dialog's layout margins.
 #include <QColor>
 #include <QDialog>
+#include <QRect>
 
 namespace orrin {
 
@@ -49,6 +50,11 @@ public:
     static QColor edgeColor();
     // The scrim over `window` while dialogs are open (nullptr when none).
     static QWidget *scrim(QWidget *window);
+    // The title area of the top dialog or sheet of `window`, in the window's
+    // coordinates: its panel from the top edge down to its body (a
+    // DialogBody), or else down to the first item of its layout. Empty when
+    // no dialog is open there.
+    static QRect titleArea(QWidget *window);
 };
 
 }  // namespace orrin

@@ -2,6 +2,7 @@
 
 #include "app/controls/icon_font.h"
 #include "app/theme/app_colors.h"
+#include "app/ui/dialogs.h"
 #include "core/clock.h"
 
 #include <QEvent>
@@ -59,13 +60,23 @@ QColor kindColor(MessageKind k) {
 
 void layoutToasts() {
     if (!g_host) return;
-    int y = 24;
+    int height = -8;
     for (auto &t : st().toasts) {
         if (!t.widget) continue;
         t.widget->adjustSize();
         const int w = std::min(t.widget->sizeHint().width(), g_host->width() - 32);
         t.widget->setFixedWidth(std::max(w, 120));
         t.widget->adjustSize();
+        height += t.widget->height() + 8;
+    }
+    // At the top of the window; at its bottom where they would cover the
+    // title of the dialog that is up.
+    int y = 24;
+    const QRect title = DialogHost::titleArea(g_host->parentWidget());
+    if (height > 0 && title.intersects(QRect(0, y, g_host->width(), height)))
+        y = std::max(24, g_host->height() - height - 24);
+    for (auto &t : st().toasts) {
+        if (!t.widget) continue;
         t.widget->move((g_host->width() - t.widget->width()) / 2, y);
         y += t.widget->height() + 8;
     }

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -317,6 +320,62 @@ TEST_F(ReportPickersTest, EnterInTheDateOrTimeFieldOpensItsPicker) {
     ASSERT_NE(dialog->portField()->lineEdit(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), dialog->portField()->lineEdit());
     DialogHost::closeAll();
+}
+
+// The date picker in a window too short for it (600x380, and 784x452: a
+// 1568x904 screen at scale 2): it stays inside the window with its title and
+// its buttons in view, and its calendar scrolls into view whole.
+TEST_F(ReportPickersTest, TheDatePickerScrollsItsCalendarInAShortWindow) {
+    auto seenRect = [](QWidget *w) {
+        QWidget *window = w->window();
+        QRect seen(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        return seen & window->rect();
+    };
+    auto whole = [](QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    for (const QSize &size : {QSize(600, 380), QSize(784, 452)}) {
+        SCOPED_TRACE(size.width());
+        QWidget window;
+        window.setObjectName(QStringLiteral("appWindow"));
+        window.resize(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ReportRequestOptions o;
+        o.reportDate = &date_;
+        o.reportTime = &time_;
+        o.dateLabel = [this] { return reportDateLabel(date_.get()); };
+        o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
+        auto *dialog = new ReportRequestDialog(o);
+        DialogHost::open(dialog);
+        dialog->pickDate();
+        QApplication::processEvents();
+        auto *picker = openPicker<ReportDatePickerDialog>();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_TRUE(window.rect().contains(picker->geometry()));
+        auto *title = picker->findChild<QLabel *>(QStringLiteral("pickerTitle"));
+        ASSERT_NE(title, nullptr);
+        for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(picker->okButton()),
+                           static_cast<QWidget *>(picker->cancelButton())})
+            EXPECT_EQ(seenRect(w), whole(w)) << w->objectName().toStdString();
+        // The calendar keeps its size and lies under no button; scrolled to
+        // either end, that end shows.
+        QCalendarWidget *calendar = picker->calendar();
+        EXPECT_GE(calendar->height(), calendar->minimumHeight());
+        for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(picker->okButton()),
+                           static_cast<QWidget *>(picker->cancelButton())})
+            EXPECT_FALSE(seenRect(calendar).intersects(whole(w))) << w->objectName().toStdString();
+        auto *scroll = qobject_cast<QScrollArea *>(calendar->parentWidget()->parentWidget()->parentWidget());
+        ASSERT_NE(scroll, nullptr);
+        for (bool end : {false, true}) {
+            scroll->ensureVisible(0, end ? calendar->height() : 0, 0, 0);
+            QApplication::processEvents();
+            const QRect seen = seenRect(calendar), all = whole(calendar);
+            EXPECT_EQ(end ? seen.bottom() : seen.top(), end ? all.bottom() : all.top());
+        }
+        DialogHost::closeAll();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

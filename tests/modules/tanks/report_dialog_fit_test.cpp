@@ -1,10 +1,10 @@
 // The ballast report dialog ("Download PDF Report", the most fields of the
 // report dialogs) in small windows: 600x380, and 784x452 (a 1568x904 screen
-// at a scale factor of 2; the ctest entry "...at_scale_2" runs these tests
+// at a scale factor of 2; the ctest entry ReportDialogFitTest.AtScale2 runs them
 // with QT_SCALE_FACTOR=2 too). Its title and its button stay inside the
 // window, every field is reached by Tab and shown whole, and the refusal
 // toast keeps off the title. With ORRIN_SCREENSHOT_DIR set, pictures of the
-// dialog in these windows are written there.
+// dialog and of its date picker in these windows are written there.
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/ui/dialogs.h"
@@ -118,6 +118,8 @@ TEST_F(ReportDialogFitTest, Screenshots) {
         BallastTankReportDialog *dialog = openDialog(size);
         ASSERT_NE(dialog, nullptr);
         snap(dialog, QStringLiteral("report_dialog_") + sizeName(size));
+        click(dialog->dateField()->lineEdit());  // the date picker over it
+        snap(DialogHost::top(), QStringLiteral("report_date_picker_") + sizeName(size));
         DialogHost::closeAll();
         settle();
     }

@@ -7,6 +7,7 @@
 // dialog and of its date picker in these windows are written there.
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
+#include "app/theme/app_themes.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
 #include "modules/tanks/ballast_tank_list_screen.h"
@@ -114,15 +115,23 @@ TEST_F(ReportDialogFitTest, TheRefusalToastKeepsOffTheTitle) {
 
 TEST_F(ReportDialogFitTest, Screenshots) {
     if (qEnvironmentVariableIsEmpty("ORRIN_SCREENSHOT_DIR")) GTEST_SKIP() << "ORRIN_SCREENSHOT_DIR not set";
-    for (const QSize &size : kSmallWindows) {
-        BallastTankReportDialog *dialog = openDialog(size);
-        ASSERT_NE(dialog, nullptr);
-        snap(dialog, QStringLiteral("report_dialog_") + sizeName(size));
-        click(dialog->dateField()->lineEdit());  // the date picker over it
-        snap(DialogHost::top(), QStringLiteral("report_date_picker_") + sizeName(size));
-        DialogHost::closeAll();
-        settle();
+    loadApplicationFonts();
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        AppThemes::instance().setMode(mode);
+        AppThemes::instance().apply();
+        const QString theme = mode == ThemeMode::Dark ? QStringLiteral("_dark") : QStringLiteral("_light");
+        for (const QSize &size : kSmallWindows) {
+            BallastTankReportDialog *dialog = openDialog(size);
+            ASSERT_NE(dialog, nullptr);
+            snap(dialog, QStringLiteral("report_dialog_") + sizeName(size) + theme);
+            click(dialog->dateField()->lineEdit());  // the date picker over it
+            snap(DialogHost::top(), QStringLiteral("report_date_picker_") + sizeName(size) + theme);
+            DialogHost::closeAll();
+            settle();
+        }
     }
+    AppThemes::instance().setMode(ThemeMode::Light);
+    AppThemes::instance().apply();
 }
 
 }  // namespace

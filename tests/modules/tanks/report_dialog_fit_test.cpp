@@ -4,7 +4,7 @@
 // with QT_SCALE_FACTOR=2 too). Its title and its button stay inside the
 // window, every field is reached by Tab and shown whole, and the refusal
 // toast keeps off the title. With ORRIN_SCREENSHOT_DIR set, pictures of the
-// dialog and of its date picker in these windows are written there.
+// dialog and of its date and time pickers in these windows are written there.
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/theme/app_themes.h"
@@ -126,6 +126,10 @@ TEST_F(ReportDialogFitTest, Screenshots) {
             snap(dialog, QStringLiteral("report_dialog_") + sizeName(size) + theme);
             click(dialog->dateField()->lineEdit());  // the date picker over it
             snap(DialogHost::top(), QStringLiteral("report_date_picker_") + sizeName(size) + theme);
+            DialogHost::closeTop();
+            settle();
+            click(dialog->timeField()->lineEdit());  // the time picker over it
+            snap(DialogHost::top(), QStringLiteral("report_time_picker_") + sizeName(size) + theme);
             DialogHost::closeAll();
             settle();
         }

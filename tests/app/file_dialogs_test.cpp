@@ -5,6 +5,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/picked_files.h"
 #include "app_test_support.h"
+#include "file_dialog_answer.h"
 #include "reports/report_saving.h"
 
 #include <gtest/gtest.h>
@@ -18,49 +19,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
 namespace orrin {
 namespace {
-
-// Answers the next file dialog as a user does: Escape, or the path put into
-// its name field and Return. Reports what it saw of the dialog; a dialog
-// still open after a few seconds is rejected, so that a fault fails the
-// test instead of hanging it.
-struct FileDialogAnswer {
-    QString path;  // empty: Escape
-    bool sawModal = false;
-    bool answered = false;
-    int ticks = 0;
-    QTimer poll;  // stops with the answer
-
-    void arm() {
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this] {
-            auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (++ticks > 250) {
-                poll.stop();
-                if (fd) fd->reject();
-                return;
-            }
-            if (!fd || !fd->isVisible() || (answered && ticks % 25)) return;  // answered: again after a while
-            sawModal = fd->isModal();
-            QWidget *focus = fd->focusWidget() ? fd->focusWidget() : fd;
-            if (path.isEmpty()) {
-                QTest::keyClick(focus, Qt::Key_Escape);
-            } else {
-                auto *name = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                if (!name) return;
-                name->setFocus();
-                name->setText(path);
-                QTest::keyClick(name, Qt::Key_Return);
-            }
-            answered = true;
-        });
-        poll.start(20);
-    }
-};
 
 class FileDialogsTest : public ::testing::Test {
 protected:
@@ -115,11 +78,10 @@ TEST_F(FileDialogsTest, AfterAChooserTheOpenerHasTheFocusAndTheKeyboardWorks) {
         QString got = QStringLiteral("<not asked>");
         QObject::connect(button, &QPushButton::clicked, button, [&] { got = c.choose(button); });
 
-        FileDialogAnswer answer{c.answer};
-        answer.arm();
+        testing::FileDialogAnswer answer(c.answer);
         QTest::keyClick(button, Qt::Key_Space);  // blocks until the chooser is answered
-        EXPECT_TRUE(answer.answered);
-        EXPECT_TRUE(answer.sawModal);
+        EXPECT_TRUE(answer.answered());
+        EXPECT_TRUE(answer.sawModal());
         EXPECT_EQ(QDir::cleanPath(got).toStdString(), QDir::cleanPath(c.answer).toStdString());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         EXPECT_EQ(QApplication::activeWindow(), window.get());

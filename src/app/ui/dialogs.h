@@ -15,7 +15,13 @@
 //
 // A dialog that must keep its own colour sets the property "surfaceColor"
 // (a QColor) before it is opened. The host adds the shadow's room to the
-// dialog's layout margins.
+// dialog's layout margins. A dialog is never taller than its window: one
+// that may not fit holds its body in a DialogBody (dialog_body.h), which
+// scrolls while its title and buttons stay in view.
+//
+// The parts: dialog_stack (the open dialogs), dialog_scrim (the scrim and
+// the window's layers), dialog_placement, dialog_panel (the painted panel),
+// focus_history (who had the focus before a dialog took it).
 #include <QColor>
 #include <QDialog>
 #include <QRect>

@@ -1,5 +1,6 @@
 #include "app/ui/dialog_placement.h"
 
+#include "app/ui/dialog_scrim.h"
 #include "app/ui/dialog_stack.h"
 
 #include <QDialog>
@@ -22,7 +23,10 @@ void placeSheet(QDialog *sheet) {
     const int width = std::min(w->width(), 1170);
     const int height = std::min(std::max(wantedHeight(sheet, width), sheet->minimumHeight()), int(w->height() * 0.9));
     const QRect to((w->width() - width) / 2, w->height() - height, width, height);
-    if (sheet->geometry() != to) sheet->setGeometry(to);
+    if (sheet->geometry() != to) {
+        sheet->setGeometry(to);
+        relayoutOverlays(w);
+    }
 }
 
 }  // namespace
@@ -47,7 +51,10 @@ void place(QDialog *d) {
     to.moveCenter(over.center());
     to.moveLeft(std::clamp(to.left(), 0, std::max(0, w->width() - width)));
     to.moveTop(std::clamp(to.top(), 0, std::max(0, w->height() - height)));
-    if (d->geometry() != to) d->setGeometry(to);
+    if (d->geometry() != to) {
+        d->setGeometry(to);
+        relayoutOverlays(w);
+    }
 }
 
 }  // namespace orrin::dialog_host

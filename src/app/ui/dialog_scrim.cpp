@@ -4,6 +4,7 @@
 #include "app/ui/dialog_placement.h"
 #include "app/ui/dialog_stack.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QMouseEvent>
@@ -89,6 +90,13 @@ void restack(QWidget *window) {
     }
     if (QWidget *overlays = window->findChild<QWidget *>(QStringLiteral("overlayHost"), Qt::FindDirectChildrenOnly))
         overlays->raise();
+    relayoutOverlays(window);
+}
+
+void relayoutOverlays(QWidget *window) {
+    if (!window) return;
+    if (QWidget *overlays = window->findChild<QWidget *>(QStringLiteral("overlayHost"), Qt::FindDirectChildrenOnly))
+        QCoreApplication::postEvent(overlays, new QEvent(QEvent::LayoutRequest));
 }
 
 void updateScrims(bool mayCreate) {

@@ -12,6 +12,9 @@ void restack(QWidget *window);
 // when `mayCreate`: only when a dialog opens, never while windows are going
 // away) and removes the rest.
 void updateScrims(bool mayCreate = false);
+// Asks the overlay host of `window` to lay its toasts out anew (they keep
+// off the top dialog's title).
+void relayoutOverlays(QWidget *window);
 // The scrim shown over `window`, or nullptr.
 QWidget *visibleScrim(QWidget *window);
 

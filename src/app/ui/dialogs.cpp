@@ -56,8 +56,11 @@ void closed(QObject *gone, bool restoreFocus) {
     const Entry *e = entryOf(gone);
     const bool wasOpen = e;
     QPointer<QWidget> opener = e ? e->opener : nullptr;
+    // Where it stood, while it is still a widget (the toasts there move back).
+    QPointer<QWidget> window = e && restoreFocus ? static_cast<QWidget *>(gone)->parentWidget() : nullptr;
     remove(gone);
     updateScrims();
+    relayoutOverlays(window);
     if (!restoreFocus || !wasOpen) return;
     // Back to the opener, unless it lies under a dialog still open.
     QDialog *now = DialogHost::top();

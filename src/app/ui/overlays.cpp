@@ -158,6 +158,11 @@ bool OverlayHost::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool OverlayHost::event(QEvent *event) {
+    if (event->type() == QEvent::LayoutRequest) layoutToasts();
+    return QWidget::event(event);
+}
+
 void OverlayHost::cover() {
     if (parentWidget()) setGeometry(parentWidget()->rect());
     layoutToasts();

@@ -91,6 +91,8 @@ TEST_F(ReportDialogFitTest, EveryFieldIsReachedAndTheTitleAndButtonStayInside) {
     }
 }
 
+// Also a toast already up when the dialog opens, and back at the top of the
+// window once the dialog has closed.
 TEST_F(ReportDialogFitTest, TheRefusalToastKeepsOffTheTitle) {
     for (const QSize &size : kSmallWindows) {
         SCOPED_TRACE(sizeName(size).toStdString());
@@ -107,6 +109,20 @@ TEST_F(ReportDialogFitTest, TheRefusalToastKeepsOffTheTitle) {
         EXPECT_TRUE(window_->rect().contains(toastAt));
         EXPECT_FALSE(toastAt.intersects(rectIn(title, window_.get())));
         test::TankPagesTest::snap(dialog, QStringLiteral("report_dialog_toast_") + sizeName(size));
+        // The dialog closes while the toast shows: the toast goes back to the
+        // top of the window; the dialog opens again: it moves off the title.
+        const int top = 24;
+        DialogHost::closeAll();
+        settle();
+        ASSERT_TRUE(toast->isVisible());
+        EXPECT_EQ(toast->y(), top);
+        click(list_->reportButton());
+        settle();
+        dialog = qobject_cast<BallastTankReportDialog *>(DialogHost::top());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->findChild<QLabel *>(QStringLiteral("reportDialogTitle"));
+        ASSERT_TRUE(toast->isVisible());
+        EXPECT_FALSE(rectIn(toast, window_.get()).intersects(rectIn(title, window_.get())));
         Toasts::clearAll();
         DialogHost::closeAll();
         settle();

@@ -22,6 +22,7 @@
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
+#include "app/ui/dialog_body.h"
 #include "app/ui/dialogs.h"
 #include "core/clock.h"
 #include "app/controls/clock_dial.h"
@@ -249,7 +250,13 @@ ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, const QDate
         next->setText(kChevronRight.text());
         next->setAccessibleName(said("Next month", "Следующий месяц"));
     }
-    layout->addWidget(calendar_);
+    // The calendar scrolls in a window too short for the whole picker; the
+    // title and the buttons stay in view.
+    auto *body = new DialogBody(this);
+    auto *bodyLayout = new QVBoxLayout(body->content());
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(calendar_);
+    layout->addWidget(body);
     addButtons(this, layout, ok_, cancel_);
     // Enter or a double click on a day takes it.
     connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);

@@ -5,6 +5,7 @@
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
+#include "app/ui/dialog_body.h"
 #include "reports/report_pickers.h"
 
 #include <QEvent>
@@ -43,8 +44,15 @@ ReportRequestDialog::ReportRequestDialog(const ReportRequestOptions &options, QW
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     column->addSpacing(16);
+    // The fields scroll in a window too short for the whole dialog; the
+    // title and "Download" stay in view.
+    auto *body = new DialogBody(this);
+    auto *fields = new QVBoxLayout(body->content());
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(0);
+    column->addWidget(body);
 
-    auto readOnlyField = [this](const QString &label, const QString &hint, TextFieldController *text) {
+    auto readOnlyField = [this, body](const QString &label, const QString &hint, TextFieldController *text) {
         AppInputFieldOptions o;
         o.label = label;
         o.hint = hint;
@@ -52,7 +60,7 @@ ReportRequestDialog::ReportRequestDialog(const ReportRequestOptions &options, QW
         o.cornerRadii = CornerRadii::all(16);
         o.labelInTextColor = true;  // black on white, white on the dark theme
         o.maxLines = 1;             // a picked date or time, one line
-        auto *field = new AppInputField(o, this);
+        auto *field = new AppInputField(o, body->content());
         field->lineEdit()->setReadOnly(true);
         field->lineEdit()->setCursor(Qt::PointingHandCursor);
         field->lineEdit()->installEventFilter(this);
@@ -62,9 +70,9 @@ ReportRequestDialog::ReportRequestDialog(const ReportRequestOptions &options, QW
     dateField_->setObjectName(QStringLiteral("reportDateField"));
     timeField_ = readOnlyField(QStringLiteral("Time"), QStringLiteral("Select time"), &timeText_);
     timeField_->setObjectName(QStringLiteral("reportTimeField"));
-    column->addWidget(dateField_);
-    column->addSpacing(16);
-    column->addWidget(timeField_);
+    fields->addWidget(dateField_);
+    fields->addSpacing(16);
+    fields->addWidget(timeField_);
     if (options_.port) {
         // "Download" checks the port itself: the dialog holds no form, so the
         // field's required message never shows.
@@ -75,10 +83,10 @@ ReportRequestDialog::ReportRequestDialog(const ReportRequestOptions &options, QW
         o.textController = options_.port;
         o.labelInTextColor = true;
         o.maxLines = 1;
-        portField_ = new AppInputField(o, this);
+        portField_ = new AppInputField(o, body->content());
         portField_->setObjectName(QStringLiteral("reportPortField"));
-        column->addSpacing(16);
-        column->addWidget(portField_);
+        fields->addSpacing(16);
+        fields->addWidget(portField_);
     }
     column->addSpacing(32);
     download_ = new ColoredButton(QStringLiteral("Download"), AppColors::primaryBlue, AppColors::white,

@@ -1,10 +1,9 @@
 #include "reports/report_saving.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QSaveFile>
 
+#include "app/ui/file_dialogs.h"
 #include "app/ui/overlays.h"
 #include "app/ui/picked_files.h"
 #include "core/paths.h"
@@ -21,8 +20,7 @@ FolderChooser &installedChooser() {
 FolderChooser systemFolderChooser() {
     // Opens in the folder of the last file dialog, else the documents folder.
     return [] {
-        const QString folder =
-            QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), fileDialogFolder(documentsDir()));
+        const QString folder = chooseExistingFolder(fileDialogFolder(documentsDir()));
         rememberFileDialogFolder(folder);
         return folder;
     };

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -337,16 +340,18 @@ TEST_F(ReportPickersTest, EnterInTheDateOrTimeFieldOpensItsPicker) {
     DialogHost::closeAll();
 }
 
-// A small window (784 x 452 logical pixels is a 1568 x 904 screen at a
-// scale factor of 2): the dial shrinks to the room left, clear of the time
-// above it and of Cancel and OK below, and the picker stays in the window.
+// Small windows (784 x 452 logical pixels is a 1568 x 904 screen at a scale
+// factor of 2; 600 x 380): the dial shrinks to the room left, clear of the
+// time above it and of Cancel and OK below, and the picker stays in the window.
 TEST_F(ReportPickersTest, TheTimePickerFitsASmallWindow) {
     loadApplicationFonts();
+    for (const QSize size : {QSize(784, 452), QSize(600, 380)})
     for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         AppThemes::instance().setMode(mode);
         AppThemes::instance().apply();
         QWidget window;
-        window.resize(784, 452);
+        window.resize(size);
         window.show();
         Observable<std::optional<QTime>> time;
         pickReportTime(time, &window);
@@ -373,8 +378,9 @@ TEST_F(ReportPickersTest, TheTimePickerFitsASmallWindow) {
         const QString dir = qEnvironmentVariable("ORRIN_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
-            const QString name = QStringLiteral("%1/time_picker_784x452_scale%2_%3.png")
-                                     .arg(dir, QString::number(window.devicePixelRatio()),
+            const QString name = QStringLiteral("%1/time_picker_%2x%3_scale%4_%5.png")
+                                     .arg(dir, QString::number(size.width()), QString::number(size.height()),
+                                          QString::number(window.devicePixelRatio()),
                                           mode == ThemeMode::Dark ? "dark" : "light");
             EXPECT_TRUE(testing::windowWithDialogs(&window).save(name));
         }
@@ -382,6 +388,60 @@ TEST_F(ReportPickersTest, TheTimePickerFitsASmallWindow) {
     }
     AppThemes::instance().setMode(ThemeMode::Light);
     AppThemes::instance().apply();
+// The date picker in a window too short for it (600x380, and 784x452: a
+// 1568x904 screen at scale 2): it stays inside the window with its title and
+// its buttons in view, and its calendar scrolls into view whole.
+TEST_F(ReportPickersTest, TheDatePickerScrollsItsCalendarInAShortWindow) {
+    auto seenRect = [](QWidget *w) {
+        QWidget *window = w->window();
+        QRect seen(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        return seen & window->rect();
+    };
+    auto whole = [](QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    for (const QSize &size : {QSize(600, 380), QSize(784, 452)}) {
+        SCOPED_TRACE(size.width());
+        QWidget window;
+        window.setObjectName(QStringLiteral("appWindow"));
+        window.resize(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ReportRequestOptions o;
+        o.reportDate = &date_;
+        o.reportTime = &time_;
+        o.dateLabel = [this] { return reportDateLabel(date_.get()); };
+        o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
+        auto *dialog = new ReportRequestDialog(o);
+        DialogHost::open(dialog);
+        dialog->pickDate();
+        QApplication::processEvents();
+        auto *picker = openPicker<ReportDatePickerDialog>();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_TRUE(window.rect().contains(picker->geometry()));
+        auto *title = picker->findChild<QLabel *>(QStringLiteral("pickerTitle"));
+        ASSERT_NE(title, nullptr);
+        for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(picker->okButton()),
+                           static_cast<QWidget *>(picker->cancelButton())})
+            EXPECT_EQ(seenRect(w), whole(w)) << w->objectName().toStdString();
+        // The calendar keeps its size and lies under no button; scrolled to
+        // either end, that end shows.
+        QCalendarWidget *calendar = picker->calendar();
+        EXPECT_GE(calendar->height(), calendar->minimumHeight());
+        for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(picker->okButton()),
+                           static_cast<QWidget *>(picker->cancelButton())})
+            EXPECT_FALSE(seenRect(calendar).intersects(whole(w))) << w->objectName().toStdString();
+        auto *scroll = qobject_cast<QScrollArea *>(calendar->parentWidget()->parentWidget()->parentWidget());
+        ASSERT_NE(scroll, nullptr);
+        for (bool end : {false, true}) {
+            scroll->ensureVisible(0, end ? calendar->height() : 0, 0, 0);
+            QApplication::processEvents();
+            const QRect seen = seenRect(calendar), all = whole(calendar);
+            EXPECT_EQ(end ? seen.bottom() : seen.top(), end ? all.bottom() : all.top());
+        }
+        DialogHost::closeAll();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -15,9 +15,16 @@
 //
 // A dialog that must keep its own colour sets the property "surfaceColor"
 // (a QColor) before it is opened. The host adds the shadow's room to the
-// dialog's layout margins.
+// dialog's layout margins. A dialog is never taller than its window: one
+// that may not fit holds its body in a DialogBody (dialog_body.h), which
+// scrolls while its title and buttons stay in view.
+//
+// The parts: dialog_stack (the open dialogs), dialog_scrim (the scrim and
+// the window's layers), dialog_placement, dialog_panel (the painted panel),
+// focus_history (who had the focus before a dialog took it).
 #include <QColor>
 #include <QDialog>
+#include <QRect>
 
 namespace orrin {
 
@@ -37,8 +44,11 @@ public:
     static void openSheet(QDialog *sheet);
     static QDialog *top();
     static int count();
-    // Closes the top dialog or sheet (reject); false when none is open.
+    // Asks the top dialog or sheet to close (reject); false when none is
+    // open. A dialog leaves the stack when it is hidden: one whose reject()
+    // keeps it open stays on top, over its scrim.
     static bool closeTop();
+    // Closes the dialogs from the top down; stops at one that stays open.
     static void closeAll();
 
     // The colours of the surface in the theme in effect.
@@ -46,6 +56,11 @@ public:
     static QColor edgeColor();
     // The scrim over `window` while dialogs are open (nullptr when none).
     static QWidget *scrim(QWidget *window);
+    // The title area of the top dialog or sheet of `window`, in the window's
+    // coordinates: its panel from the top edge down to its body (a
+    // DialogBody), or else down to the first item of its layout. Empty when
+    // no dialog is open there.
+    static QRect titleArea(QWidget *window);
 };
 
 }  // namespace orrin

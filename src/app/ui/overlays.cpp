@@ -5,6 +5,7 @@
 #include "app/controls/icon_font.h"
 #include "app/theme/app_colors.h"
 #include "app/translations/app_translations.h"
+#include "app/ui/dialogs.h"
 #include "core/clock.h"
 
 #include <QAccessible>
@@ -63,13 +64,23 @@ QColor kindColor(MessageKind k) {
 
 void layoutToasts() {
     if (!g_host) return;
-    int y = 24;
+    int height = -8;
     for (auto &t : st().toasts) {
         if (!t.widget) continue;
         t.widget->adjustSize();
         const int w = std::min(t.widget->sizeHint().width(), g_host->width() - 32);
         t.widget->setFixedWidth(std::max(w, 120));
         t.widget->adjustSize();
+        height += t.widget->height() + 8;
+    }
+    // At the top of the window; at its bottom where they would cover the
+    // title of the dialog that is up.
+    int y = 24;
+    const QRect title = DialogHost::titleArea(g_host->parentWidget());
+    if (height > 0 && title.intersects(QRect(0, y, g_host->width(), height)))
+        y = std::max(24, g_host->height() - height - 24);
+    for (auto &t : st().toasts) {
+        if (!t.widget) continue;
         t.widget->move((g_host->width() - t.widget->width()) / 2, y);
         y += t.widget->height() + 8;
     }
@@ -160,6 +171,11 @@ OverlayHost *OverlayHost::instance() { return g_host; }
 bool OverlayHost::eventFilter(QObject *watched, QEvent *event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) cover();
     return QWidget::eventFilter(watched, event);
+}
+
+bool OverlayHost::event(QEvent *event) {
+    if (event->type() == QEvent::LayoutRequest) layoutToasts();
+    return QWidget::event(event);
 }
 
 void OverlayHost::cover() {

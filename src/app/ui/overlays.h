@@ -22,6 +22,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A layout request (the dialog host posts one when its dialogs open,
+    // close or move) lays the toasts out anew.
+    bool event(QEvent *event) override;
 
 private:
     void cover();

@@ -1,13 +1,12 @@
 #include "app/ui/picked_files.h"
 
 #include "app/translations/app_translations.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/overlays.h"
 #include "core/paths.h"
 #include "io/picked_file_copy.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace orrin {
@@ -24,9 +23,8 @@ QString &lastFolder() {
 }
 
 QString systemPick(QWidget *parent) {
-    if (!parent) parent = QApplication::activeWindow();
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), fileDialogFolder(downloadsDir()),
-                                                      QStringLiteral("Excel workbook (*.xlsx)"));
+    const QString path =
+        chooseFileToOpen(fileDialogFolder(downloadsDir()), QStringLiteral("Excel workbook (*.xlsx)"), parent);
     rememberFileDialogFolder(path);
     return path;
 }

@@ -20,9 +20,12 @@
 #include "reports/report_pickers.h"
 #include "reports/report_saving.h"
 #include "record_list_driver.h"
+#include "file_dialog_answer.h"
+#include "app/ui/picked_files.h"
 #include "tank_pages_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -493,6 +496,55 @@ TEST_F(TankListsTest, BallastDownloadClosesTheDialogSavesAndKeepsItsChoices) {
     EXPECT_EQ(dialog->dateField()->text(), "2024-05-01");
     EXPECT_EQ(dialog->timeField()->text(), list->controller()->reportTimeLabelText());
     EXPECT_EQ(dialog->portField()->text(), " ");
+}
+
+// The report's own folder chooser (the real QFileDialog, drawn by Qt),
+// cancelled with Escape or given a folder: afterwards the window is active,
+// the report button has the focus again, and the keyboard goes on at once.
+TEST_F(TankListsTest, AfterTheReportFolderChooserTheKeyboardGoesOn) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    forgetFileDialogFolder();
+    auto forget = qScopeGuard([] { forgetFileDialogFolder(); });
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    storeBallastShip("k1", kAurora, "Aurora");
+    storeBallastTank("t1", 11, kAurora, "FPT", 100.0);
+    BallastTankListScreen *list = openTanks(kAurora);
+    list->controller()->reportDate.set(QDate(2024, 5, 1));
+    list->controller()->reportTime.set(QTime(14, 5));
+    QTemporaryDir folder;
+    for (const QString &answer : {QString(), folder.path()}) {
+        SCOPED_TRACE(answer.isEmpty() ? "cancelled" : "chosen");
+        QToolButton *report = list->reportButton();
+        report->setFocus();
+        QTest::keyClick(report, Qt::Key_Space);
+        auto *dialog = qobject_cast<BallastTankReportDialog *>(DialogHost::top());
+        ASSERT_NE(dialog, nullptr);
+        typeInto(dialog->portField(), "Novorossiysk");
+        dialog->downloadButton()->setFocus();
+        {
+            testing::FileDialogAnswer chooser(answer);
+            QTest::keyClick(dialog->downloadButton(), Qt::Key_Space);
+            settle();  // the chooser opens once the dialog has closed
+            EXPECT_TRUE(chooser.answered());
+            EXPECT_TRUE(chooser.sawModal());
+        }
+        EXPECT_EQ(DialogHost::top(), nullptr);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), answer.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        EXPECT_EQ(QApplication::activeWindow(), window_.get());
+        ASSERT_EQ(QApplication::focusWidget(), report);
+        // Space opens the dialog again, Escape closes it, Tab moves on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_NE(qobject_cast<BallastTankReportDialog *>(DialogHost::top()), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(DialogHost::top(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), report);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), report);
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+    }
 }
 
 TEST_F(TankListsTest, ThePickersStoreTheChoiceAndACancelKeepsIt) {

@@ -388,6 +388,8 @@ TEST_F(ReportPickersTest, TheTimePickerFitsASmallWindow) {
     }
     AppThemes::instance().setMode(ThemeMode::Light);
     AppThemes::instance().apply();
+}
+
 // The date picker in a window too short for it (600x380, and 784x452: a
 // 1568x904 screen at scale 2): it stays inside the window with its title and
 // its buttons in view, and its calendar scrolls into view whole.

@@ -13,10 +13,6 @@
 
 namespace orrin {
 
-CargoTrimmingShadedBox::CargoTrimmingShadedBox(QWidget *parent) : QWidget(parent) {
-    connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));
-}
-
 QWidget *cargoTrimmingSectionTitle(const QString &text, QWidget *parent) {
     auto *box = new CargoTrimmingShadedBox(parent);
     box->setObjectName(QStringLiteral("sectionTitle"));
@@ -27,14 +23,6 @@ QWidget *cargoTrimmingSectionTitle(const QString &text, QWidget *parent) {
     label->setWordWrap(true);
     lay->addWidget(label);
     return box;
-}
-
-void CargoTrimmingShadedBox::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 8, 8);
-    p.fillPath(path, AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight);
 }
 
 CargoTrimmingSwitch::CargoTrimmingSwitch(QWidget *parent) : QCheckBox(parent) {

@@ -1,6 +1,8 @@
 #pragma once
 // Small widgets of the cargo trimming screen: the shaded section title, the
 // "Auto data" switch and the red or blue text button of the file rows.
+#include "app/controls/themed_panel.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QWidget>
@@ -10,13 +12,10 @@ class QPushButton;
 namespace orrin {
 
 // A box in the card colour of the theme, corner radius 8.
-class CargoTrimmingShadedBox : public QWidget {
+class CargoTrimmingShadedBox : public ThemedPanel {
     Q_OBJECT
 public:
-    explicit CargoTrimmingShadedBox(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    explicit CargoTrimmingShadedBox(QWidget *parent = nullptr) : ThemedPanel(8, PanelShade::Card, parent) {}
 };
 
 // A full-width shaded box with a centred bold title.

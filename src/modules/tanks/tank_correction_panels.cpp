@@ -8,6 +8,7 @@
 #include "app/controls/icon_font.h"
 #include "app/controls/result_box.h"
 #include "app/controls/text_style.h"
+#include "app/controls/themed_panel.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
@@ -57,23 +58,6 @@ QVBoxLayout *column(QWidget *w, int spacing = 0) {
     v->setSpacing(spacing);
     return v;
 }
-
-// A box in the shade of the theme's panels (cardDark, or light grey).
-class ShadedBox : public QWidget {
-public:
-    explicit ShadedBox(QWidget *parent = nullptr) : QWidget(parent) {
-        connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(path, AppThemes::isDark() ? AppColors::cardDark : QColor(0xEE, 0xEE, 0xEE));
-    }
-};
 
 }  // namespace
 
@@ -175,7 +159,7 @@ TankFileBlock::TankFileBlock(TankControllerBase *controller, TankTableKind kind,
     setObjectName(QStringLiteral("fileBlock") + kindText);
     QVBoxLayout *col = column(this);
 
-    auto *box = new ShadedBox(this);
+    auto *box = new ThemedPanel(8, PanelShade::Grey, this);
     auto *boxCol = new QVBoxLayout(box);
     boxCol->setContentsMargins(16, 12, 16, 8);
     boxCol->setSpacing(8);
@@ -379,7 +363,7 @@ QWidget *TankPanelBase::autoDataRow(ObservableBool &flag) {
 QWidget *TankPanelBase::divider() { return makeDivider(); }
 
 QWidget *TankPanelBase::titleBand(const QString &text) {
-    auto *band = new ShadedBox;
+    auto *band = new ThemedPanel(8, PanelShade::Grey);
     auto *h = new QHBoxLayout(band);
     h->setContentsMargins(12, 8, 12, 8);
     QLabel *label = new QLabel(text, band);

@@ -270,6 +270,11 @@ QWidget *HomeScreen::buildAppBar() {
     auto *slotLayout = new QHBoxLayout(updateSlot_);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     slotLayout->addWidget(buildUpdateButton(update_, updateSlot_));
+    // The slot keeps its room while the button is hidden: the buttons beside
+    // it stay where the pointer finds them when the update check ends.
+    QSizePolicy keep = updateSlot_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    updateSlot_->setSizePolicy(keep);
     auto showSlot = [this] { updateSlot_->setVisible(update_->updateAvailable.get() && !update_->isDownloading.get()); };
     connect(&update_->updateAvailable, &ObservableBase::changed, updateSlot_, showSlot);
     connect(&update_->isDownloading, &ObservableBase::changed, updateSlot_, showSlot);

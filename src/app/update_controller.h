@@ -56,8 +56,8 @@ public:
     void checkForUpdate();
     void downloadAndInstallUpdate();
     void onDownloadProgress(qint64 received, qint64 total);
-    // Ends a running download as a failure ("Update error: ..."); the
-    // progress overlay's Cancel button calls it.
+    // Ends a running download at the user's wish ("Update cancelled"); the
+    // progress overlay's Cancel button and Escape call it.
     void cancelDownload();
     // The start of `releaseNotes` that the dialog shows.
     QString notesShown() const;
@@ -113,6 +113,7 @@ private:
     QPointer<QNetworkReply> downloadReply_;
     qint64 downloaded_ = 0;
     QString downloadAbortReason_;
+    bool cancelled_ = false;
     std::unique_ptr<QFile> download_;
     QString installerDir_;
     QString installerPath_;

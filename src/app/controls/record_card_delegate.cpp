@@ -157,7 +157,7 @@ void RecordCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
         paintRecord(p, box, record);
     const bool current = view_->currentIndex() == index;
     if (current && view_->hasFocus() && view_->focusedAction() == RecordListView::Action::None) {
-        p->setPen(QPen(AppColors::primaryBlue, 2));
+        p->setPen(QPen(AppThemes::current().focusRing, 2));
         p->setBrush(Qt::NoBrush);
         p->drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
     }
@@ -183,7 +183,8 @@ void RecordCardDelegate::paintActions(QPainter *p, const QRect &card, int row) c
         p->setPen(AppColors::white);
         p->drawText(a.rect, Qt::AlignCenter, a.label);
         if (focused == a.action) {
-            p->setPen(QPen(AppColors::accentBlue, 3));
+            // White stands out on the blue and on the red alike.
+            p->setPen(QPen(AppColors::white, 3));
             p->setBrush(Qt::NoBrush);
             p->drawPath(halfRoundedPath(QRectF(a.rect).adjusted(1.5, 1.5, -1.5, -1.5), kRadius - 1.5, a.left));
         }

@@ -66,6 +66,7 @@ ThemeData makeTheme(bool dark) {
     t.messageText = t.readableText(AppColors::messageRed);
     t.errorOutline = t.readableOutline(AppColors::messageRed);
     t.choiceOutline = t.readableOutline(AppColors::primaryBlue);
+    t.focusRing = t.readableOutline(AppColors::primaryBlue);
     return t;
 }
 

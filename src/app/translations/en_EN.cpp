@@ -138,6 +138,7 @@ TranslationMap englishTranslations() {
         {QStringLiteral("step_state_disabled"), QStringLiteral("unavailable")},
         {QStringLiteral("step_state_error"), QStringLiteral("has errors")},
         {QStringLiteral("step_current"), QStringLiteral("current")},
+        {QStringLiteral("update_cancelled"), QStringLiteral("Update cancelled")},
     };
 }
 

@@ -138,6 +138,7 @@ TranslationMap russianTranslations() {
         {QStringLiteral("step_state_disabled"), QStringLiteral("недоступен")},
         {QStringLiteral("step_state_error"), QStringLiteral("есть ошибки")},
         {QStringLiteral("step_current"), QStringLiteral("текущий")},
+        {QStringLiteral("update_cancelled"), QStringLiteral("Обновление отменено")},
     };
 }
 

@@ -269,7 +269,9 @@ QWidget *HomeScreen::buildAppBar() {
     updateSlot_->setObjectName(QStringLiteral("updateButtonSlot"));
     auto *slotLayout = new QHBoxLayout(updateSlot_);
     slotLayout->setContentsMargins(0, 0, 0, 0);
-    slotLayout->addWidget(buildUpdateButton(update_, updateSlot_));
+    QWidget *updateButton = buildUpdateButton(update_, updateSlot_);
+    slotLayout->addWidget(updateButton);
+    updateSlot_->setFixedSize(updateButton->minimumSize().expandedTo(updateButton->sizeHint()));
     // The slot keeps its room while the button is hidden: the buttons beside
     // it stay where the pointer finds them when the update check ends.
     QSizePolicy keep = updateSlot_->sizePolicy();

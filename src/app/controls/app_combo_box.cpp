@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace orrin {
@@ -101,6 +102,10 @@ AppComboBox::AppComboBox(QWidget *parent) : QComboBox(parent) {
     }();
     (void)installed;
     setFocusPolicy(Qt::StrongFocus);
+    // The rows are drawn as list rows, not as menu items: a menu item keeps a
+    // gutter for a check mark, and under a style sheet it shifts its text into
+    // it when highlighted.
+    setItemDelegate(new QStyledItemDelegate(this));
 }
 
 void AppComboBox::markLineBelow(int row) {
@@ -111,10 +116,11 @@ void AppComboBox::markLineBelow(int row) {
 void AppComboBox::showPopup() {
     // The highlighted row stands out in the list of either theme: white on
     // the application's blue.
-    // The list's rows are drawn by the combo box's style sheet (its "item"),
-    // which the callers' sheets leave without a look for the selected row.
-    static const QString rule = QStringLiteral(" QComboBox::item:selected { background: %1; color: %2; }")
-                                    .arg(AppColors::primaryBlue.name(), AppColors::white.name());
+    // The callers' sheets leave the list without a look for the selected row.
+    static const QString rule =
+        QStringLiteral(" QComboBox QAbstractItemView { selection-background-color: %1; selection-color: %2; }"
+                       " QComboBox QAbstractItemView::item { padding: 6px 12px; }")
+            .arg(AppColors::primaryBlue.name(), AppColors::white.name());
     if (!styleSheet().contains(rule)) setStyleSheet(styleSheet() + rule);
     QComboBox::showPopup();
     // The current row is the highlighted one, however the list was opened.

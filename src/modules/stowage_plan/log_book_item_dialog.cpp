@@ -147,7 +147,9 @@ void LogBookItemDialog::showFirstPart() {
         first_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
                                          first_->widget(i) == first_->currentWidget() ? QSizePolicy::Preferred
                                                                                       : QSizePolicy::Ignored);
-    first_->adjustSize();
+    // Its layout gives it its new height (and the dialog's width, whatever the
+    // part shows): resizing it here to its own hint would narrow it.
+    first_->updateGeometry();
     if (hadFocus || (typed && !typedOnly_ && isVisible())) first_->currentWidget()->setFocus(Qt::OtherFocusReason);
 }
 

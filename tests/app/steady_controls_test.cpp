@@ -6,6 +6,9 @@
 #include "app/forms/form_choice_box.h"
 #include "app/theme/app_themes.h"
 #include "app_test_support.h"
+#include "app/controls/record_list_model.h"
+#include "app/controls/record_list_view.h"
+#include "app/theme/app_colors.h"
 #include "modules/stowage_plan/log_book_item_dialog.h"
 #include "modules/stowage_plan/log_book_items_controller.h"
 #include "app/ui/dialogs.h"
@@ -14,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QHoverEvent>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
@@ -113,6 +118,132 @@ TEST_F(SteadyControlsTest, TheParameterDropDownKeepsItsWidthAcrossItsChoices) {
         }
         DialogHost::closeAll();
         QApplication::processEvents();
+    }
+}
+
+// A list of four stowage entries that moves its cards where a drag drops them.
+struct EntryList {
+    QWidget page;
+    RecordListModel model;
+    RecordListView *view;
+    std::vector<RecordRow> rows;
+
+    EntryList() {
+        RecordListStyle style;
+        style.kind = RecordCardKind::Entry;
+        style.minHeight = 0;
+        style.gapBelow = 12;
+        style.slideActions = true;
+        style.reorderable = true;
+        page.setObjectName(QStringLiteral("page"));
+        page.setAttribute(Qt::WA_StyledBackground);
+        page.setStyleSheet(QStringLiteral("QWidget#page { background: %1; }").arg(AppThemes::current().background.name()));
+        auto *lay = new QVBoxLayout(&page);
+        lay->setContentsMargins(16, 16, 16, 0);
+        view = new RecordListView(&model, style, &page);
+        lay->addWidget(view);
+        for (int i = 0; i < 4; ++i) {
+            RecordRow row;
+            row.key = QString::number(i);
+            row.title = QStringLiteral("1%1.5").arg(i);
+            row.subtitle = QStringLiteral("Draft F, m");
+            rows.push_back(row);
+        }
+        model.setRows(rows);
+        QObject::connect(view, &RecordListView::moveRequested, view, [this](int from, int to) {
+            RecordRow moved = rows[std::size_t(from)];
+            rows.erase(rows.begin() + from);
+            rows.insert(rows.begin() + (to > from ? to - 1 : to), moved);
+            model.setRows(rows);
+        });
+        page.resize(420, 640);
+        page.show();
+        QApplication::processEvents();
+    }
+
+    // The pointer at `at`, as the window system reports it: a hover move, then a mouse move.
+    void movePointer(QPoint at, Qt::MouseButtons buttons) {
+        QWidget *w = view->viewport();
+        QHoverEvent hover(QEvent::HoverMove, QPointF(at), QPointF(w->mapToGlobal(at)), QPointF(at));
+        QApplication::sendEvent(w, &hover);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    void press(QPoint at) {
+        QWidget *w = view->viewport();
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    void release(QPoint at) {
+        QWidget *w = view->viewport();
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    // Presses the handle of `row` and moves it to `end` in steps, over the cards between.
+    void dragTo(int row, QPoint end) {
+        const QPoint start = view->handleRect(row).center();
+        movePointer(start, Qt::NoButton);
+        press(start);
+        for (int i = 1; i <= 8; ++i) movePointer(start + (end - start) * i / 8, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The colour inside a card, left of its texts.
+    QColor insideCard(const QImage &img, int row) const {
+        const QRect card = view->cardRect(row);
+        return img.pixelColor(card.left() + 6, card.center().y());
+    }
+};
+
+const QColor &plainCard() { return AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight; }
+
+// Dragging the last card to the top: the cards move under the still
+// pointer, and the hover look stays with the card under it (none of the
+// cards the drag passed keeps it).
+TEST_F(SteadyControlsTest, AfterADragOnlyTheCardUnderThePointerShowsTheHover) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        EntryList list;
+        const QPoint end(list.view->handleRect(3).center().x(), list.view->cardRect(0).top() + 4);
+        list.dragTo(3, end);
+        list.release(end);
+        QApplication::processEvents();
+        ASSERT_EQ(list.model.row(0).title, QStringLiteral("13.5"));
+        const QImage img = list.view->viewport()->grab().toImage();
+        for (int row = 1; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(list.insideCard(img, row).name().toStdString(), plainCard().name().toStdString());
+        }
+    }
+}
+
+// While a card is dragged by its handle its place shows live: the card
+// under the pointer, and a line where it would land, 3:1 on the page.
+TEST_F(SteadyControlsTest, ADraggedCardShowsUnderThePointerAndWhereItWouldLand) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        EntryList list;
+        const QRect last = list.view->cardRect(3);
+        const QPoint end(list.view->handleRect(0).center().x(), last.bottom() + 6 + last.height() / 2 + 16);
+        ASSERT_LT(end.y() + last.height() / 2, list.view->viewport()->height());
+        list.dragTo(0, end);
+        ASSERT_EQ(list.view->dropPosition(), 4);
+        const QImage img = list.view->viewport()->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("ORRIN_SCREENSHOT_DIR"))
+            img.save(qEnvironmentVariable("ORRIN_SCREENSHOT_DIR") +
+                     (mode == ThemeMode::Dark ? "/entry-drag-dark.png" : "/entry-drag-light.png"));
+        // The card, under the pointer.
+        EXPECT_EQ(img.pixelColor(last.left() + 6, end.y()).name().toStdString(), plainCard().name().toStdString());
+        // The line in the gap below the last card.
+        const QImage line = img.copy(QRect(last.left() + 20, last.bottom() + 3, 40, 6));
+        EXPECT_GE(testing::strongestContrast(line, AppThemes::current().background), 3.0);
+        list.release(end);
+        QApplication::processEvents();
+        EXPECT_EQ(list.model.row(3).title, QStringLiteral("10.5"));
     }
 }
 

@@ -146,15 +146,28 @@ void RecordCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
 
     const QRect box = card.translated(-offset, 0);
     const QPainterPath path = roundedPath(QRectF(box), kRadius);
+    // A card being dragged shows faint in its old place; under the pointer
+    // it is drawn whole, with an edge in the focus colour.
+    const bool lifted = view_->liftedRow() == row;
+    if (lifted && !view_->paintingLiftedCard()) p->setOpacity(0.35);
     p->fillPath(path, dark ? AppColors::cardDark : AppColors::cardLight);
+    // The hover look follows the pointer itself, not the item view's memory
+    // of the row it last passed (rows move under a still pointer).
     if (view_->pressedRow() == row)
         p->fillPath(path, dark ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 28));
-    else if (option.state & QStyle::State_MouseOver)
+    else if (view_->hoverRow() == row)
         p->fillPath(path, dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12));
     if (view_->listStyle().kind == RecordCardKind::Entry)
         paintEntry(p, box, record);
     else
         paintRecord(p, box, record);
+    if (lifted && view_->paintingLiftedCard()) {
+        p->setPen(QPen(AppThemes::current().focusRing, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
+        p->restore();
+        return;
+    }
     const bool current = view_->currentIndex() == index;
     if (current && view_->hasFocus() && view_->focusedAction() == RecordListView::Action::None) {
         p->setPen(QPen(AppThemes::current().focusRing, 2));

@@ -15,7 +15,7 @@ TEST_F(TranslationsTest, CatalogueHasBothMapsInOrder) {
     ASSERT_EQ(cat.size(), 2);
     EXPECT_EQ(cat[0].first, "ru_RU");
     EXPECT_EQ(cat[1].first, "en_EN");
-    EXPECT_EQ(cat[0].second.size(), 128);  // 118 screen keys + 10 empty headings
+    EXPECT_EQ(cat[0].second.size(), 129);  // 119 screen keys + 10 empty headings
     EXPECT_EQ(cat[0].second.keys().size(), cat[1].second.keys().size());
     for (const QString &k : cat[1].second.keys()) EXPECT_TRUE(cat[0].second.contains(k)) << qPrintable(k);
 }

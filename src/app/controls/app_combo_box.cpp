@@ -13,6 +13,19 @@ namespace orrin {
 
 namespace {
 
+// A list row without the style's square focus frame: the highlight alone
+// marks the row the keys are on.
+class PlainRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 // Paints each item as the combo box's own delegate does, then the line
 // under the rows marked for one.
 class LineBelowDelegate : public QAbstractItemDelegate {
@@ -105,7 +118,7 @@ AppComboBox::AppComboBox(QWidget *parent) : QComboBox(parent) {
     // The rows are drawn as list rows, not as menu items: a menu item keeps a
     // gutter for a check mark, and under a style sheet it shifts its text into
     // it when highlighted.
-    setItemDelegate(new QStyledItemDelegate(this));
+    setItemDelegate(new PlainRowDelegate(this));
 }
 
 void AppComboBox::markLineBelow(int row) {
@@ -118,8 +131,8 @@ void AppComboBox::showPopup() {
     // the application's blue.
     // The callers' sheets leave the list without a look for the selected row.
     static const QString rule =
-        QStringLiteral(" QComboBox QAbstractItemView { selection-background-color: %1; selection-color: %2; }"
-                       " QComboBox QAbstractItemView::item { padding: 6px 12px; }")
+        QStringLiteral(" QComboBox QAbstractItemView::item { background: transparent; padding: 6px 12px; }"
+                       " QComboBox QAbstractItemView::item:selected { background: %1; color: %2; padding: 6px 12px; }")
             .arg(AppColors::primaryBlue.name(), AppColors::white.name());
     if (!styleSheet().contains(rule)) setStyleSheet(styleSheet() + rule);
     QComboBox::showPopup();

@@ -3,6 +3,7 @@
 // outlines (WCAG 2).
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
+#include "app/controls/delete_confirm_dialog.h"
 #include "app/controls/link_button.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -174,6 +175,73 @@ TEST_F(ThemeContrastTest, AButtonLabelReadsOnItsBackground) {
         QApplication::processEvents();
         const QImage img = b.grab().toImage().copy(QRect(20, 12, 380, 26));
         EXPECT_GE(testing::strongestContrast(img, background), least);
+    }
+}
+
+// A focused rounded button shows the theme's ring at its edge alone: no
+// square frame of the style inside it, around its label (the style draws one
+// once the focus came by keyboard, which sets the window's flag for it).
+TEST_F(ThemeContrastTest, AFocusedRoundedButtonChangesOnlyAtItsEdge) {
+    const struct {
+        const char *what;
+        std::function<QPushButton *(QWidget *host)> build;
+    } cases[] = {
+        {"the delete dialog's No",
+         [](QWidget *host) {
+             auto *d = new DeleteConfirmDialog([] {}, host);
+             d->setWindowFlags(Qt::Widget);
+             host->layout()->addWidget(d);
+             return d->noButton();
+         }},
+        {"the delete dialog's Delete",
+         [](QWidget *host) {
+             auto *d = new DeleteConfirmDialog([] {}, host);
+             d->setWindowFlags(Qt::Widget);
+             host->layout()->addWidget(d);
+             return d->deleteButton();
+         }},
+        {"the template download link",
+         [](QWidget *host) {
+             auto *b = makeLinkButton(QStringLiteral("Hydrostatic.xlsx"), AppColors::errorRed, host);
+             host->layout()->addWidget(b);
+             return b;
+         }},
+    };
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        AppThemes::instance().setMode(mode);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(mode == ThemeMode::Dark ? "dark: " : "light: ") + c.what);
+            auto host = std::make_unique<QWidget>();
+            host->setObjectName(QStringLiteral("surface"));
+            host->setAttribute(Qt::WA_StyledBackground);
+            host->setStyleSheet(QStringLiteral("QWidget#surface { background: #FFFFFF; }"));
+            auto *lay = new QVBoxLayout(host.get());
+            lay->setContentsMargins(16, 16, 16, 16);
+            QPushButton *b = c.build(host.get());
+            host->resize(420, host->sizeHint().height() + 20);
+            host->show();
+            QApplication::processEvents();
+            host->setAttribute(Qt::WA_KeyboardFocusChange);
+            auto shot = [&] {
+                QApplication::processEvents();
+                return host->grab(QRect(b->mapTo(host.get(), QPoint(0, 0)), b->size())).toImage();
+            };
+            host->setFocus();
+            const QImage plain = shot();
+            b->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(b->hasFocus());
+            const QImage focused = shot();
+            ASSERT_EQ(plain.size(), focused.size());
+            // Inside the ring's band (3 pixels in from the edge, and clear of
+            // the rounded corners), where the label stands.
+            int changedInside = 0;
+            for (int y = 3; y < plain.height() - 3; ++y)
+                for (int x = 16; x < plain.width() - 16; ++x)
+                    if (testing::contrastRatio(plain.pixelColor(x, y), focused.pixelColor(x, y)) > 1.05) ++changedInside;
+            EXPECT_EQ(changedInside, 0);
+            // ... and the ring shows.
+            EXPECT_NE(plain, focused);
+        }
     }
 }
 

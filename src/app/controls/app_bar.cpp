@@ -104,7 +104,7 @@ QColor AppBar::focusRing() const { return shadeAgainst(AppThemes::current().focu
 
 void AppBar::restyle() {
     const QColor fg = foreground();
-    const QString buttonSheet = QStringLiteral("QToolButton { %1 border: none; border-radius: 24px; }"
+    const QString buttonSheet = QStringLiteral("QToolButton { %1 border: none; outline: none; border-radius: 24px; }"
                                                "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
                                                "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"
                                                "QToolButton:focus { border: 2px solid %2; }");

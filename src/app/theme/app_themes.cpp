@@ -36,7 +36,7 @@ QString buildStyleSheet(bool dark) {
                "QLineEdit[invalid=\"true\"], QPlainTextEdit[invalid=\"true\"], QComboBox[invalid=\"true\"] { border: 2px solid %7; }\n"
                "QComboBox QAbstractItemView { background: %4; color: %1; selection-background-color: %6; }\n"
                "QPushButton#coloredButton, QPushButton[filled=\"true\"] { background: %6; color: #FFFFFF;"
-               " border: none; border-radius: 16px; padding: 10px 18px; font-weight: 700; }\n"
+               " border: none; outline: none; border-radius: 16px; padding: 10px 18px; font-weight: 700; }\n"
                "QPushButton#coloredButton:disabled { background: %5; }\n"
                "QPushButton#coloredButton:focus { border: 2px solid %8; }\n"
                "QPushButton[secondary=\"true\"] { background: %8; color: #FFFFFF; border: none; border-radius: 16px; padding: 10px 18px; }\n"

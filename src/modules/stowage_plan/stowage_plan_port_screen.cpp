@@ -106,7 +106,7 @@ QWidget *StowagePlanPortScreen::buildBottomBar() {
     bar->setAttribute(Qt::WA_StyledBackground);
     const bool dark = AppThemes::isDark();
     bar->setStyleSheet(QStringLiteral("QWidget#portTabBar { background: %1; }"
-                                      "QToolButton { border: none; background: transparent; font-size: 14px;"
+                                      "QToolButton { border: none; outline: none; background: transparent; font-size: 14px;"
                                       " font-weight: 700; color: %2; padding: 4px 24px; }"
                                       "QToolButton:checked { color: %3; }"
                                       "QToolButton:focus { border: 2px solid %3; border-radius: 12px; }")

@@ -100,7 +100,8 @@ QColor AppBar::iconColor(const QColor &accent) const {
     return accent.isValid() ? shadeAgainst(accent, {background()}, 3.0) : foreground();
 }
 
-QColor AppBar::focusRing() const { return shadeAgainst(AppThemes::current().focusRing, {background()}, 3.0); }
+// Aimed past 3:1: the thin round ring is drawn anti-aliased.
+QColor AppBar::focusRing() const { return shadeAgainst(AppThemes::current().focusRing, {background()}, 4.0); }
 
 void AppBar::restyle() {
     const QColor fg = foreground();

@@ -10,6 +10,9 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
 #include "modules/tanks/oil_tank_list_screen.h"
+#include "modules/tanks/tank_correction_panels.h"
+#include "modules/cargo_trimming/cargo_trimming_form_parts.h"
+#include "app/controls/tap_card.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
 #include "app/controls/link_button.h"
@@ -483,6 +486,48 @@ TEST_F(ThemeContrastTest, TheUpdateOverlaysTextsStandOnItsPanel) {
         EXPECT_GE(strongest(ring, surface), 3.0);
         ProgressOverlay::hide();
         QApplication::processEvents();
+    }
+}
+
+// The focus rings the controls paint themselves stand 3:1 on the page and
+// on what they are drawn over.
+TEST_F(ThemeContrastTest, PaintedFocusRingsStandOnThePageAndTheControl) {
+    const struct {
+        const char *what;
+        std::function<QWidget *(QWidget *page)> build;
+        std::function<QColor()> under;  // what the ring is drawn over, besides the page
+    } cases[] = {
+        {"tap card", [](QWidget *page) {
+             auto *c = new TapCard([] {}, 16, page);
+             c->setFixedSize(200, 80);
+             return static_cast<QWidget *>(c);
+         }, [] { return AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight; }},
+        {"tank switch", [](QWidget *page) { return static_cast<QWidget *>(new TankSwitch(QStringLiteral("Auto"), page)); },
+         [] { return AppThemes::current().background; }},
+        {"cargo trimming switch",
+         [](QWidget *page) { return static_cast<QWidget *>(new CargoTrimmingSwitch(page)); },
+         [] { return AppThemes::current().background; }},
+    };
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        AppThemes::instance().setMode(mode);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(mode == ThemeMode::Dark ? "dark " : "light ") + c.what);
+            QWidget *control = nullptr;
+            auto page = pageWith([&](QWidget *p) {
+                control = c.build(p);
+                control->setFocusPolicy(Qt::StrongFocus);
+                p->layout()->addWidget(control);
+            });
+            page->setFocus();
+            ASSERT_FALSE(control->hasFocus());
+            const QImage plain = shotOf(page.get(), control);
+            control->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(control->hasFocus());
+            const QList<QColor> ring = addedPixels(plain, shotOf(page.get(), control));
+            ASSERT_FALSE(ring.isEmpty());
+            EXPECT_GE(strongest(ring, AppThemes::current().background), 3.0);
+            EXPECT_GE(strongest(ring, c.under()), 3.0);
+        }
     }
 }
 

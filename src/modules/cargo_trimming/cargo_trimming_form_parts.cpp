@@ -35,7 +35,7 @@ void CargoTrimmingSwitch::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track(4, 6, width() - 8, height() - 12);
     if (hasFocus()) {
-        p.setPen(QPen(AppColors::accentBlue, 2));
+        p.setPen(QPen(AppThemes::current().focusRing, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(track.adjusted(-3, -3, 3, 3), (track.height() + 6) / 2, (track.height() + 6) / 2);
     }

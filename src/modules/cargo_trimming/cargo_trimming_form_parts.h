@@ -22,7 +22,7 @@ public:
 QWidget *cargoTrimmingSectionTitle(const QString &text, QWidget *parent = nullptr);
 
 // An on/off switch: a rounded track (primaryBlue when on, grey when off)
-// with a white knob; a ring of accentBlue while it has the focus. It is a
+// with a white knob; a ring of the theme's focus colour while it has the focus. It is a
 // check box to assistive technology, as a two-state toggle is.
 class CargoTrimmingSwitch : public QCheckBox {
     Q_OBJECT

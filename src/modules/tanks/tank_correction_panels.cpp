@@ -102,7 +102,7 @@ void TankSwitch::paintEvent(QPaintEvent *) {
     p.setBrush(AppColors::white);
     p.drawEllipse(QRectF(x, track.top() + 2, d, d));
     if (hasFocus()) {
-        p.setPen(QPen(AppColors::primaryBlue, 2));
+        p.setPen(QPen(AppThemes::current().focusRing, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 15, 15);
     }

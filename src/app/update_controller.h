@@ -4,7 +4,8 @@
 // button. "Update and restart" downloads the installer into a private
 // temporary folder, has its publisher signature checked, starts it with
 // "/SILENT" and quits. Failures of the check go to the console only; those
-// of the download and start show "Update error: " + the reason.
+// of the download and start show "Update error: " + the reason, and a
+// download the user cancels ends with "Update cancelled".
 #include "app/build_settings.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"

@@ -9,6 +9,7 @@
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/update_controller.h"
+#include "app/ui/overlays.h"
 #include "app/ui/controller_registry.h"
 #include "app_test_support.h"
 #include "core/clock.h"
@@ -217,6 +218,26 @@ TEST_F(HomeScreenTest, TheAppBarButtonsStayInPlaceWhenTheUpdateButtonAppears) {
         QApplication::processEvents();
         ControllerRegistry::instance().clear();
     }
+}
+
+// A toast (the update's "Update cancelled", an error) stands apart from the
+// app bar: below it, never drawn over its blue.
+TEST_F(HomeScreenTest, AToastStandsBelowTheAppBar) {
+    HomeScreen *home = openReadyHome();
+    Toasts::info(QStringLiteral("Update cancelled"));
+    Toasts::info(QStringLiteral("Update error: the server sent nothing for 30 seconds"));
+    QApplication::processEvents();
+    const QRect bar(home->appBar()->mapTo(window.get(), QPoint(0, 0)), home->appBar()->size());
+    const QList<QWidget *> toasts = window->findChildren<QWidget *>(QStringLiteral("toast"));
+    ASSERT_EQ(toasts.size(), 2);
+    for (QWidget *toast : toasts) {
+        SCOPED_TRACE(toast->findChild<QLabel *>()->text().toStdString());
+        const QRect r(toast->mapTo(window.get(), QPoint(0, 0)), toast->size());
+        EXPECT_TRUE(toast->isVisible());
+        EXPECT_FALSE(r.intersects(bar)) << r.top() << " under a bar ending at " << bar.bottom();
+        EXPECT_GE(r.top(), bar.bottom() + 8);
+    }
+    Toasts::clearAll();
 }
 
 TEST_F(HomeScreenTest, TheFeedbackButtonOpensTheFeedbackPage) {

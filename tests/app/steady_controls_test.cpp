@@ -33,13 +33,22 @@ protected:
     test::ScreenTestEnv env;
 };
 
+// A place given in the widget's own units, in the pixels of its picture
+// (twice as many at a scale of 2).
+QPoint px(const QImage &img, QPoint p) { return p * img.devicePixelRatio(); }
+QRect px(const QImage &img, const QRect &r) {
+    const qreal k = img.devicePixelRatio();
+    return QRect(r.topLeft() * k, r.size() * k);
+}
+
 // The leftmost pixel of `row` in `img` that stands out from the row's own
-// background (the pixel at its left end), -1 when none.
-int firstInkX(const QImage &img, const QRect &row) {
+// background (the pixel at its left end), in the widget's units; -1 when none.
+int firstInkX(const QImage &img, const QRect &logicalRow) {
+    const QRect row = px(img, logicalRow);
     const QColor background = img.pixelColor(row.left() + 1, row.center().y());
     for (int x = row.left(); x <= row.right(); ++x)
         for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
-            if (testing::contrastRatio(img.pixelColor(x, y), background) > 1.6) return x;
+            if (testing::contrastRatio(img.pixelColor(x, y), background) > 1.6) return int(x / img.devicePixelRatio());
     return -1;
 }
 
@@ -193,7 +202,7 @@ struct EntryList {
     // The colour inside a card, left of its texts.
     QColor insideCard(const QImage &img, int row) const {
         const QRect card = view->cardRect(row);
-        return img.pixelColor(card.left() + 6, card.center().y());
+        return img.pixelColor(px(img, QPoint(card.left() + 6, card.center().y())));
     }
 };
 
@@ -237,9 +246,10 @@ TEST_F(SteadyControlsTest, ADraggedCardShowsUnderThePointerAndWhereItWouldLand) 
             img.save(qEnvironmentVariable("ORRIN_SCREENSHOT_DIR") +
                      (mode == ThemeMode::Dark ? "/entry-drag-dark.png" : "/entry-drag-light.png"));
         // The card, under the pointer.
-        EXPECT_EQ(img.pixelColor(last.left() + 6, end.y()).name().toStdString(), plainCard().name().toStdString());
+        EXPECT_EQ(img.pixelColor(px(img, QPoint(last.left() + 6, end.y()))).name().toStdString(),
+                  plainCard().name().toStdString());
         // The line in the gap below the last card.
-        const QImage line = img.copy(QRect(last.left() + 20, last.bottom() + 3, 40, 6));
+        const QImage line = img.copy(px(img, QRect(last.left() + 20, last.bottom() + 3, 40, 6)));
         EXPECT_GE(testing::strongestContrast(line, AppThemes::current().background), 3.0);
         list.release(end);
         QApplication::processEvents();

@@ -264,8 +264,9 @@ TEST_F(ThemeContrastTest, AFocusedRoundedButtonChangesOnlyAtItsEdge) {
             // Inside the ring's band (3 pixels in from the edge, and clear of
             // the rounded corners), where the label stands.
             int changedInside = 0;
-            for (int y = 3; y < plain.height() - 3; ++y)
-                for (int x = 16; x < plain.width() - 16; ++x)
+            const int k = int(plain.devicePixelRatio());  // pixels per unit (2 at a scale of 2)
+            for (int y = 3 * k; y < plain.height() - 3 * k; ++y)
+                for (int x = 16 * k; x < plain.width() - 16 * k; ++x)
                     if (testing::contrastRatio(plain.pixelColor(x, y), focused.pixelColor(x, y)) > 1.05) ++changedInside;
             EXPECT_EQ(changedInside, 0);
             // ... and the ring shows.
@@ -466,22 +467,26 @@ TEST_F(ThemeContrastTest, TheUpdateOverlaysTextsStandOnItsPanel) {
         if (!qEnvironmentVariableIsEmpty("ORRIN_SCREENSHOT_DIR"))
             img.save(qEnvironmentVariable("ORRIN_SCREENSHOT_DIR") +
                      (mode == ThemeMode::Dark ? "/update-overlay-dark.png" : "/update-overlay-light.png"));
-        auto areaOf = [&](QWidget *w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+        // In the picture's pixels (twice as many at a scale of 2).
+        const qreal k = img.devicePixelRatio();
+        auto areaOf = [&](QWidget *w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)) * k, w->size() * k); };
         const QColor surface = DialogHost::surfaceColor();
         // The panel is there: its colour around the texts.
         const QRect p = areaOf(panel);
-        EXPECT_EQ(img.pixelColor(p.left() + 12, p.center().y()).name().toStdString(), surface.name().toStdString());
-        EXPECT_EQ(img.pixelColor(p.right() - 12, p.center().y()).name().toStdString(), surface.name().toStdString());
+        EXPECT_EQ(img.pixelColor(p.left() + int(12 * k), p.center().y()).name().toStdString(), surface.name().toStdString());
+        EXPECT_EQ(img.pixelColor(p.right() - int(12 * k), p.center().y()).name().toStdString(), surface.name().toStdString());
         EXPECT_GE(testing::strongestContrast(img.copy(areaOf(status)), surface), 4.5);
         const QRect c = areaOf(cancel);
-        EXPECT_GE(testing::strongestContrast(img.copy(c.adjusted(20, 8, -20, -8)), surface), 4.5);
+        EXPECT_GE(testing::strongestContrast(img.copy(c.adjusted(int(20 * k), int(8 * k), int(-20 * k), int(-8 * k))), surface),
+                  4.5);
         // Cancel has the focus: its ring stands out.
         ASSERT_TRUE(cancel->hasFocus());
         cancel->clearFocus();
-        const QImage unfocused = window->grab(c).toImage();
+        const QRect place(cancel->mapTo(window.get(), QPoint(0, 0)), cancel->size());
+        const QImage unfocused = window->grab(place).toImage();
         cancel->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        const QList<QColor> ring = addedPixels(unfocused, window->grab(c).toImage());
+        const QList<QColor> ring = addedPixels(unfocused, window->grab(place).toImage());
         ASSERT_FALSE(ring.isEmpty());
         EXPECT_GE(strongest(ring, surface), 3.0);
         ProgressOverlay::hide();

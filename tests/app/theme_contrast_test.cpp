@@ -119,6 +119,20 @@ const Case kCases[] = {
                             return QRect(combo.left(), combo.center().y() - 4, 3, 8);
                         }};
      }},
+    {"drop-down caption", 4.5,
+     [](QWidget *host) {
+         auto *box = new FormChoiceBox(QStringLiteral("Make a choice"), host);
+         host->layout()->addWidget(box);
+         box->comboBox()->addItems({QStringLiteral("CH 1")});
+         box->showChoice(QStringLiteral("CH 1"));
+         return Measure{box->caption(), {}};
+     }},
+    {"drop-down arrow", 3.0,
+     [](QWidget *host) {
+         auto *box = new FormChoiceBox(QStringLiteral("Make a choice"), host);
+         host->layout()->addWidget(box);
+         return Measure{nullptr, [box, host] { return areaOf(box->arrow(), host); }};
+     }},
     {"download link", 4.5,
      [](QWidget *host) {
          auto *b = makeLinkButton(QStringLiteral("Sounding.xlsx"), AppColors::errorRed, host);
@@ -533,6 +547,39 @@ TEST_F(ThemeContrastTest, PaintedFocusRingsStandOnThePageAndTheControl) {
             EXPECT_GE(strongest(ring, AppThemes::current().background), 3.0);
             EXPECT_GE(strongest(ring, c.under()), 3.0);
         }
+    }
+}
+
+// A stowage entry's card: its value (the application's blue) reads 4.5:1 on
+// the card and its drag handle stands 3:1.
+TEST_F(ThemeContrastTest, AnEntryCardsValueAndHandleStandOnTheCard) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        RecordListModel model;
+        RecordListView *view = nullptr;
+        RecordListStyle style;
+        style.kind = RecordCardKind::Entry;
+        style.minHeight = 0;
+        style.reorderable = true;
+        auto page = pageWith([&](QWidget *p) {
+            view = new RecordListView(&model, style, p);
+            p->layout()->addWidget(view);
+        });
+        RecordRow row;
+        row.key = QStringLiteral("1");
+        row.title = QStringLiteral("12.5");
+        row.subtitle = QStringLiteral("Draft F, m");
+        model.setRows({row});
+        page->setFocus();
+        const QImage img = shotOf(page.get(), view->viewport());
+        const qreal k = img.devicePixelRatio();
+        auto pixels = [k](const QRect &r) { return QRect(r.topLeft() * k, r.size() * k); };
+        const QColor card = AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight;
+        const QRect box = view->cardRect(0);
+        // The value's line: the first, 12 down from the card's top.
+        EXPECT_GE(testing::strongestContrast(img.copy(pixels(QRect(box.left() + 16, box.top() + 12, 60, 20))), card), 4.5);
+        EXPECT_GE(testing::strongestContrast(img.copy(pixels(view->handleRect(0))), card), 3.0);
     }
 }
 

@@ -290,15 +290,15 @@ void RecordCardDelegate::paintEntry(QPainter *p, const QRect &box, const RecordR
     const int inner = box.height() - kEntryTop - kEntryBottom;
     int y = box.top() + kEntryTop + std::max(0, (inner - texts) / 2);
     const int x = box.left() + kEntryLeft;
-    // The app's blue; its light shade on the dark card, where primaryBlue is hard to read.
-    p->setPen(AppThemes::isDark() ? AppColors::accentBlue : AppColors::primaryBlue);
+    // The app's blue, in a shade that reads on the card (lighter on the dark one).
+    p->setPen(AppThemes::current().readableText(AppColors::primaryBlue));
     p->setFont(entryValue_);
     p->drawText(QRect(x, y, textWidth, valueHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.title);
     y += valueHeight + kEntryLines;
     p->setPen(textColor());
     p->setFont(title_);
     p->drawText(QRect(x, y, textWidth, nameHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.subtitle);
-    p->setPen(AppColors::grey);
+    p->setPen(AppThemes::current().readableOutline(AppColors::grey));
     p->setFont(handle_);
     p->drawText(handleRect(box), Qt::AlignCenter, kDragGlyph.text());
 }

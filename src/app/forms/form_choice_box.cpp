@@ -22,7 +22,7 @@ FormChoiceBox::FormChoiceBox(const QString &label, QWidget *parent) : QWidget(pa
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
-    caption_ = makeTextLabel(label_, 12, 400, this, AppColors::grey);
+    caption_ = makeTextLabel(label_, 12, 400, this);
     caption_->setContentsMargins(12, 0, 0, 0);
     caption_->setFixedHeight(caption_->sizeHint().height());  // keeps its room while empty
     col->addWidget(caption_);
@@ -37,7 +37,8 @@ FormChoiceBox::FormChoiceBox(const QString &label, QWidget *parent) : QWidget(pa
     auto *stack = new QGridLayout(holder);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(combo_, 0, 0);
-    QLabel *arrow = makeIconLabel(kArrowGlyph, 26, AppColors::grey, holder);
+    arrow_ = makeIconLabel(kArrowGlyph, 26, AppColors::grey, holder);
+    QLabel *arrow = arrow_;
     arrow->setObjectName(QStringLiteral("choiceArrow"));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow->setFixedSize(44, 28);
@@ -74,6 +75,9 @@ void FormChoiceBox::restyle() {
                                          " subcontrol-position: center right; width: 36px; border: none; }")
                               .arg(cssColor(theme.errorOutline), cssColor(theme.choiceOutline)));
     message_->setStyleSheet(textStyleSheet(12, 400, theme.messageText));
+    // Grey, in the shade of it that reads on the theme's surfaces.
+    caption_->setStyleSheet(textStyleSheet(12, 400, theme.readableText(AppColors::grey)));
+    arrow_->setStyleSheet(iconStyleSheet(kArrowGlyph.family, 26, theme.readableOutline(AppColors::grey)));
 }
 
 void FormChoiceBox::showCaption() { caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString()); }

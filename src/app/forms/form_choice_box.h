@@ -2,7 +2,8 @@
 // The drop-down of a form: a caption over it, the combo box with the outline
 // it shares with the form's text fields, and a message under it.
 //
-// - The caption (12 px grey, 12 in from the left) shows the label once a
+// - The caption (12 px grey, in a shade that reads on the theme's surfaces,
+//   12 in from the left) shows the label once a
 //   choice is shown and keeps its height while empty; before, the combo
 //   box's placeholder says the label.
 // - The outline: 1 px light grey, radius 16, blue while focused, the theme's
@@ -26,6 +27,7 @@ public:
     AppComboBox *comboBox() const { return combo_; }
     QLabel *caption() const { return caption_; }
     QLabel *messageLabel() const { return message_; }
+    QLabel *arrow() const { return arrow_; }
     QString label() const { return label_; }
 
     // Shows `choice` (none when empty or not in the list) without emitting chosen().
@@ -44,6 +46,7 @@ private:
     QString label_;
     QLabel *caption_;
     AppComboBox *combo_;
+    QLabel *arrow_;
     QLabel *message_;
 };
 

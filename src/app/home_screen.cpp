@@ -263,7 +263,8 @@ QWidget *HomeScreen::buildAppBar() {
     });
     row->addWidget(feedbackButton_);
     row->addSpacing(6);
-    row->addWidget(makeSeparator(bar));
+    QWidget *updateSeparator = makeSeparator(bar);
+    row->addWidget(updateSeparator);
     row->addSpacing(6);
     updateSlot_ = new QWidget(bar);
     updateSlot_->setObjectName(QStringLiteral("updateButtonSlot"));
@@ -274,10 +275,16 @@ QWidget *HomeScreen::buildAppBar() {
     updateSlot_->setFixedSize(updateButton->minimumSize().expandedTo(updateButton->sizeHint()));
     // The slot keeps its room while the button is hidden: the buttons beside
     // it stay where the pointer finds them when the update check ends.
-    QSizePolicy keep = updateSlot_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    updateSlot_->setSizePolicy(keep);
-    auto showSlot = [this] { updateSlot_->setVisible(update_->updateAvailable.get() && !update_->isDownloading.get()); };
+    for (QWidget *w : {updateSeparator, updateSlot_}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
+    auto showSlot = [this, updateSeparator] {
+        const bool shown = update_->updateAvailable.get() && !update_->isDownloading.get();
+        updateSlot_->setVisible(shown);
+        updateSeparator->setVisible(shown);
+    };
     connect(&update_->updateAvailable, &ObservableBase::changed, updateSlot_, showSlot);
     connect(&update_->isDownloading, &ObservableBase::changed, updateSlot_, showSlot);
     updateSlot_->setVisible(false);

@@ -3,10 +3,13 @@
 // outlines (WCAG 2).
 #include "app/controls/app_bar.h"
 #include "app/controls/app_input_field.h"
+#include "app/controls/icon_font.h"
+#include "app/feedback_screen.h"
 #include "app/controls/floating_add_button.h"
 #include "app/controls/record_list_model.h"
 #include "app/controls/record_list_view.h"
 #include "app/forms/form_choice_box.h"
+#include "app/ui/controller_registry.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/overlays.h"
 #include "modules/tanks/oil_tank_list_screen.h"
@@ -132,6 +135,18 @@ const Case kCases[] = {
          auto *box = new FormChoiceBox(QStringLiteral("Make a choice"), host);
          host->layout()->addWidget(box);
          return Measure{nullptr, [box, host] { return areaOf(box->arrow(), host); }};
+     }},
+    {"field icon", 3.0,
+     [](QWidget *host) {
+         AppInputFieldOptions o;
+         o.label = QStringLiteral("Name");
+         o.hint = QStringLiteral("Name");
+         o.maxLines = 1;
+         o.prefixIcon = Glyphs::settingsOutline;
+         auto *f = new AppInputField(o, host);
+         host->layout()->addWidget(f);
+         QLabel *icon = f->findChild<QLabel *>(QStringLiteral("fieldIcon"));
+         return Measure{nullptr, [icon, host] { return areaOf(icon, host); }};
      }},
     {"download link", 4.5,
      [](QWidget *host) {
@@ -580,6 +595,24 @@ TEST_F(ThemeContrastTest, AnEntryCardsValueAndHandleStandOnTheCard) {
         // The value's line: the first, 12 down from the card's top.
         EXPECT_GE(testing::strongestContrast(img.copy(pixels(QRect(box.left() + 16, box.top() + 12, 60, 20))), card), 4.5);
         EXPECT_GE(testing::strongestContrast(img.copy(pixels(view->handleRect(0))), card), 3.0);
+    }
+}
+
+// The feedback page's information icon, the application's blue, stands 3:1
+// on its card in both themes.
+TEST_F(ThemeContrastTest, TheFeedbackIntroIconStandsOnItsCard) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        auto window = test::makeWindow(900, 700);
+        auto *page = window->navigator()->open<FeedbackScreen>();
+        QApplication::processEvents();
+        auto *icon = page->findChild<QLabel *>(QStringLiteral("feedbackIntroIcon"));
+        ASSERT_NE(icon, nullptr);
+        const QImage img = shotOf(window.get(), icon);
+        EXPECT_GE(testing::strongestContrast(img, AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight), 3.0);
+        window.reset();
+        ControllerRegistry::instance().clear();
     }
 }
 

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -278,6 +279,8 @@ TEST_F(ThemeContrastTest, AFocusedRoundedButtonChangesOnlyAtItsEdge) {
             QPushButton *b = c.build(host.get());
             host->resize(420, host->sizeHint().height() + 20);
             host->show();
+            host->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
             QApplication::processEvents();
             host->setAttribute(Qt::WA_KeyboardFocusChange);
             auto shot = [&] {
@@ -333,6 +336,10 @@ std::unique_ptr<QWidget> pageWith(const std::function<void(QWidget *page)> &cont
     content(page.get());
     page->resize(size);
     page->show();
+    // Focus needs an active window (a window system without a window manager
+    // activates none by itself).
+    page->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
     QApplication::processEvents();
     return page;
 }
@@ -508,7 +515,9 @@ TEST_F(ThemeContrastTest, TheUpdateOverlaysTextsStandOnItsPanel) {
         const QRect c = areaOf(cancel);
         EXPECT_GE(testing::strongestContrast(img.copy(c.adjusted(int(20 * k), int(8 * k), int(-20 * k), int(-8 * k))), surface),
                   4.5);
-        // Cancel has the focus: its ring stands out.
+        // Cancel has the focus (once the window is active): its ring stands out.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_TRUE(cancel->hasFocus());
         cancel->clearFocus();
         const QRect place(cancel->mapTo(window.get(), QPoint(0, 0)), cancel->size());

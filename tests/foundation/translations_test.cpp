@@ -38,6 +38,8 @@ TEST_F(TranslationsTest, LookupByTheLanguagePartOfTheStoredLocale) {
         {"en_EN", "information_desc", ""},
         {"ru_RU", "information_desc", ""},
         {"en_EN", "download", "Download (Example) - "},
+        {"en_EN", "update_cancelled", "Update cancelled"},
+        {"ru_RU", "update_cancelled", QString::fromUtf8("Обновление отменено")},
         {"ru_RU", "unit", QString::fromUtf8("Единица измерени\nв таблицах танков?")},
         {"en_EN", "empty_subtitle_ship", "Add some one"},
     };

@@ -64,6 +64,7 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : CalculatorPage(QStringLiteral(
     introCol->setContentsMargins(16, 16, 16, 16);
     introCol->setSpacing(8);
     introIcon_ = makeIconLabel(kInfo, 28, AppColors::primaryBlue, intro_);
+    introIcon_->setObjectName(QStringLiteral("feedbackIntroIcon"));
     introIcon_->setAlignment(Qt::AlignCenter);
     introIcon_->setAccessibleName(QStringLiteral("Information"));
     introCol->addWidget(introIcon_, 0, Qt::AlignHCenter);
@@ -156,6 +157,8 @@ void FeedbackScreen::restyle() {
     intro_->setStyleSheet(QStringLiteral("QFrame#feedbackIntro { background: %1; border-radius: 16px; }")
                               .arg(cssColor(dark ? AppColors::cardDark : AppColors::cardLight)));
     introText_->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(dark ? AppColors::white : AppColors::black)));
+    // The application's blue, lighter on the dark card.
+    introIcon_->setStyleSheet(iconStyleSheet(kInfo.family, 28, AppThemes::current().readableOutline(AppColors::primaryBlue)));
 }
 
 }  // namespace orrin

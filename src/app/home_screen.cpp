@@ -266,14 +266,28 @@ QWidget *HomeScreen::buildAppBar() {
     });
     row->addWidget(feedbackButton_);
     row->addSpacing(6);
-    row->addWidget(makeSeparator(bar));
+    QWidget *updateSeparator = makeSeparator(bar);
+    row->addWidget(updateSeparator);
     row->addSpacing(6);
     updateSlot_ = new QWidget(bar);
     updateSlot_->setObjectName(QStringLiteral("updateButtonSlot"));
     auto *slotLayout = new QHBoxLayout(updateSlot_);
     slotLayout->setContentsMargins(0, 0, 0, 0);
-    slotLayout->addWidget(buildUpdateButton(update_, updateSlot_));
-    auto showSlot = [this] { updateSlot_->setVisible(update_->updateAvailable.get() && !update_->isDownloading.get()); };
+    QWidget *updateButton = buildUpdateButton(update_, updateSlot_);
+    slotLayout->addWidget(updateButton);
+    updateSlot_->setFixedSize(updateButton->minimumSize().expandedTo(updateButton->sizeHint()));
+    // The slot keeps its room while the button is hidden: the buttons beside
+    // it stay where the pointer finds them when the update check ends.
+    for (QWidget *w : {updateSeparator, updateSlot_}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
+    auto showSlot = [this, updateSeparator] {
+        const bool shown = update_->updateAvailable.get() && !update_->isDownloading.get();
+        updateSlot_->setVisible(shown);
+        updateSeparator->setVisible(shown);
+    };
     connect(&update_->updateAvailable, &ObservableBase::changed, updateSlot_, showSlot);
     connect(&update_->isDownloading, &ObservableBase::changed, updateSlot_, showSlot);
     updateSlot_->setVisible(false);

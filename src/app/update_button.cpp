@@ -65,7 +65,7 @@ QPushButton *dialogButton(const QString &text, const QColor &bg, QWidget *parent
     b->setAccessibleName(text);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(40);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: #FFFFFF; border: none; border-radius: 16px;"
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: #FFFFFF; border: none; outline: none; border-radius: 16px;"
                                     " font-size: 15px; font-weight: 600; padding: 8px 20px; }"
                                     "QPushButton:pressed { background: %2; }"
                                     "QPushButton:focus { border: 2px solid %3; }")

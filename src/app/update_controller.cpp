@@ -1,5 +1,6 @@
 #include "app/update_controller.h"
 
+#include "app/translations/app_translations.h"
 #include "app/ui/overlays.h"
 #include "core/clock.h"
 #include "core/rounding.h"
@@ -216,6 +217,7 @@ void UpdateController::downloadAndInstallUpdate() {
     }
     downloaded_ = 0;
     downloadAbortReason_.clear();
+    cancelled_ = false;
     // Distribution servers may send the download elsewhere, over https only;
     // the signature check guards what arrives.
     downloadReply_ = network()->get(request(url, QNetworkRequest::NoLessSafeRedirectPolicy));
@@ -231,7 +233,9 @@ void UpdateController::downloadAndInstallUpdate() {
 }
 
 void UpdateController::cancelDownload() {
-    if (downloadReply_) abortDownload(QStringLiteral("the download was cancelled"));
+    if (!downloadReply_) return;
+    cancelled_ = true;
+    abortDownload(QStringLiteral("the download was cancelled"));
 }
 
 // Writes what has arrived, unless it takes the download past the limit or
@@ -316,7 +320,10 @@ void UpdateController::failInstall(const QString &reason) {
     ProgressOverlay::hide();
     isDownloading.set(false);
     console(reason);
-    Toasts::info(QStringLiteral("Update error: ") + reason);
+    // The user's own Cancel is no error.
+    if (cancelled_) Toasts::info(t("update_cancelled"));
+    else Toasts::info(QStringLiteral("Update error: ") + reason);
+    cancelled_ = false;
     emit installFinished(false);
 }
 

@@ -4,7 +4,8 @@
 // button. "Update and restart" downloads the installer into a private
 // temporary folder, has its publisher signature checked, starts it with
 // "/SILENT" and quits. Failures of the check go to the console only; those
-// of the download and start show "Update error: " + the reason.
+// of the download and start show "Update error: " + the reason, and a
+// download the user cancels ends with "Update cancelled".
 #include "app/build_settings.h"
 #include "app/ui/controller.h"
 #include "app/ui/observable.h"
@@ -56,8 +57,8 @@ public:
     void checkForUpdate();
     void downloadAndInstallUpdate();
     void onDownloadProgress(qint64 received, qint64 total);
-    // Ends a running download as a failure ("Update error: ..."); the
-    // progress overlay's Cancel button calls it.
+    // Ends a running download at the user's wish ("Update cancelled"); the
+    // progress overlay's Cancel button and Escape call it.
     void cancelDownload();
     // The start of `releaseNotes` that the dialog shows.
     QString notesShown() const;
@@ -113,6 +114,7 @@ private:
     QPointer<QNetworkReply> downloadReply_;
     qint64 downloaded_ = 0;
     QString downloadAbortReason_;
+    bool cancelled_ = false;
     std::unique_ptr<QFile> download_;
     QString installerDir_;
     QString installerPath_;

@@ -8,6 +8,8 @@
 #include "app/main_controller.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
+#include "app/update_controller.h"
+#include "app/ui/overlays.h"
 #include "app/ui/controller_registry.h"
 #include "accessible_texts.h"
 #include "app_test_support.h"
@@ -234,6 +236,56 @@ TEST_F(HomeScreenTest, AtStartInADarkSystemTheGlyphIsTheDarkOne) {
     AppThemes::instance().setSystemDark(true);
     HomeScreen *home = openReadyHome();
     EXPECT_EQ(home->themeButton()->text(), Glyphs::darkMode.text());
+}
+
+// The update button appears about 5 s after the start, once the check finds
+// a newer version: the buttons beside it stay where they were, so that a
+// click aimed at one of them still lands on it.
+TEST_F(HomeScreenTest, TheAppBarButtonsStayInPlaceWhenTheUpdateButtonAppears) {
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(mode == ThemeMode::Dark ? "dark" : "light");
+        AppThemes::instance().setMode(mode);
+        HomeScreen *home = openReadyHome();
+        QApplication::processEvents();
+        auto *update = ControllerRegistry::instance().find<UpdateController>();
+        ASSERT_NE(update, nullptr);
+        ASSERT_FALSE(home->updateButtonSlot()->isVisible());
+        const QPoint theme = home->themeButton()->mapTo(home, QPoint(0, 0));
+        const QPoint feedback = home->feedbackButton()->mapTo(home, QPoint(0, 0));
+        update->updateAvailable.set(true);
+        QApplication::processEvents();
+        ASSERT_TRUE(home->updateButtonSlot()->isVisible());
+        EXPECT_EQ(home->themeButton()->mapTo(home, QPoint(0, 0)), theme);
+        EXPECT_EQ(home->feedbackButton()->mapTo(home, QPoint(0, 0)), feedback);
+        // The update button stands right of them, inside the bar.
+        const QRect slot(home->updateButtonSlot()->mapTo(home, QPoint(0, 0)), home->updateButtonSlot()->size());
+        EXPECT_GT(slot.left(), feedback.x() + home->feedbackButton()->width());
+        EXPECT_LE(slot.right(), home->width());
+        update->updateAvailable.set(false);
+        window.reset();
+        QApplication::processEvents();
+        ControllerRegistry::instance().clear();
+    }
+}
+
+// A toast (the update's "Update cancelled", an error) stands apart from the
+// app bar: below it, never drawn over its blue.
+TEST_F(HomeScreenTest, AToastStandsBelowTheAppBar) {
+    HomeScreen *home = openReadyHome();
+    Toasts::info(QStringLiteral("Update cancelled"));
+    Toasts::info(QStringLiteral("Update error: the server sent nothing for 30 seconds"));
+    QApplication::processEvents();
+    const QRect bar(home->appBar()->mapTo(window.get(), QPoint(0, 0)), home->appBar()->size());
+    const QList<QWidget *> toasts = window->findChildren<QWidget *>(QStringLiteral("toast"));
+    ASSERT_EQ(toasts.size(), 2);
+    for (QWidget *toast : toasts) {
+        SCOPED_TRACE(toast->findChild<QLabel *>()->text().toStdString());
+        const QRect r(toast->mapTo(window.get(), QPoint(0, 0)), toast->size());
+        EXPECT_TRUE(toast->isVisible());
+        EXPECT_FALSE(r.intersects(bar)) << r.top() << " under a bar ending at " << bar.bottom();
+        EXPECT_GE(r.top(), bar.bottom() + 8);
+    }
+    Toasts::clearAll();
 }
 
 TEST_F(HomeScreenTest, TheFeedbackButtonOpensTheFeedbackPage) {

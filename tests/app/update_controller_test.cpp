@@ -294,8 +294,9 @@ TEST_F(UpdateControllerTest, AStalledCheckEndsSilently) {
 }
 
 // A server that sends a tenth of the installer and then nothing: the
-// overlay goes, with the update error, after the transfer timeout or at
-// the overlay's Cancel button, and the update button is back.
+// overlay goes after the transfer timeout with the update error, or at the
+// overlay's Cancel (clicked, pressed by a screen reader, Return or Enter
+// on it, Escape) with "Update cancelled"; the update button is back.
 TEST_F(UpdateControllerTest, AStalledDownloadEndsByItsTimeoutOrByCancel) {
     startServer();
     test::ScreenTestEnv env;
@@ -303,7 +304,7 @@ TEST_F(UpdateControllerTest, AStalledDownloadEndsByItsTimeoutOrByCancel) {
     const QString file = root.filePath("files/setup.exe");
     ASSERT_TRUE(pki->writeSignedProgram(file, TestPki::Signer::Publisher));
     const QByteArray installer = testing::readAll(file);
-    enum class Press { Nothing, Mouse, ScreenReader };
+    enum class Press { Nothing, Mouse, ScreenReader, Escape, Return, Enter };
     struct Case {
         const char *what;
         int timeoutMs;
@@ -312,9 +313,12 @@ TEST_F(UpdateControllerTest, AStalledDownloadEndsByItsTimeoutOrByCancel) {
     };
     const Case cases[] = {
         {"nothing for the timeout", 1500, Press::Nothing, "Update error: the server sent nothing for 1.5 seconds"},
-        {"Cancel clicked", UpdateController::kTransferTimeoutMs, Press::Mouse, "Update error: the download was cancelled"},
+        {"Cancel clicked", UpdateController::kTransferTimeoutMs, Press::Mouse, "Update cancelled"},
         {"Cancel pressed by a screen reader", UpdateController::kTransferTimeoutMs, Press::ScreenReader,
-         "Update error: the download was cancelled"},
+         "Update cancelled"},
+        {"Escape", UpdateController::kTransferTimeoutMs, Press::Escape, "Update cancelled"},
+        {"Return on the focused Cancel", UpdateController::kTransferTimeoutMs, Press::Return, "Update cancelled"},
+        {"Enter on the focused Cancel", UpdateController::kTransferTimeoutMs, Press::Enter, "Update cancelled"},
     };
     for (const Case &c : cases) {
         serve("files/setup.exe", installer);
@@ -338,6 +342,14 @@ TEST_F(UpdateControllerTest, AStalledDownloadEndsByItsTimeoutOrByCancel) {
         const QByteArray shots = qgetenv("ORRIN_SCREENSHOT_DIR");
         if (!shots.isEmpty()) window->grab().save(QString::fromLocal8Bit(shots) + "/update-progress-cancel.png");
         if (c.cancel == Press::Mouse) QTest::mouseClick(cancel, Qt::LeftButton);
+        if (c.cancel == Press::Escape || c.cancel == Press::Return || c.cancel == Press::Enter) {
+            window->activateWindow();
+            EXPECT_TRUE(cancel->hasFocus()) << c.what;
+            const Qt::Key key = c.cancel == Press::Escape ? Qt::Key_Escape
+                                : c.cancel == Press::Return ? Qt::Key_Return
+                                                            : Qt::Key_Enter;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cancel, key);
+        }
         if (c.cancel == Press::ScreenReader)
             QAccessible::queryAccessibleInterface(cancel)->actionInterface()->doAction(
                 QAccessibleActionInterface::pressAction());

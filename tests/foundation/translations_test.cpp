@@ -15,7 +15,7 @@ TEST_F(TranslationsTest, CatalogueHasBothMapsInOrder) {
     ASSERT_EQ(cat.size(), 2);
     EXPECT_EQ(cat[0].first, "ru_RU");
     EXPECT_EQ(cat[1].first, "en_EN");
-    EXPECT_EQ(cat[0].second.size(), 154);  // 120 screen keys + 24 accessible texts + 10 empty headings
+    EXPECT_EQ(cat[0].second.size(), 155);  // 121 screen keys + 24 accessible texts + 10 empty headings
     EXPECT_EQ(cat[0].second.keys().size(), cat[1].second.keys().size());
     for (const QString &k : cat[1].second.keys()) EXPECT_TRUE(cat[0].second.contains(k)) << qPrintable(k);
 }
@@ -38,6 +38,8 @@ TEST_F(TranslationsTest, LookupByTheLanguagePartOfTheStoredLocale) {
         {"en_EN", "information_desc", ""},
         {"ru_RU", "information_desc", ""},
         {"en_EN", "download", "Download (Example) - "},
+        {"en_EN", "update_cancelled", "Update cancelled"},
+        {"ru_RU", "update_cancelled", QString::fromUtf8("Обновление отменено")},
         {"ru_RU", "unit", QString::fromUtf8("Единица измерени\nв таблицах танков?")},
         {"en_EN", "empty_subtitle_ship", "Add some one"},
     };

@@ -71,10 +71,10 @@ void AppBar::addAction(QWidget *action) {
 }
 
 QToolButton *AppBar::addIconAction(const IconGlyph &glyph, const QString &accessibleName,
-                                   std::function<void()> onPressed) {
+                                   std::function<void()> onPressed, const QColor &accent) {
     QToolButton *b = makeIconButton(glyph, accessibleName);
     if (onPressed) connect(b, &QToolButton::clicked, this, [fn = std::move(onPressed)] { fn(); });
-    iconButtons_.append({b, glyph});
+    iconButtons_.append({b, glyph, accent});
     row_->addWidget(b);
     restyle();
     return b;
@@ -98,13 +98,23 @@ QColor AppBar::background() const {
     return AppColors::white;
 }
 
+QColor AppBar::iconColor(const QColor &accent) const {
+    return accent.isValid() ? shadeAgainst(accent, {background()}, 3.0) : foreground();
+}
+
+// Aimed past 3:1: the thin round ring is drawn anti-aliased.
+QColor AppBar::focusRing() const { return shadeAgainst(AppThemes::current().focusRing, {background()}, 4.0); }
+
 void AppBar::restyle() {
     const QColor fg = foreground();
-    const QString buttonSheet = QStringLiteral("QToolButton { %1 border: none; border-radius: 24px; }"
+    const QString buttonSheet = QStringLiteral("QToolButton { %1 border: none; outline: none; border-radius: 24px; }"
                                                "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
-                                               "QToolButton:pressed { background: rgba(0, 0, 0, 40); }");
-    back_->setStyleSheet(buttonSheet.arg(iconStyleSheet(backGlyph_.family, 24, fg)));
-    for (const auto &[b, g] : iconButtons_) b->setStyleSheet(buttonSheet.arg(iconStyleSheet(g.family, 24, fg)));
+                                               "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"
+                                               "QToolButton:focus { border: 2px solid %2; }");
+    const QString ring = cssColor(focusRing());
+    back_->setStyleSheet(buttonSheet.arg(iconStyleSheet(backGlyph_.family, 24, fg), ring));
+    for (const IconAction &a : iconButtons_)
+        a.button->setStyleSheet(buttonSheet.arg(iconStyleSheet(a.glyph.family, 24, iconColor(a.accent)), ring));
     titleLabel_->setStyleSheet(textStyleSheet(18, 800, fg));
     update();
 }

@@ -33,8 +33,14 @@ public:
     void setBackIcon(const IconGlyph &glyph, const QString &accessibleName);
     // Adds a widget at the end of the bar (after the title).
     void addAction(QWidget *action);
-    // An icon button for the end of the bar, in the bar's icon colour.
-    QToolButton *addIconAction(const IconGlyph &glyph, const QString &accessibleName, std::function<void()> onPressed);
+    // An icon button for the end of the bar, in the bar's icon colour, or in
+    // `accent` made to stand 3:1 on the bar (lighter on a dark bar).
+    QToolButton *addIconAction(const IconGlyph &glyph, const QString &accessibleName, std::function<void()> onPressed,
+                               const QColor &accent = QColor());
+    // The colour an icon of `accent` (invalid: the bar's icon colour) is drawn in.
+    QColor iconColor(const QColor &accent = QColor()) const;
+    // The ring around the focused button: 3:1 on the bar.
+    QColor focusRing() const;
     AppBarStyle style() const { return style_; }
     QColor foreground() const;
     QColor background() const;
@@ -52,7 +58,12 @@ private:
     QLabel *titleLabel_;
     IconGlyph backGlyph_;
     std::function<void()> backAction_;
-    QList<QPair<QToolButton *, IconGlyph>> iconButtons_;
+    struct IconAction {
+        QToolButton *button;
+        IconGlyph glyph;
+        QColor accent;
+    };
+    QList<IconAction> iconButtons_;
 };
 
 }  // namespace orrin

@@ -7,11 +7,25 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace orrin {
 
 namespace {
+
+// A list row without the style's square focus frame: the highlight alone
+// marks the row the keys are on.
+class PlainRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
 
 // Paints each item as the combo box's own delegate does, then the line
 // under the rows marked for one.
@@ -106,6 +120,10 @@ AppComboBox::AppComboBox(QWidget *parent) : QComboBox(parent) {
     }();
     (void)installed;
     setFocusPolicy(Qt::StrongFocus);
+    // The rows are drawn as list rows, not as menu items: a menu item keeps a
+    // gutter for a check mark, and under a style sheet it shifts its text into
+    // it when highlighted.
+    setItemDelegate(new PlainRowDelegate(this));
 }
 
 void AppComboBox::markLineBelow(int row) {
@@ -116,10 +134,11 @@ void AppComboBox::markLineBelow(int row) {
 void AppComboBox::showPopup() {
     // The highlighted row stands out in the list of either theme: white on
     // the application's blue.
-    // The list's rows are drawn by the combo box's style sheet (its "item"),
-    // which the callers' sheets leave without a look for the selected row.
-    static const QString rule = QStringLiteral(" QComboBox::item:selected { background: %1; color: %2; }")
-                                    .arg(AppColors::primaryBlue.name(), AppColors::white.name());
+    // The callers' sheets leave the list without a look for the selected row.
+    static const QString rule =
+        QStringLiteral(" QComboBox QAbstractItemView::item { background: transparent; padding: 6px 12px; }"
+                       " QComboBox QAbstractItemView::item:selected { background: %1; color: %2; padding: 6px 12px; }")
+            .arg(AppColors::primaryBlue.name(), AppColors::white.name());
     if (!styleSheet().contains(rule)) setStyleSheet(styleSheet() + rule);
     QComboBox::showPopup();
     // The current row is the highlighted one, however the list was opened.

@@ -149,8 +149,12 @@ AppInputField::AppInputField(const AppInputFieldOptions &options, QWidget *paren
                             pad.bottom());
     row->setSpacing(12);
     if (options_.prefixIcon) {
-        icon_ = makeIconLabel(*options_.prefixIcon, 22, AppColors::grey, frame_);
+        // Grey, in the shade of it that stands 3:1 on the theme's surfaces.
+        icon_ = makeIconLabel(*options_.prefixIcon, 22, AppThemes::current().readableOutline(AppColors::grey), frame_);
         icon_->setObjectName(QStringLiteral("fieldIcon"));
+        connect(&AppThemes::instance(), &AppThemes::themeChanged, icon_, [icon = icon_, glyph = *options_.prefixIcon] {
+            icon->setStyleSheet(iconStyleSheet(glyph.family, 22, AppThemes::current().readableOutline(AppColors::grey)));
+        });
         row->addWidget(icon_, 0, Qt::AlignTop);
     }
 

@@ -42,7 +42,7 @@ void ColoredButton::restyle() {
     const QString bg = cssColor(background_);
     const QString pressed = cssColor(background_.darker(115));
     const QString hover = cssColor(background_.lighter(108));
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 16px;"
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; outline: none; border-radius: 16px;"
                                  " font-size: 18px; font-weight: 600; padding: 0px 16px; }"
                                  "QPushButton:hover { background: %3; }"
                                  "QPushButton:pressed { background: %4; }"

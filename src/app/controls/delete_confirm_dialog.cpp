@@ -22,7 +22,7 @@ QPushButton *makeDialogButton(const QString &text, const QColor &bg, const QColo
     b->setAccessibleName(text);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumSize(110, 40);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 16px;"
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; outline: none; border-radius: 16px;"
                                     " font-size: 15px; font-weight: 600; padding: 8px 20px; }"
                                     "QPushButton:pressed { background: %3; }"
                                     "QPushButton:focus { border: 2px solid %4; }")

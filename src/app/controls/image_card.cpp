@@ -42,7 +42,7 @@ protected:
         const QRectF target((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height());
         p.drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
         if (hasFocus()) {
-            p.setPen(QPen(AppColors::primaryBlue, 2));
+            p.setPen(QPen(AppThemes::current().focusRing, 2));
             p.drawRect(rect().adjusted(1, 1, -1, -1));
         }
     }

@@ -16,8 +16,8 @@ QPushButton *makeLinkButton(const QString &text, const QColor &color, QWidget *p
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setAccessibleName(text);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 16px;"
-                                    " font-weight: 700; padding: 4px 6px; border-radius: 6px; }"
+    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 2px solid transparent; outline: none; font-size: 16px;"
+                                    " font-weight: 700; padding: 2px 4px; border-radius: 6px; }"
                                     "QPushButton:hover { text-decoration: underline; }"
                                     "QPushButton:focus { border: 2px solid %1; }")
                          .arg(cssColor(AppThemes::current().readableText(color))));

@@ -143,18 +143,31 @@ void RecordCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
 
     const QRect box = card.translated(-offset, 0);
     const QPainterPath path = roundedPath(QRectF(box), kRadius);
+    // A card being dragged shows faint in its old place; under the pointer
+    // it is drawn whole, with an edge in the focus colour.
+    const bool lifted = view_->liftedRow() == row;
+    if (lifted && !view_->paintingLiftedCard()) p->setOpacity(0.35);
     p->fillPath(path, dark ? AppColors::cardDark : AppColors::cardLight);
+    // The hover look follows the pointer itself, not the item view's memory
+    // of the row it last passed (rows move under a still pointer).
     if (view_->pressedRow() == row)
         p->fillPath(path, dark ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 28));
-    else if (option.state & QStyle::State_MouseOver)
+    else if (view_->hoverRow() == row)
         p->fillPath(path, dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12));
     if (view_->listStyle().kind == RecordCardKind::Entry)
         paintEntry(p, box, record);
     else
         paintRecord(p, box, record);
+    if (lifted && view_->paintingLiftedCard()) {
+        p->setPen(QPen(AppThemes::current().focusRing, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
+        p->restore();
+        return;
+    }
     const bool current = view_->currentIndex() == index;
     if (current && view_->hasFocus() && view_->focusedAction() == RecordListView::Action::None) {
-        p->setPen(QPen(AppColors::primaryBlue, 2));
+        p->setPen(QPen(AppThemes::current().focusRing, 2));
         p->setBrush(Qt::NoBrush);
         p->drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
     }
@@ -180,7 +193,8 @@ void RecordCardDelegate::paintActions(QPainter *p, const QRect &card, int row) c
         p->setPen(AppColors::white);
         p->drawText(a.rect, Qt::AlignCenter, a.label);
         if (focused == a.action) {
-            p->setPen(QPen(AppColors::accentBlue, 3));
+            // White stands out on the blue and on the red alike.
+            p->setPen(QPen(AppColors::white, 3));
             p->setBrush(Qt::NoBrush);
             p->drawPath(halfRoundedPath(QRectF(a.rect).adjusted(1.5, 1.5, -1.5, -1.5), kRadius - 1.5, a.left));
         }
@@ -273,15 +287,15 @@ void RecordCardDelegate::paintEntry(QPainter *p, const QRect &box, const RecordR
     const int inner = box.height() - kEntryTop - kEntryBottom;
     int y = box.top() + kEntryTop + std::max(0, (inner - texts) / 2);
     const int x = box.left() + kEntryLeft;
-    // The app's blue; its light shade on the dark card, where primaryBlue is hard to read.
-    p->setPen(AppThemes::isDark() ? AppColors::accentBlue : AppColors::primaryBlue);
+    // The app's blue, in a shade that reads on the card (lighter on the dark one).
+    p->setPen(AppThemes::current().readableText(AppColors::primaryBlue));
     p->setFont(entryValue_);
     p->drawText(QRect(x, y, textWidth, valueHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.title);
     y += valueHeight + kEntryLines;
     p->setPen(textColor());
     p->setFont(title_);
     p->drawText(QRect(x, y, textWidth, nameHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.subtitle);
-    p->setPen(AppColors::grey);
+    p->setPen(AppThemes::current().readableOutline(AppColors::grey));
     p->setFont(handle_);
     p->drawText(handleRect(box), Qt::AlignCenter, kDragGlyph.text());
 }

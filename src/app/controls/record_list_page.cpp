@@ -2,6 +2,7 @@
 #include "app/controls/return_press.h"
 
 #include "app/controls/empty_state.h"
+#include "app/controls/floating_add_button.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
@@ -14,8 +15,6 @@
 namespace orrin {
 
 namespace {
-constexpr IconGlyph kAddGlyph{0xE145, IconFamily::Material};  // "add"
-constexpr int kAddButtonSize = 56;
 
 PageFrameOptions listFrame() {
     PageFrameOptions o;
@@ -49,19 +48,8 @@ RecordListPage::RecordListPage(const QString &title, const QString &emptyTitle, 
     connect(view_, &RecordListView::editRequested, this, [this](int row) { onEdit(model_->row(row)); });
     connect(view_, &RecordListView::deleteRequested, this, [this](int row) { onDelete(model_->row(row)); });
 
-    add_ = new QPushButton(kAddGlyph.text(), this);
+    add_ = new FloatingAddButton(addName, this);
     add_->setObjectName(QStringLiteral("addRecord"));
-    add_->setAccessibleName(addName);
-    add_->setToolTip(addName);
-    add_->setCursor(Qt::PointingHandCursor);
-    pressOnReturn(add_);
-    add_->setFixedSize(kAddButtonSize, kAddButtonSize);
-    add_->setStyleSheet(QStringLiteral("QPushButton { %1 background: %2; border: none; border-radius: 16px; }"
-                                       "QPushButton:pressed { background: %3; }"
-                                       "QPushButton:focus { border: 3px solid %4; }")
-                            .arg(iconStyleSheet(IconFamily::Material, 28, AppColors::white),
-                                 cssColor(AppColors::primaryBlue), cssColor(AppColors::primaryBlue.darker(115)),
-                                 cssColor(AppColors::accentBlue)));
     connect(add_, &QPushButton::clicked, this, [this] { onAdd(); });
     add_->raise();
     chainTabOrder();
@@ -106,8 +94,7 @@ void RecordListPage::resizeEvent(QResizeEvent *event) {
 
 void RecordListPage::placeAddButton() {
     const int bottom = footer() && !footer()->isHidden() ? footer()->mapTo(this, QPoint(0, 0)).y() : height();
-    add_->move(width() - kAddButtonSize - 16, bottom - kAddButtonSize - 16);
-    add_->raise();
+    add_->place(bottom);
 }
 
 }  // namespace orrin

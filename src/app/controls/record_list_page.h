@@ -8,6 +8,7 @@
 // A screen hands the list its rows (showRows) whenever its box changes; the
 // model passes on only what changed. The view's taps and slide actions come
 // back as onOpen, onEdit and onDelete with the row concerned.
+#include "app/controls/floating_add_button.h"
 #include "app/controls/calculator_page.h"
 #include "app/controls/record_list_model.h"
 #include "app/controls/record_list_view.h"
@@ -25,7 +26,7 @@ public:
     RecordListView *listArea() const { return view_; }
     RecordListView *listView() const { return view_; }
     RecordListModel *listModel() const { return model_; }
-    QPushButton *addButton() const { return add_; }
+    FloatingAddButton *addButton() const { return add_; }
     // The titles of the cards, top to bottom.
     QStringList titles() const { return model_->titles(); }
     int rowCount() const { return model_->rowCount(); }
@@ -48,7 +49,7 @@ private:
     EmptyState *empty_;
     RecordListModel *model_;
     RecordListView *view_;
-    QPushButton *add_;
+    FloatingAddButton *add_;
     bool listedOnce_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -82,6 +83,12 @@ RecordListView::RecordListView(RecordListModel *model, const RecordListStyle &st
     }
     QWidget::setTabOrder(editButton_, deleteButton_);
     connect(model_, &QAbstractItemModel::modelReset, this, &RecordListView::placeActionButtons);
+    // Rows that move or go take their hover look along: the look is painted
+    // again for the card under the pointer.
+    connect(model_, &QAbstractItemModel::rowsMoved, viewport(), qOverload<>(&QWidget::update));
+    connect(model_, &QAbstractItemModel::layoutChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(model_, &QAbstractItemModel::rowsRemoved, viewport(), qOverload<>(&QWidget::update));
+    connect(model_, &QAbstractItemModel::modelReset, viewport(), qOverload<>(&QWidget::update));
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &RecordListView::placeActionButtons);
     // An interface made while the view was still a plain QListView (an
     // accessibility event from its construction) gives way to the list's own.
@@ -432,6 +439,7 @@ void RecordListView::mouseMoveEvent(QMouseEvent *event) {
     const QPoint pos = event->position().toPoint();
     const int row = press_.row();
     if (reordering_) {
+        pointer_ = pos;
         dropAt_ = dropPositionAt(pos.y());
         // Near an edge the list scrolls on.
         if (pos.y() < 20) verticalScrollBar()->setValue(verticalScrollBar()->value() - 20);
@@ -515,24 +523,64 @@ void RecordListView::updateGeometries() {
     verticalScrollBar()->setRange(0, std::max(0, needed));
 }
 
+int RecordListView::hoverRow() const {
+    if (!pointerIn_ || reordering_ || dragging_) return -1;
+    const QModelIndex index = indexAt(pointer_);
+    return index.isValid() && cardRect(index.row()).contains(pointer_) ? index.row() : -1;
+}
+
 bool RecordListView::viewportEvent(QEvent *event) {
     // Tool tips and "What's this" of the rows: none.
     if (event->type() == QEvent::ToolTip || event->type() == QEvent::WhatsThis) return true;
-    return QListView::viewportEvent(event);
+    const int hovered = hoverRow();
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        pointer_ = static_cast<QHoverEvent *>(event)->position().toPoint();
+        pointerIn_ = true;
+        break;
+    case QEvent::MouseMove:
+        pointer_ = static_cast<QMouseEvent *>(event)->position().toPoint();
+        pointerIn_ = true;
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        pointerIn_ = false;
+        break;
+    default:
+        break;
+    }
+    const bool result = QListView::viewportEvent(event);
+    if (const int now = hoverRow(); now != hovered) {
+        updateRow(hovered);
+        updateRow(now);
+    }
+    return result;
 }
 
 void RecordListView::paintEvent(QPaintEvent *event) {
     QListView::paintEvent(event);
     if (dropAt_ < 0 || model_->rowCount() == 0) return;
-    // Where the dragged card will land: a line in the gap.
+    QPainter p(viewport());
+    p.setRenderHint(QPainter::Antialiasing);
+    // Where the dragged card will land: a line in the gap, in the theme's
+    // focus colour (3:1 on the page).
     const int gap = style_.gapAbove + style_.gapBelow;
     const int y = dropAt_ < model_->rowCount() ? cardRect(dropAt_).top() - gap / 2
                                                : cardRect(model_->rowCount() - 1).bottom() + gap / 2;
-    QPainter p(viewport());
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(AppColors::primaryBlue);
+    p.setBrush(AppThemes::current().focusRing);
     p.drawRoundedRect(QRectF(0, y - 2, viewport()->width(), 4), 2, 2);
+    // The dragged card itself, under the pointer.
+    const int row = liftedRow();
+    if (row < 0) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(press_).translated(0, pointer_.y() - pressPos_.y());
+    option.state &= ~QStyle::State_MouseOver;
+    paintingLifted_ = true;
+    delegate_->paint(&p, option, press_);
+    paintingLifted_ = false;
 }
 
 }  // namespace orrin

@@ -73,6 +73,13 @@ public:
 
     // Where a handle drag would drop now (-1 while none runs).
     int dropPosition() const { return dropAt_; }
+    // The card lifted by a handle drag (-1 while none runs); while it is
+    // dragged it follows the pointer, faint in its old place.
+    int liftedRow() const { return reordering_ && press_.isValid() ? press_.row() : -1; }
+    bool paintingLiftedCard() const { return paintingLifted_; }
+    // The card under the pointer now, which alone shows the hover look (-1:
+    // none, and none while a card is dragged).
+    int hoverRow() const;
 
     // Makes `row` the current one and scrolls it into view (a record just added).
     void showRecord(int row);
@@ -130,6 +137,10 @@ private:
     bool dragging_ = false;
     bool reordering_ = false;
     int dropAt_ = -1;
+    // The pointer over the viewport, while it is there.
+    QPoint pointer_;
+    bool pointerIn_ = false;
+    bool paintingLifted_ = false;
 };
 
 }  // namespace orrin

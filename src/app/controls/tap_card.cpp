@@ -38,7 +38,7 @@ void TapCard::paintEvent(QPaintEvent *) {
     else if (underMouse())
         p.fillPath(path, dark ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 12));
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
-        p.setPen(QPen(AppColors::primaryBlue, 2));
+        p.setPen(QPen(AppThemes::current().focusRing, 2));
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius_ - 1, radius_ - 1);
     }
 }

@@ -45,7 +45,7 @@ QString buildStyleSheet(bool dark) {
                "QLineEdit[invalid=\"true\"], QPlainTextEdit[invalid=\"true\"], QComboBox[invalid=\"true\"] { border: 2px solid %7; }\n"
                "QComboBox QAbstractItemView { background: %4; color: %1; selection-background-color: %6; }\n"
                "QPushButton#coloredButton, QPushButton[filled=\"true\"] { background: %6; color: #FFFFFF;"
-               " border: none; border-radius: 16px; padding: 10px 18px; font-weight: 700; }\n"
+               " border: none; outline: none; border-radius: 16px; padding: 10px 18px; font-weight: 700; }\n"
                "QPushButton#coloredButton:disabled { background: %5; }\n"
                "QPushButton#coloredButton:focus { border: 2px solid %8; }\n"
                // The lighter button beside a filled one: outlined in the theme's
@@ -82,6 +82,7 @@ ThemeData makeTheme(bool dark) {
     t.messageText = t.readableText(AppColors::messageRed);
     t.errorOutline = t.readableOutline(AppColors::messageRed);
     t.choiceOutline = t.readableOutline(AppColors::primaryBlue);
+    t.focusRing = t.readableOutline(AppColors::primaryBlue);
     return t;
 }
 

@@ -25,6 +25,7 @@ struct ThemeData {
     QColor messageText;   // a field's message ("Obligatory field")
     QColor errorOutline;  // a field's outline while it shows its message
     QColor choiceOutline; // radios
+    QColor focusRing;     // the keyboard focus ring of painted controls: 3:1 on every surface
 
     // `color` as a text of this theme: 4.5:1 against every surface.
     QColor readableText(const QColor &color) const;

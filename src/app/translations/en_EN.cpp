@@ -165,6 +165,7 @@ TranslationMap englishTranslations() {
         {QStringLiteral("icon_done"), QStringLiteral("Done")},
         {QStringLiteral("icon_generic"), QStringLiteral("Icon")},
         {QStringLiteral("progress_bar"), QStringLiteral("Progress")},
+        {QStringLiteral("update_cancelled"), QStringLiteral("Update cancelled")},
     };
 }
 

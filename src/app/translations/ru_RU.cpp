@@ -165,6 +165,7 @@ TranslationMap russianTranslations() {
         {QStringLiteral("icon_done"), QStringLiteral("Готово")},
         {QStringLiteral("icon_generic"), QStringLiteral("Значок")},
         {QStringLiteral("progress_bar"), QStringLiteral("Ход выполнения")},
+        {QStringLiteral("update_cancelled"), QStringLiteral("Обновление отменено")},
     };
 }
 

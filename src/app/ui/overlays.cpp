@@ -4,12 +4,16 @@
 #include "app/controls/accessible_overrides.h"
 #include "app/controls/icon_font.h"
 #include "app/theme/app_colors.h"
+#include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
 #include "app/ui/dialogs.h"
 #include "core/clock.h"
 
 #include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +66,10 @@ QColor kindColor(MessageKind k) {
     return AppColors::primaryBlue;
 }
 
+// Every page has its bar at the top, this high: toasts start under it, so
+// that they never stand on the bar's own colour.
+constexpr int kBarHeight = 56;
+
 void layoutToasts() {
     if (!g_host) return;
     int height = -8;
@@ -73,9 +81,9 @@ void layoutToasts() {
         t.widget->adjustSize();
         height += t.widget->height() + 8;
     }
-    // At the top of the window; at its bottom where they would cover the
-    // title of the dialog that is up.
-    int y = 24;
+    // At the top of the window, under the bar; at its bottom where they
+    // would cover the title of the dialog that is up.
+    int y = kBarHeight + 12;
     const QRect title = DialogHost::titleArea(g_host->parentWidget());
     if (height > 0 && title.intersects(QRect(0, y, g_host->width(), height)))
         y = std::max(24, g_host->height() - height - 24);
@@ -151,6 +159,93 @@ void announce(QWidget *message) {
     QAccessibleEvent alert(message, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
+
+// The progress overlay: a scrim over the window with a panel of the
+// dialogs' look (rounded, edged, the theme's surface colour) holding the bar,
+// the status and, while the work can be stopped, "Cancel". Escape cancels as
+// "Cancel" does; Return or Enter presses the focused "Cancel".
+class ProgressPanelOverlay : public QWidget {
+public:
+    explicit ProgressPanelOverlay(QWidget *parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("progressOverlay"));
+        auto *outer = new QVBoxLayout(this);
+        outer->addStretch(1);
+        panel_ = new Panel(this);
+        panel_->setObjectName(QStringLiteral("progressPanel"));
+        panel_->setMinimumWidth(240);
+        outer->addWidget(panel_, 0, Qt::AlignHCenter);
+        outer->addStretch(1);
+        auto *lay = new QVBoxLayout(panel_);
+        lay->setContentsMargins(32, 24, 32, 24);
+        lay->setSpacing(12);
+        auto *bar = new QProgressBar(panel_);
+        bar->setObjectName(QStringLiteral("progressBar"));
+        bar->setTextVisible(false);
+        bar->setFixedWidth(160);
+        lay->addWidget(bar, 0, Qt::AlignHCenter);
+        auto *label = new QLabel(panel_);
+        label->setObjectName(QStringLiteral("progressStatus"));
+        label->setAlignment(Qt::AlignCenter);
+        lay->addWidget(label, 0, Qt::AlignHCenter);
+        restyle();
+        QObject::connect(&AppThemes::instance(), &AppThemes::themeChanged, this, [this] { restyle(); });
+    }
+
+    QWidget *panel() const { return panel_; }
+
+    void restyle() {
+        const ThemeData &theme = AppThemes::current();
+        setStyleSheet(QStringLiteral("#progressStatus { color: %1; font-size: 16px; font-weight: 600; }"
+                                     "#progressCancel { background: transparent; color: %2; border: 1px solid %3;"
+                                     " border-radius: 16px; font-size: 15px; font-weight: 600; padding: 6px 24px; }"
+                                     "#progressCancel:pressed { background: rgba(128, 128, 128, 60); }"
+                                     "#progressCancel:focus { border: 2px solid %4; }")
+                          .arg(theme.text.name(), theme.readableText(AppColors::primaryBlue).name(),
+                               DialogHost::edgeColor().name(), theme.focusRing.name()));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 90));
+    }
+
+    void keyPressEvent(QKeyEvent *event) override {
+        auto *cancel = findChild<QPushButton *>(QStringLiteral("progressCancel"));
+        const bool cancelable = cancel && cancel->isVisible();
+        if (event->key() == Qt::Key_Escape && cancelable) {
+            cancel->click();
+            return;
+        }
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && cancelable && cancel->hasFocus()) {
+            cancel->click();
+            return;
+        }
+        // Nothing behind the overlay takes keys while it shows.
+        event->accept();
+    }
+
+private:
+    class Panel : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent *) override {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            const qreal r = DialogHost::kRadius;
+            // Half a pixel in, so that the 1-pixel edge covers whole pixels.
+            QPainterPath path;
+            path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
+            p.fillPath(path, DialogHost::surfaceColor());
+            p.setPen(QPen(DialogHost::edgeColor(), 1));
+            p.drawPath(path);
+        }
+    };
+    QWidget *panel_;
+};
 
 }  // namespace
 
@@ -267,23 +362,7 @@ void ProgressOverlay::show(const QString &status, std::optional<double> progress
     auto &s = st();
     s.progressShowing = true;
     if (g_host && !s.progress) {
-        auto *w = new QWidget(g_host);
-        w->setObjectName(QStringLiteral("progressOverlay"));
-        w->setAttribute(Qt::WA_StyledBackground);
-        w->setStyleSheet(QStringLiteral("#progressOverlay { background: rgba(0, 0, 0, 90); }"
-                                        "#progressStatus { color: #FFFFFF; font-size: 16px; font-weight: 600; }"));
-        auto *lay = new QVBoxLayout(w);
-        lay->addStretch(1);
-        auto *bar = new QProgressBar(w);
-        bar->setObjectName(QStringLiteral("progressBar"));
-        bar->setTextVisible(false);
-        bar->setFixedWidth(160);
-        lay->addWidget(bar, 0, Qt::AlignHCenter);
-        auto *label = new QLabel(w);
-        label->setObjectName(QStringLiteral("progressStatus"));
-        label->setAlignment(Qt::AlignCenter);
-        lay->addWidget(label, 0, Qt::AlignHCenter);
-        lay->addStretch(1);
+        auto *w = new ProgressPanelOverlay(g_host);
         w->show();
         s.progress = w;
     }
@@ -326,15 +405,12 @@ void ProgressOverlay::setCancelAction(std::function<void()> action) {
         button->setAccessibleName(QStringLiteral("Cancel"));
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFFF; color: %1; border: 2px solid #FFFFFF;"
-                                             " border-radius: 16px; font-size: 15px; font-weight: 600; padding: 6px 24px; }"
-                                             "QPushButton:pressed { background: %2; }"
-                                             "QPushButton:focus { border-color: %1; }")
-                                  .arg(AppColors::primaryBlue.name(), AppColors::greyLight.name()));
-        // Under the status, before the lower stretch.
-        auto *lay = static_cast<QVBoxLayout *>(s.progress->layout());
-        lay->insertSpacing(lay->count() - 1, 16);
-        lay->insertWidget(lay->count() - 1, button, 0, Qt::AlignHCenter);
+        // Under the status, in the panel.
+        QWidget *panel = static_cast<ProgressPanelOverlay *>(s.progress.data())->panel();
+        button->setParent(panel);
+        static_cast<QVBoxLayout *>(panel->layout())->addSpacing(4);
+        panel->layout()->addWidget(button);
+        panel->layout()->setAlignment(button, Qt::AlignHCenter);
         QObject::connect(button, &QPushButton::clicked, button, [] {
             // The action may hide the overlay and so delete this button.
             if (auto action = st().progressCancel) action();

@@ -14,10 +14,6 @@
 
 namespace orrin {
 
-CargoTrimmingShadedBox::CargoTrimmingShadedBox(QWidget *parent) : QWidget(parent) {
-    connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));
-}
-
 QWidget *cargoTrimmingSectionTitle(const QString &text, QWidget *parent) {
     auto *box = new CargoTrimmingShadedBox(parent);
     box->setObjectName(QStringLiteral("sectionTitle"));
@@ -28,14 +24,6 @@ QWidget *cargoTrimmingSectionTitle(const QString &text, QWidget *parent) {
     label->setWordWrap(true);
     lay->addWidget(label);
     return box;
-}
-
-void CargoTrimmingShadedBox::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 8, 8);
-    p.fillPath(path, AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight);
 }
 
 CargoTrimmingSwitch::CargoTrimmingSwitch(QWidget *parent) : QCheckBox(parent) {
@@ -50,7 +38,7 @@ void CargoTrimmingSwitch::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track(4, 6, width() - 8, height() - 12);
     if (hasFocus()) {
-        p.setPen(QPen(AppColors::accentBlue, 2));
+        p.setPen(QPen(AppThemes::current().focusRing, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(track.adjusted(-3, -3, 3, 3), (track.height() + 6) / 2, (track.height() + 6) / 2);
     }

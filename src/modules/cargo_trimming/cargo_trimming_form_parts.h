@@ -1,6 +1,8 @@
 #pragma once
 // Small widgets of the cargo trimming screen: the shaded section title, the
 // "Auto data" switch and the red or blue text button of the file rows.
+#include "app/controls/themed_panel.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QWidget>
@@ -10,20 +12,17 @@ class QPushButton;
 namespace orrin {
 
 // A box in the card colour of the theme, corner radius 8.
-class CargoTrimmingShadedBox : public QWidget {
+class CargoTrimmingShadedBox : public ThemedPanel {
     Q_OBJECT
 public:
-    explicit CargoTrimmingShadedBox(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    explicit CargoTrimmingShadedBox(QWidget *parent = nullptr) : ThemedPanel(8, PanelShade::Card, parent) {}
 };
 
 // A full-width shaded box with a centred bold title.
 QWidget *cargoTrimmingSectionTitle(const QString &text, QWidget *parent = nullptr);
 
 // An on/off switch: a rounded track (primaryBlue when on, grey when off)
-// with a white knob; a ring of accentBlue while it has the focus. It is a
+// with a white knob; a ring of the theme's focus colour while it has the focus. It is a
 // check box to assistive technology, as a two-state toggle is.
 class CargoTrimmingSwitch : public QCheckBox {
     Q_OBJECT

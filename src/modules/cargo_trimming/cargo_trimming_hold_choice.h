@@ -3,31 +3,23 @@
 // it shows the name (nothing while it is empty), follows it as it changes,
 // sets it when an item is chosen, and after validate() shows the message of
 // validateChoice below while nothing is chosen.
+#include "app/forms/form_choice_box.h"
 #include "app/ui/observable.h"
 
-#include <QWidget>
-
 class QComboBox;
-class QLabel;
 
 namespace orrin {
 
-class CargoTrimmingHoldChoice : public QWidget {
+class CargoTrimmingHoldChoice : public FormChoiceBox {
     Q_OBJECT
 public:
     CargoTrimmingHoldChoice(const QString &accessibleName, const QStringList &holds, Observable<QString> *value,
                             QWidget *parent = nullptr);
-    QComboBox *comboBox() const { return combo_; }
-    QString errorText() const;
+    QString errorText() const { return message(); }
     bool validate();
 
 private:
-    void refresh();
     Observable<QString> *value_;
-    QLabel *caption_;
-    QComboBox *combo_;
-    QLabel *error_;
-    QString label_;
 };
 
 }  // namespace orrin

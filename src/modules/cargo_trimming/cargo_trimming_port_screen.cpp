@@ -1,5 +1,6 @@
 #include "modules/cargo_trimming/cargo_trimming_port_screen.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"

@@ -1,5 +1,6 @@
 #include "modules/draft_survey/ship_form.h"
 
+#include "app/controls/app_combo_box.h"
 #include "app/controls/focus_chain.h"
 #include "app/controls/app_input_field.h"
 #include "app/controls/link_button.h"
@@ -7,6 +8,7 @@
 #include "app/controls/form_validator.h"
 #include "app/controls/icon_font.h"
 #include "app/controls/text_style.h"
+#include "app/controls/themed_panel.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
@@ -28,33 +30,12 @@ namespace orrin {
 
 namespace {
 
-const QColor kMessageRed(0xF4, 0x43, 0x36);
 const QColor kLoadedGreen(0x2E, 0x9D, 0x5B);
 
 int indexOf(MarkSite site) { return site == MarkSite::Forward ? 0 : site == MarkSite::Midship ? 1 : 2; }
 
-// A rounded box in the card colour of the theme.
-class CardPanel : public QWidget {
-public:
-    CardPanel(qreal radius, QWidget *parent) : QWidget(parent), radius_(radius) {
-        connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), radius_, radius_);
-        p.fillPath(path, AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight);
-    }
-
-private:
-    qreal radius_;
-};
-
 QWidget *headerStrip(const QString &text, QWidget *parent) {
-    auto *strip = new CardPanel(8, parent);
+    auto *strip = new ThemedPanel(8, PanelShade::Card, parent);
     strip->setObjectName(QStringLiteral("formHeader"));
     auto *lay = new QHBoxLayout(strip);
     lay->setContentsMargins(12, 10, 12, 10);
@@ -109,7 +90,9 @@ ShipForm::ShipForm(ShipFormController *controller, std::function<void()> onSave,
     auto *lbpColumn = new QVBoxLayout;
     lbpColumn->setSpacing(2);
     lbpColumn->addWidget(lbp_);
-    lbpError_ = makeTextLabel(QString(), 12, 400, this, kMessageRed);
+    lbpError_ = makeTextLabel(QString(), 12, 400, this, AppThemes::current().messageText);
+    connect(&AppThemes::instance(), &AppThemes::themeChanged, lbpError_,
+            [l = lbpError_] { l->setStyleSheet(textStyleSheet(12, 400, AppThemes::current().messageText)); });
     lbpError_->setObjectName(QStringLiteral("lbpError"));
     lbpError_->setContentsMargins(12, 0, 0, 0);
     lbpError_->setWordWrap(true);
@@ -183,7 +166,7 @@ QWidget *ShipForm::buildHydrostaticSetup() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(16);
 
-    auto *panel = new CardPanel(8, box);
+    auto *panel = new ThemedPanel(8, PanelShade::Card, box);
     panel->setObjectName(QStringLiteral("hydrostaticPanel"));
     auto *panelCol = new QVBoxLayout(panel);
     panelCol->setContentsMargins(16, 16, 16, 8);

@@ -3,31 +3,21 @@
 // the controller's `fromAFTorMiddle` (none while that is empty), follows it
 // as it changes, sets it when an item is chosen, and shows the message of
 // `validateChoice` below while nothing is chosen after a save attempt.
-#include <QWidget>
-
-class QComboBox;
-class QLabel;
+#include "app/forms/form_choice_box.h"
 
 namespace orrin {
 
 class ShipFormController;
 
-class ShipLcfReferenceDropdown : public QWidget {
+class ShipLcfReferenceDropdown : public FormChoiceBox {
     Q_OBJECT
 public:
     explicit ShipLcfReferenceDropdown(ShipFormController *controller, QWidget *parent = nullptr);
-    QComboBox *comboBox() const { return combo_; }
-    QLabel *errorLabel() const { return error_; }
-    // The label (and accessible name): "Make a choice".
-    QString label() const { return label_; }
+    QLabel *errorLabel() const { return messageLabel(); }
 
 private:
     void refresh();
     ShipFormController *controller_;
-    QString label_;
-    QLabel *caption_;
-    QComboBox *combo_;
-    QLabel *error_;
 };
 
 }  // namespace orrin

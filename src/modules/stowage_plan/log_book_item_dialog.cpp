@@ -40,68 +40,26 @@ bool refuseUnreadable(const LogBookItemsController *controller) {
 // The parameter drop-down
 
 LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QString> *choice, QWidget *parent)
-    : QWidget(parent), choice_(choice), label_(t("dropdown_button_form")) {
+    : FormChoiceBox(t("dropdown_button_form"), parent), choice_(choice) {
     setObjectName(QStringLiteral("logBookChoiceField"));
-    auto *col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
-    caption_ = formChoiceCaption(label_, this);
-    col->addWidget(caption_);
-
-    combo_ = new AppComboBox(this);
-    combo_->setObjectName(QStringLiteral("logBookChoice"));
-    combo_->setAccessibleName(QStringLiteral("Parameter"));
-    combo_->setPlaceholderText(label_);
-    combo_->setMinimumHeight(52);
-    combo_->setMaxVisibleItems(16);
-    combo_->setCursor(Qt::PointingHandCursor);
-    combo_->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: 1px solid #BDBDBD;"
-                                         " border-radius: 16px; padding: 6px 40px 6px 14px; font-size: 15px; }"
-                                         "QComboBox:focus { border: 2px solid %1; }"
-                                         "QComboBox::drop-down { subcontrol-origin: padding;"
-                                         " subcontrol-position: center right; width: 36px; border: none; }")
-                              .arg(AppColors::primaryBlue.name()));
-    combo_->addItems(choices);
+    AppComboBox *combo = comboBox();
+    combo->setObjectName(QStringLiteral("logBookChoice"));
+    combo->setAccessibleName(QStringLiteral("Parameter"));
+    combo->setMaxVisibleItems(16);
+    combo->addItems(choices);
     if (!choices.isEmpty()) {
         // "MANUAL INPUT" stands apart: extra-bold, with a line drawn under it
         // (a line, not a separator item: a screen reader would meet an item
         // without a name).
-        QFont bold = combo_->font();
+        QFont bold = combo->font();
         bold.setWeight(QFont::ExtraBold);
-        combo_->setItemData(0, bold, Qt::FontRole);
-        combo_->setItemData(0, QSize(0, 40), Qt::SizeHintRole);
-        combo_->markLineBelow(0);
+        combo->setItemData(0, bold, Qt::FontRole);
+        combo->setItemData(0, QSize(0, 40), Qt::SizeHintRole);
+        combo->markLineBelow(0);
     }
-    caption_->setBuddy(combo_);
-    // The field is the drop-down as far as the focus goes: focus given to the
-    // field (when the dialog shows this part again) lands on the drop-down,
-    // never on the field's own invisible box.
-    setFocusProxy(combo_);
-    auto *holder = new QWidget(this);
-    auto *stack = new QGridLayout(holder);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(combo_, 0, 0);
-    QLabel *arrow = makeIconLabel(IconGlyph{0xE5C5, IconFamily::Material}, 26, AppColors::grey, holder);
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    arrow->setFixedSize(44, 28);
-    stack->addWidget(arrow, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    arrow->raise();
-    col->addWidget(holder);
-
-    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) choice_->set(combo_->itemText(index));
-    });
-    connect(choice_, &ObservableBase::changed, this, &LogBookChoiceField::refresh);
-    refresh();
-}
-
-void LogBookChoiceField::refresh() {
-    const QString value = choice_->get();
-    {
-        const QSignalBlocker block(combo_);
-        combo_->setCurrentIndex(value.isEmpty() ? -1 : combo_->findText(value));
-    }
-    caption_->setText(combo_->currentIndex() >= 0 ? label_ : QString());
+    connect(this, &FormChoiceBox::chosen, this, [this](const QString &text) { choice_->set(text); });
+    connect(choice_, &ObservableBase::changed, this, [this] { showChoice(choice_->get()); });
+    showChoice(choice_->get());
 }
 
 // ---------------------------------------------------------------------------
@@ -189,7 +147,9 @@ void LogBookItemDialog::showFirstPart() {
         first_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
                                          first_->widget(i) == first_->currentWidget() ? QSizePolicy::Preferred
                                                                                       : QSizePolicy::Ignored);
-    first_->adjustSize();
+    // Its layout gives it its new height (and the dialog's width, whatever the
+    // part shows): resizing it here to its own hint would narrow it.
+    first_->updateGeometry();
     if (hadFocus || (typed && !typedOnly_ && isVisible())) first_->currentWidget()->setFocus(Qt::OtherFocusReason);
 }
 

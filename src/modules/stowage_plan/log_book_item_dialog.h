@@ -8,6 +8,7 @@
 // position and its content. An entry whose parameter is none of the
 // choices is edited in a typed-name field alone.
 #include "app/controls/app_combo_box.h"
+#include "app/forms/form_choice_box.h"
 #include "data/log_book_item.h"
 
 #include <QDialog>
@@ -29,19 +30,13 @@ class Observable;
 
 // The drop-down of the parameter: it shows `choice` (nothing while empty),
 // follows it and sets it when an item is chosen.
-class LogBookChoiceField : public QWidget {
+class LogBookChoiceField : public FormChoiceBox {
     Q_OBJECT
 public:
     LogBookChoiceField(const QStringList &choices, Observable<QString> *choice, QWidget *parent = nullptr);
-    QComboBox *comboBox() const { return combo_; }
-    QString label() const { return label_; }
 
 private:
-    void refresh();
     Observable<QString> *choice_;
-    QString label_;
-    QLabel *caption_;
-    AppComboBox *combo_;
 };
 
 class LogBookItemDialog : public QDialog {

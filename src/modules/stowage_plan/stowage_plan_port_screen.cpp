@@ -4,6 +4,7 @@
 #include "app/controls/app_input_field.h"
 #include "app/controls/colored_button.h"
 #include "app/controls/delete_confirm_dialog.h"
+#include "app/controls/floating_add_button.h"
 #include "app/controls/focus_chain.h"
 #include "app/controls/page_tab_button.h"
 #include "app/controls/form_validator.h"
@@ -36,8 +37,6 @@ namespace {
 constexpr IconGlyph kDeleteGlyph{0xE872, IconFamily::Material};     // delete
 constexpr IconGlyph kCalcGlyph{0xEA5F, IconFamily::Material};       // calculate
 constexpr IconGlyph kListGlyph{0xE896, IconFamily::Material};       // list
-constexpr IconGlyph kAddGlyph{0xE145, IconFamily::Material};        // add
-constexpr int kAddButtonSize = 56;
 const QDate kFirstArrivalDate{2000, 1, 1};
 const QDate kLastArrivalDate{2100, 1, 1};
 
@@ -85,19 +84,8 @@ StowagePlanPortScreen::StowagePlanPortScreen(const QString &portKey, const Stowa
     addToBody(tabs_, 1);
     setFooter(buildBottomBar());
 
-    add_ = new QPushButton(kAddGlyph.text(), this);
-    pressOnReturn(add_);
+    add_ = new FloatingAddButton(t("log_book_item_add"), this);
     add_->setObjectName(QStringLiteral("addEntry"));
-    add_->setAccessibleName(t("log_book_item_add"));
-    add_->setToolTip(t("log_book_item_add"));
-    add_->setCursor(Qt::PointingHandCursor);
-    add_->setFixedSize(kAddButtonSize, kAddButtonSize);
-    add_->setStyleSheet(QStringLiteral("QPushButton { %1 background: %2; border: none; border-radius: 16px; }"
-                                       "QPushButton:pressed { background: %3; }"
-                                       "QPushButton:focus { border: 3px solid %4; }")
-                            .arg(iconStyleSheet(IconFamily::Material, 28, AppColors::white),
-                                 cssColor(AppColors::primaryBlue), cssColor(AppColors::primaryBlue.darker(115)),
-                                 cssColor(AppColors::accentBlue)));
     connect(add_, &QPushButton::clicked, this, [this] { showAddItemDialog(items_, window()); });
 
     chainFocus();
@@ -119,7 +107,7 @@ QWidget *StowagePlanPortScreen::buildBottomBar() {
     bar->setAttribute(Qt::WA_StyledBackground);
     const bool dark = AppThemes::isDark();
     bar->setStyleSheet(QStringLiteral("QWidget#portTabBar { background: %1; }"
-                                      "QToolButton { border: none; background: transparent; font-size: 14px;"
+                                      "QToolButton { border: none; outline: none; background: transparent; font-size: 14px;"
                                       " font-weight: 700; color: %2; padding: 4px 24px; }"
                                       "QToolButton:checked { color: %3; }"
                                       "QToolButton:focus { border: 2px solid %3; border-radius: 12px; }")
@@ -177,8 +165,7 @@ void StowagePlanPortScreen::resizeEvent(QResizeEvent *event) {
 
 void StowagePlanPortScreen::placeAddButton() {
     const int barHeight = footer() ? footer()->height() : 0;
-    add_->move(width() - kAddButtonSize - 16, height() - barHeight - kAddButtonSize - 16);
-    add_->raise();
+    add_->place(height() - barHeight);
 }
 
 void StowagePlanPortScreen::pickStowagePortDate() {

@@ -6,6 +6,7 @@
 // Building it registers the port's controller and the entry list's
 // controller with the page as owner; both go when the page closes. The two
 // tabs stay built, so what is typed on one survives a visit to the other.
+#include "app/controls/floating_add_button.h"
 #include "app/controls/calculator_page.h"
 #include "data/records/stowage_plan_port.h"
 
@@ -31,7 +32,7 @@ public:
     LogBookListTab *listTab() const { return list_; }
     QToolButton *deleteAction() const { return delete_; }
     QToolButton *tabButton(int index) const { return index == 0 ? calcItem_ : listItem_; }
-    QPushButton *addButton() const { return add_; }
+    FloatingAddButton *addButton() const { return add_; }
     int tabIndex() const { return tabIndex_; }
 
     void selectTab(int index);
@@ -62,7 +63,7 @@ private:
     QToolButton *delete_;
     QToolButton *calcItem_ = nullptr;
     QToolButton *listItem_ = nullptr;
-    QPushButton *add_;
+    FloatingAddButton *add_;
     int tabIndex_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "app/controls/icon_font.h"
 #include "app/controls/result_box.h"
 #include "app/controls/text_style.h"
+#include "app/controls/themed_panel.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_themes.h"
 #include "app/translations/app_translations.h"
@@ -58,23 +59,6 @@ QVBoxLayout *column(QWidget *w, int spacing = 0) {
     return v;
 }
 
-// A box in the shade of the theme's panels (cardDark, or light grey).
-class ShadedBox : public QWidget {
-public:
-    explicit ShadedBox(QWidget *parent = nullptr) : QWidget(parent) {
-        connect(&AppThemes::instance(), &AppThemes::themeChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(path, AppThemes::isDark() ? AppColors::cardDark : QColor(0xEE, 0xEE, 0xEE));
-    }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -120,7 +104,7 @@ void TankSwitch::paintEvent(QPaintEvent *) {
     p.setBrush(AppColors::white);
     p.drawEllipse(QRectF(x, track.top() + 2, d, d));
     if (hasFocus()) {
-        p.setPen(QPen(AppColors::primaryBlue, 2));
+        p.setPen(QPen(AppThemes::current().focusRing, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 15, 15);
     }
@@ -177,7 +161,7 @@ TankFileBlock::TankFileBlock(TankControllerBase *controller, TankTableKind kind,
     setObjectName(QStringLiteral("fileBlock") + kindText);
     QVBoxLayout *col = column(this);
 
-    auto *box = new ShadedBox(this);
+    auto *box = new ThemedPanel(8, PanelShade::Grey, this);
     auto *boxCol = new QVBoxLayout(box);
     boxCol->setContentsMargins(16, 12, 16, 8);
     boxCol->setSpacing(8);
@@ -381,7 +365,7 @@ QWidget *TankPanelBase::autoDataRow(ObservableBool &flag) {
 QWidget *TankPanelBase::divider() { return makeDivider(); }
 
 QWidget *TankPanelBase::titleBand(const QString &text) {
-    auto *band = new ShadedBox;
+    auto *band = new ThemedPanel(8, PanelShade::Grey);
     auto *h = new QHBoxLayout(band);
     h->setContentsMargins(12, 8, 12, 8);
     QLabel *label = new QLabel(text, band);

@@ -25,22 +25,10 @@ constexpr int kOpenDelayMs = 300;
 TankListPage::TankListPage(const QString &title, const QString &emptyTitle, const QString &emptySubtitle,
                            const QString &addName, ObservableDouble *total, QWidget *parent)
     : RecordListPage(title, emptyTitle, emptySubtitle, addName, parent), totalWeight_(total) {
-    report_ = new QToolButton(appBar());
-    pressOnReturn(report_);
+    // The application's blue, lighter on the dark bar.
+    report_ = appBar()->addIconAction(kReportGlyph, QStringLiteral("Download PDF Report"), [this] { onReport(); },
+                                      AppColors::primaryBlue);
     report_->setObjectName(QStringLiteral("tankReport"));
-    report_->setText(kReportGlyph.text());
-    const QString reportName = QStringLiteral("Download PDF Report");
-    report_->setAccessibleName(reportName);
-    report_->setToolTip(reportName);
-    report_->setFixedSize(48, 48);
-    report_->setCursor(Qt::PointingHandCursor);
-    report_->setAutoRaise(true);
-    report_->setStyleSheet(QStringLiteral("QToolButton { %1 background: transparent; border: none; }"
-                                          "QToolButton:focus { border: 2px solid %2; border-radius: 8px; }")
-                               .arg(iconStyleSheet(IconFamily::Material, 26, AppColors::primaryBlue),
-                                    cssColor(AppColors::accentBlue)));
-    connect(report_, &QToolButton::clicked, this, [this] { onReport(); });
-    appBar()->addAction(report_);
     orrin::chainTabOrder({appBar()->backButton(), report_});
 
     footerBar_ = new QWidget;

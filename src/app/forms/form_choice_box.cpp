@@ -33,10 +33,6 @@ FormChoiceBox::FormChoiceBox(const QString &label, QWidget *parent) : QWidget(pa
     combo_->setMinimumHeight(52);
     combo_->setCursor(Qt::PointingHandCursor);
     caption_->setBuddy(combo_);
-    // The field is the drop-down as far as the focus goes: focus given to the
-    // field (a dialog showing this part again) lands on the drop-down, never
-    // on the field's own invisible box.
-    setFocusProxy(combo_);
     // The arrow sits over the box's end; clicks go through to the box.
     auto *holder = new QWidget(this);
     auto *stack = new QGridLayout(holder);

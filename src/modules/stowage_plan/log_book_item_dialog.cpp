@@ -46,6 +46,10 @@ LogBookChoiceField::LogBookChoiceField(const QStringList &choices, Observable<QS
     combo->setObjectName(QStringLiteral("logBookChoice"));
     combo->setAccessibleName(QStringLiteral("Parameter"));
     combo->setMaxVisibleItems(16);
+    // The field is the drop-down as far as the focus goes: focus given to the
+    // field (when the dialog shows this part again) lands on the drop-down,
+    // never on the field's own invisible box.
+    setFocusProxy(combo);
     combo->addItems(choices);
     if (!choices.isEmpty()) {
         // "MANUAL INPUT" stands apart: extra-bold, with a line drawn under it

@@ -110,8 +110,9 @@ TEST_F(ReportDialogFitTest, TheRefusalToastKeepsOffTheTitle) {
         EXPECT_FALSE(toastAt.intersects(rectIn(title, window_.get())));
         test::TankPagesTest::snap(dialog, QStringLiteral("report_dialog_toast_") + sizeName(size));
         // The dialog closes while the toast shows: the toast goes back to the
-        // top of the window; the dialog opens again: it moves off the title.
-        const int top = 24;
+        // top of the window, under its 56-pixel bar; the dialog opens again:
+        // it moves off the title.
+        const int top = 56 + 12;
         DialogHost::closeAll();
         settle();
         ASSERT_TRUE(toast->isVisible());

@@ -729,3 +729,33 @@ TEST(UpdateDialogTest, LongNotesShowOnlyTheirStart) {
 
 }  // namespace
 }  // namespace orrin
+
+namespace orrin {
+namespace {
+
+// A toast that comes while the update dialog is up keeps off its title, in a
+// window short enough that the two would meet (the dialog's scrolling notes
+// are not a body whose top ends the title).
+TEST(UpdateDialogTest, AToastKeepsOffTheDialogsTitle) {
+    test::ScreenTestEnv env;
+    auto window = test::makeWindow(600, 380);
+    UpdateController update;
+    update.latestVersion = QStringLiteral("1.4.0");
+    update.releaseNotes = QStringLiteral("Oil tanks and the stowage plan");
+    showUpdateDialog(&update, window.get());
+    QDialog *dialog = DialogHost::top();
+    ASSERT_TRUE(dialog);
+    Toasts::show(MessageKind::Error, QStringLiteral("Update error: the server did not answer"));
+    QTest::qWait(20);
+    auto *toast = window->findChild<QWidget *>(QStringLiteral("toast"));
+    auto *title = dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"));
+    ASSERT_TRUE(toast && title);
+    const QRect toastAt(toast->mapTo(window.get(), QPoint(0, 0)), toast->size());
+    const QRect titleAt(title->mapTo(window.get(), QPoint(0, 0)), title->size());
+    EXPECT_FALSE(toastAt.intersects(titleAt)) << "toast at y " << toastAt.y() << ", title at y " << titleAt.y();
+    Toasts::clearAll();
+    DialogHost::closeAll();
+}
+
+}  // namespace
+}  // namespace orrin

@@ -10,6 +10,7 @@
 namespace orrin {
 
 class DialogBody : public QScrollArea {
+    Q_OBJECT
 public:
     explicit DialogBody(QWidget *parent = nullptr);
 

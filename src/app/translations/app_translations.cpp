@@ -44,7 +44,12 @@ void installQtCatalogue(const QString &languageCode) {
     const QString language = beforeUnderscore(languageCode).toLower();
     if (!QCoreApplication::instance() || language.isEmpty() || language == QLatin1String("en")) return;
     auto next = std::make_unique<QTranslator>();
-    if (!next->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    // Where Qt keeps them, else beside the program (a deployed build's
+    // "translations" folder).
+    const QString name = QStringLiteral("qtbase_") + language;
+    if (!next->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !next->load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+        return;
     QCoreApplication::installTranslator(next.get());
     current = std::move(next);
 }

@@ -9,6 +9,12 @@ namespace orrin {
 
 void scrollIntoView(QWidget *widget, int margin) {
     if (!widget) return;
+    // The editor of a compound control (a field's outline, floating label
+    // and message around it) stands for the whole control, which shows
+    // whole: the editor alone would be scrolled to the edge with its outline
+    // cut off.
+    for (QWidget *p = widget->parentWidget(); p && !qobject_cast<QScrollArea *>(p); p = p->parentWidget())
+        if (p->focusProxy() == widget) widget = p;
     for (QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
         auto *area = qobject_cast<QScrollArea *>(p);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(widget)) continue;

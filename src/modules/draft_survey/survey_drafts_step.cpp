@@ -105,8 +105,16 @@ FinalSurveyDraftsStep::FinalSurveyDraftsStep(QWidget *parent)
     }
 
     marksButton_ = new ColoredButton(QStringLiteral("Click if mark dist. changed"), AppColors::primaryBlue,
-                                     AppColors::white, [c] { c->toggleChangedMarks(); }, this);
+                                     AppColors::white, nullptr, this);
     marksButton_->setObjectName(QStringLiteral("changedMarksButton"));
+    // A toggle whose pressed state is the section's: assistive technology
+    // tells whether it is open, and a click, Space, Return and a screen
+    // reader's press or toggle action all switch it through `toggled`.
+    marksButton_->setCheckable(true);
+    connect(marksButton_, &QPushButton::toggled, this, [this, c](bool on) {
+        if (on != c->marksChanged.get()) c->toggleChangedMarks();
+        restyleMarksButton();
+    });
     addItem(marksButton_);
     addFocusable(marksButton_);
 
@@ -135,6 +143,7 @@ FinalSurveyDraftsStep::FinalSurveyDraftsStep(QWidget *parent)
 }
 
 void FinalSurveyDraftsStep::restyleMarksButton() {
+    marksButton_->setChecked(controller_->marksChanged.get());
     if (controller_->marksChanged.get())
         marksButton_->setColors(AppColors::cardLight, AppColors::black);
     else

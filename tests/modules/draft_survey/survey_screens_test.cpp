@@ -711,6 +711,41 @@ TEST_F(SurveyScreenTest, TabOrderRunsThroughTheChangedMarks) {
     EXPECT_EQ(testing::tabWalk(d), QStringList({button}) + drafts);
 }
 
+// The changed-marks button opens and closes its section: assistive
+// technology hears whether it is open (a pressed toggle), and Space, Return
+// and a screen reader's press or toggle action switch it alike.
+TEST_F(SurveyScreenTest, TheChangedMarksButtonTellsWhetherItsSectionIsOpen) {
+    auto *s = openScreen<FinalSurveyScreen>();
+    FinalSurveyController *c = s->controller();
+    ColoredButton *button = s->draftsStep()->changedMarksButton();
+    ASSERT_TRUE(button);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_FALSE(a->state().checked);
+    const std::function<void()> presses[] = {
+        [&] { QTest::keyClick(button, Qt::Key_Space); },
+        [&] { QTest::keyClick(button, Qt::Key_Return); },
+        [&] { a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); },
+        [&] {
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(200);  // the press is animated
+        },
+    };
+    bool open = false;
+    for (const auto &press : presses) {
+        for (int twice = 0; twice < 2; ++twice) {
+            button->setFocus(Qt::TabFocusReason);
+            press();
+            QCoreApplication::processEvents();
+            open = !open;
+            EXPECT_EQ(c->marksChanged.get(), open);
+            EXPECT_EQ(a->state().checked, open);
+            EXPECT_EQ(button->backgroundColor(), open ? AppColors::cardLight : AppColors::primaryBlue);
+        }
+    }
+}
+
 TEST_F(SurveyScreenTest, ChangedMarksSectionOpensOffersChoicesAndClears) {
     auto *s = openScreen<FinalSurveyScreen>();
     FinalSurveyController *c = s->controller();

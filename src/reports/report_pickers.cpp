@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QHash>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -210,6 +211,139 @@ void addButtons(QDialog *dialog, QVBoxLayout *layout, QPushButton *&ok, QPushBut
     layout->addSpacing(8);
     layout->addLayout(row);
 }
+
+// Digits typed on the calendar make a date in the order of the language's
+// short date (day, month, year in Russian; month, day, year in English): two
+// digits for the day, two for the month, four for the year. A field not typed
+// keeps the shown date's. The date is shown as it is typed and selected once
+// it is a date of the range; Return or Enter takes it, Backspace takes back a
+// digit, Escape drops what was typed. Qt's own typing is not used: a month
+// typed with its leading zero (01 to 09) made its date invalid, and Return
+// then took the first date of the range.
+class TypedDate : public QObject {
+public:
+    TypedDate(QCalendarWidget *calendar, QWidget *view, QDialog *dialog)
+        : QObject(view), calendar_(calendar), view_(view), dialog_(dialog) {
+        const QString format = appLocale().dateFormat(QLocale::ShortFormat);
+        for (QChar c : format) {
+            if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !order_.contains(c))
+                order_.append(c);
+            else if (separator_.isNull() && !c.isLetter())
+                separator_ = c;
+        }
+        if (order_.size() != 3) order_ = {QLatin1Char('d'), QLatin1Char('M'), QLatin1Char('y')};
+        if (separator_.isNull()) separator_ = QLatin1Char('.');
+        calendar->setDateEditEnabled(false);
+        label_ = new QLabel(view);
+        label_->setObjectName(QStringLiteral("typedDate"));
+        label_->setAlignment(Qt::AlignCenter);
+        label_->hide();
+        view->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const QString text = k->text();
+        if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128 &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (digits_.isEmpty()) before_ = calendar_->selectedDate();
+            if (digits_.size() < 8) digits_.append(text.at(0));
+            update();
+            return true;
+        }
+        if (digits_.isEmpty()) return false;
+        switch (k->key()) {
+        case Qt::Key_Backspace:
+            digits_.chop(1);
+            if (digits_.isEmpty()) calendar_->setSelectedDate(before_);
+            update();
+            return true;
+        case Qt::Key_Escape:
+            digits_.clear();
+            calendar_->setSelectedDate(before_);
+            update();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (const QDate d = date(); d.isValid()) {
+                calendar_->setSelectedDate(d);
+                digits_.clear();
+                update();
+                dialog_->accept();
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static int width(QChar field) { return field == QLatin1Char('y') ? 4 : 2; }
+
+    // The digits of each field in order; a field not reached is empty.
+    QStringList fields() const {
+        QStringList out;
+        int at = 0;
+        for (QChar f : order_) {
+            out.append(digits_.mid(at, width(f)));
+            at += width(f);
+        }
+        return out;
+    }
+
+    // The typed date, or an invalid one while it is none of the range.
+    QDate date() const {
+        const QStringList typed = fields();
+        const QDate base = before_;
+        int day = base.day(), month = base.month(), year = base.year();
+        for (int i = 0; i < 3; ++i) {
+            if (typed[i].isEmpty()) continue;
+            const int v = typed[i].toInt();
+            if (order_[i] == QLatin1Char('d')) day = v;
+            else if (order_[i] == QLatin1Char('M')) month = v;
+            else if (typed[i].size() == 4) year = v;
+        }
+        const QDate d(year, month, day);
+        if (!d.isValid() || d < calendar_->minimumDate() || d > calendar_->maximumDate()) return {};
+        return d;
+    }
+
+    void update() {
+        if (digits_.isEmpty()) {
+            label_->hide();
+            label_->clear();
+            view_->setAccessibleDescription(QString());
+            return;
+        }
+        const QStringList typed = fields();
+        QStringList parts;
+        for (int i = 0; i < 3; ++i)
+            parts.append(typed[i] + QString(width(order_[i]) - typed[i].size(), QLatin1Char('_')));
+        const QString shown = parts.join(separator_);
+        label_->setText(shown);
+        label_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 2px solid %3;"
+                                             " border-radius: 6px; padding: 4px 8px; font-size: 16px; }")
+                                  .arg(css(DialogHost::surfaceColor()), css(AppThemes::current().text), css(accent())));
+        label_->adjustSize();
+        label_->move((view_->width() - label_->width()) / 2, (view_->height() - label_->height()) / 2);
+        label_->show();
+        label_->raise();
+        // What a screen reader tells of the calendar while a date is typed.
+        view_->setAccessibleDescription(shown);
+        if (const QDate d = date(); d.isValid()) calendar_->setSelectedDate(d);
+    }
+
+    QCalendarWidget *calendar_;
+    QWidget *view_;
+    QDialog *dialog_;
+    QLabel *label_ = nullptr;
+    QList<QChar> order_;
+    QChar separator_;
+    QString digits_;
+    QDate before_;
+};
+
 }  // namespace
 
 ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, QWidget *parent)
@@ -262,7 +396,10 @@ ReportDatePickerDialog::ReportDatePickerDialog(const QDate &initial, const QDate
     connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
     restyle();
     connect(&AppThemes::instance(), &AppThemes::themeChanged, this, &ReportDatePickerDialog::restyle);
-    if (auto *view = calendar_->findChild<QAbstractItemView *>()) view->setFocus();
+    if (auto *view = calendar_->findChild<QAbstractItemView *>()) {
+        new TypedDate(calendar_, view, this);
+        view->setFocus();
+    }
 }
 
 void ReportDatePickerDialog::restyle() {

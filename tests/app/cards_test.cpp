@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -339,6 +340,28 @@ TEST_F(CardsTest, DeleteConfirmDialogAsksAndRunsTheActionOnDelete) {
     QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
     EXPECT_EQ(deleted, 2);
     EXPECT_EQ(DialogHost::count(), 0);
+}
+
+// A screen reader lands on "No" inside the dialog: the dialog it announces
+// around the button carries the title and the question, which no Tab stop
+// holds.
+TEST_F(CardsTest, DeleteConfirmDialogTellsItsQuestionToAssistiveTechnology) {
+    auto window = test::makeWindow();
+    auto *d = DeleteConfirmDialog::open([] {});
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d->noButton()) << "the safe answer has the focus";
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(d);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Dialog);
+    EXPECT_EQ(a->text(QAccessible::Name), "Delete data");
+    EXPECT_EQ(a->text(QAccessible::Description), "Are you sure you want to delete this data?");
+    QAccessibleInterface *no = QAccessible::queryAccessibleInterface(d->noButton());
+    ASSERT_NE(no, nullptr);
+    bool inside = false;
+    for (QAccessibleInterface *p = no->parent(); p; p = p->parent())
+        if (p->object() == d) inside = true;
+    EXPECT_TRUE(inside) << "the button is announced inside the dialog";
+    DialogHost::closeAll();
 }
 
 }  // namespace

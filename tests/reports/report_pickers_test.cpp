@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -76,6 +78,64 @@ TEST_F(ReportPickersTest, AConfirmedDateIsStoredAndACancelKeepsIt) {
     picker->reject();
     EXPECT_EQ(date_.get(), QDate(2024, 5, 1));
     EXPECT_EQ(reportDateLabel(date_.get()), QStringLiteral("2024-05-01"));
+}
+
+// Digits typed on the open calendar, in the language's order of the short
+// date, then Return: the date typed is taken; a month with its leading zero
+// too. A date that is none (or outside the range) leaves the picker open.
+TEST_F(ReportPickersTest, ADateTypedInDigitsIsTakenOnReturn) {
+    struct Case {
+        const char *language;
+        const char *digits;
+        QDate taken;   // invalid: the picker stays open
+        const char *shown;  // the typed date as shown before Return
+    };
+    const Case cases[] = {
+        {"en_EN", "01152027", QDate(2027, 1, 15), "01/15/2027"},
+        {"en_EN", "12252030", QDate(2030, 12, 25), "12/25/2030"},
+        {"en_EN", "02292028", QDate(2028, 2, 29), "02/29/2028"},
+        {"en_EN", "0704", QDate(2025, 7, 4), "07/04/____"},
+        {"en_EN", "02302027", QDate(), "02/30/2027"},
+        {"ru_RU", "15012027", QDate(2027, 1, 15), "15.01.2027"},
+        {"ru_RU", "01092026", QDate(2026, 9, 1), "01.09.2026"},
+        {"ru_RU", "3112", QDate(2025, 12, 31), "31.12.____"},
+        {"ru_RU", "31122019", QDate(), "31.12.2019"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.digits);
+        Translator::install(QString::fromLatin1(c.language), AppTranslations::keys());
+        date_.set(std::nullopt);
+        pickReportDate(date_, nullptr);
+        auto *picker = openPicker<ReportDatePickerDialog>();
+        ASSERT_NE(picker, nullptr);
+        auto *view = picker->calendar()->findChild<QAbstractItemView *>();
+        ASSERT_NE(view, nullptr);
+        for (const char *d = c.digits; *d; ++d) QTest::keyClick(view, *d);
+        auto *typed = view->findChild<QLabel *>(QStringLiteral("typedDate"));
+        EXPECT_NE(typed, nullptr);
+        if (typed) {
+            EXPECT_TRUE(typed->isVisibleTo(picker));
+            EXPECT_EQ(typed->text(), QString::fromLatin1(c.shown));
+        }
+        QTest::keyClick(view, Qt::Key_Return);
+        if (c.taken.isValid()) {
+            EXPECT_EQ(DialogHost::top(), nullptr) << "the picker closes";
+            EXPECT_EQ(date_.get(), c.taken);
+        } else {
+            EXPECT_EQ(DialogHost::top(), picker) << "the picker stays open";
+            EXPECT_EQ(date_.get(), std::nullopt);
+            // Escape drops what was typed, then closes the picker.
+            QTest::keyClick(view, Qt::Key_Escape);
+            EXPECT_FALSE(typed && typed->isVisibleTo(picker));
+            EXPECT_EQ(picker->selectedDate(), QDate(2025, 3, 7));
+            EXPECT_EQ(DialogHost::top(), picker);
+            QTest::keyClick(view, Qt::Key_Escape);
+            EXPECT_EQ(DialogHost::top(), nullptr);
+            EXPECT_EQ(date_.get(), std::nullopt);
+        }
+        DialogHost::closeAll();
+    }
+    Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
 }
 
 TEST_F(ReportPickersTest, TimePickerOpensOnTheCurrentTimeAndStoresHourAndMinute) {

@@ -51,6 +51,9 @@ DeleteConfirmDialog::DeleteConfirmDialog(std::function<void()> onDelete, QWidget
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);
     col->addWidget(question);
+    // The focus lands on a button: the question is told with the dialog
+    // around it, as a screen reader announces a dialog it enters.
+    setAccessibleDescription(question->text());
     col->addSpacing(20);
     auto *row = new QHBoxLayout;
     row->setSpacing(0);

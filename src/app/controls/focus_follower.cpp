@@ -21,10 +21,25 @@ int valueShowing(const QScrollBar *bar, int start, int length, int view, int mar
     return std::clamp(value, bar->minimum(), bar->maximum());
 }
 
+// The control a focused widget stands for: the outermost widget around it
+// whose focus proxy it is (an input's editor stands for the whole input,
+// with its label and message).
+QWidget *controlOf(QWidget *focused) {
+    QWidget *control = focused;
+    for (QWidget *p = focused->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        QWidget *proxy = p->focusProxy();
+        while (proxy && proxy->focusProxy()) proxy = proxy->focusProxy();
+        if (proxy == focused) control = p;
+    }
+    return control;
+}
+
 }  // namespace
 
 void scrollIntoView(QWidget *widget, int margin) {
     if (!widget) return;
+    // The editor alone would be scrolled to the edge with its outline cut off.
+    widget = controlOf(widget);
     for (QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
         auto *area = qobject_cast<QScrollArea *>(p);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(widget)) continue;
@@ -38,19 +53,6 @@ void scrollIntoView(QWidget *widget, int margin) {
 }
 
 namespace {
-
-// The control a focused widget stands for: the outermost widget around it
-// whose focus proxy it is (an input's editor stands for the whole input,
-// with its label and message).
-QWidget *controlOf(QWidget *focused) {
-    QWidget *control = focused;
-    for (QWidget *p = focused->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
-        QWidget *proxy = p->focusProxy();
-        while (proxy && proxy->focusProxy()) proxy = proxy->focusProxy();
-        if (proxy == focused) control = p;
-    }
-    return control;
-}
 
 void follow(QWidget *, QWidget *focused) {
     if (!focused || QGuiApplication::mouseButtons() != Qt::NoButton) return;

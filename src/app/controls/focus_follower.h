@@ -14,7 +14,9 @@ namespace orrin {
 void followFocusIntoView();
 
 // Scrolls every scroll area around `widget` so that it shows whole (as much
-// as fits), `margin` pixels clear of the viewport's top and bottom.
+// as fits), `margin` pixels clear of the viewport's top and bottom. The
+// editor of a compound control (a field whose focus proxy it is) shows with
+// the whole control around it.
 void scrollIntoView(QWidget *widget, int margin = 16);
 
 }  // namespace orrin

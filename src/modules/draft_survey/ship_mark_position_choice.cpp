@@ -65,6 +65,18 @@ void ShipMarkPositionChoice::refresh() {
         r->setChecked(checked);
         r->setAutoExclusive(true);
     }
+    // Qt keeps a single Tab stop in a group of exclusive radio buttons: the
+    // one that takes the focus takes Tab from its siblings, hidden ones too.
+    // The distance swaps the choices shown, so the stop is put back on a
+    // shown one, the checked one else the first; otherwise Tab would pass
+    // over the sides shown after "Exact on" had the focus (and the reverse).
+    QRadioButton *stop = nullptr;
+    for (QRadioButton *r : radios_) {
+        if (r->isHidden()) continue;
+        if (!stop || r->isChecked()) stop = r;
+        if (r->isChecked()) break;
+    }
+    for (QRadioButton *r : radios_) r->setFocusPolicy(r == stop ? Qt::StrongFocus : Qt::ClickFocus);
     const QString message = mark_.positionError->get();
     error_->setText(message);
     error_->setVisible(!message.isEmpty());

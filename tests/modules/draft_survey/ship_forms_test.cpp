@@ -159,6 +159,34 @@ TEST_F(ShipFormsTest, TabWalksTheFormInReadingOrder) {
     EXPECT_TRUE(a->state().checked);
 }
 
+// A distance typed or cleared swaps the choices shown; Tab from the distance
+// still reaches them, whichever choice had the focus before (Qt gives a group
+// of radio buttons one Tab stop, moved by the focus).
+TEST_F(ShipFormsTest, TabFromTheDistanceReachesTheChoicesItShows) {
+    const struct {
+        const char *before;  // typed, then Tab walked onto the choice shown
+        const char *after;   // typed next
+        const char *reached;  // Tab from the distance
+    } cases[] = {
+        {"", "2.5", "Front of FP"},
+        {"2", "0", "Exact on FP"},
+        {"-1", "", "Exact on FP"},
+        {"0", "3", "Front of FP"},
+    };
+    for (const auto &c : cases) {
+        ShipForm *form = openAddPage()->form();
+        AppInputField *distance = form->markField(MarkSite::Forward);
+        typeInto(distance, QString::fromLatin1(c.before));
+        const QList<QWidget *> first = testing::tabStops(form, distance->lineEdit());
+        ASSERT_GE(first.size(), 2) << c.before;
+        EXPECT_EQ(first[1], form->markPositions(MarkSite::Forward)->shownChoices().value(0)) << c.before;
+        typeInto(distance, QString::fromLatin1(c.after));
+        const QStringList walk = testing::tabWalk(form, distance->lineEdit());
+        ASSERT_GE(walk.size(), 2) << c.before << " then " << c.after;
+        EXPECT_EQ(walk[1], QString::fromLatin1(c.reached)) << c.before << " then " << c.after;
+    }
+}
+
 TEST_F(ShipFormsTest, MarkChoicesFollowTheTypedDistance) {
     ShipForm *form = openAddPage()->form();
     const struct {

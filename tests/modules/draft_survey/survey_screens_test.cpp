@@ -424,6 +424,45 @@ TEST_F(SurveyScreenTest, TheFocusedFieldIsInSightInASmallWindow) {
     EXPECT_TRUE(inSight(draft));
 }
 
+// Tab onto a field near the bottom of the small window shows the whole
+// field, its outline and floating label, not the editor line alone at the
+// edge; backwards the same at the top.
+TEST_F(SurveyScreenTest, TabShowsTheWholeFieldNotItsEditorAlone) {
+    nav->resize(784, 452);
+    nav->activateWindow();
+    auto *s = openScreen<InitialSurveyScreen>();
+    QCoreApplication::processEvents();
+    auto *scroll = s->stepper()->findChild<QScrollArea *>(QStringLiteral("stepperScroll"));
+    ASSERT_TRUE(scroll);
+    const struct {
+        const char *from;
+        const char *to;
+        bool backwards;
+    } cases[] = {
+        {"aftRight", "densityOfWater", false},
+        {"densityOfWater", "fuelOil", false},
+        {"dieselOil", "ballast", false},
+        {"ballast", "freshOfWater", false},
+        {"freshOfWater", "other", false},
+        {"other", "freshOfWater", true},
+        {"densityOfWater", "aftRight", true},
+        {"midLeft", "fwdRight", true},
+    };
+    for (const auto &c : cases) {
+        QWidget *from = field(s, c.from)->lineEdit();
+        from->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(from, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::processEvents();
+        AppInputField *to = field(s, c.to);
+        ASSERT_EQ(QApplication::focusWidget(), to->lineEdit()) << c.from << " -> " << c.to;
+        const QRect r(to->mapTo(scroll->viewport(), QPoint(0, 0)), to->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(r))
+            << c.from << " -> " << c.to << ": field at " << r.top() << ".." << r.bottom() << " in a view of "
+            << scroll->viewport()->height();
+    }
+}
+
 TEST_F(SurveyScreenTest, RefusedSaveShowsTheFirstRefusedStepWithItsMessagesAndKeepsValues) {
     auto *s = openScreen<InitialSurveyScreen>();
     type(s, "fwdLeft", "5");

@@ -65,7 +65,11 @@ QString buildStyleSheet(bool dark) {
                "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }\n")
         .arg(text, bg, card, field, border, css(AppColors::primaryBlue), css(AppColors::errorRed), css(AppColors::accentBlue),
              css(secondaryText))
-        .arg(css(secondaryTint));
+        .arg(QStringLiteral("rgba(%1, %2, %3, %4)")
+                 .arg(secondaryTint.red())
+                 .arg(secondaryTint.green())
+                 .arg(secondaryTint.blue())
+                 .arg(secondaryTint.alpha()));
 }
 
 ThemeData makeTheme(bool dark) {

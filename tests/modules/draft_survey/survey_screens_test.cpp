@@ -28,6 +28,7 @@
 #include <QAbstractButton>
 #include <QScrollArea>
 #include <QAccessible>
+#include <QHash>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -376,6 +377,27 @@ TEST_F(SurveyScreenTest, ThePreviousStepButtonIsNamedAndDrawnForWhatItDoes) {
         };
         const auto [enabledInk, enabledRatio] = ink();
         EXPECT_GE(enabledRatio, 4.5) << enabledInk.name().toStdString();
+        // Focused, its label still stands on its own fill: the commonest
+        // colour inside the outline, and the one farthest from it.
+        nav->activateWindow();
+        back->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        {
+            const QImage page = nav->grab().toImage();
+            const QRect inside = QRect(back->mapTo(nav, QPoint(0, 0)), back->size()).adjusted(8, 6, -8, -6);
+            QHash<QRgb, int> counts;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) ++counts[page.pixel(x, y)];
+            QRgb fill = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(fill)) fill = it.key();
+            double label = 1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                label = std::max(label, contrastRatio(QColor(it.key()), QColor(fill)));
+            EXPECT_GE(label, 4.5) << "focused: the label on " << QColor(fill).name().toStdString();
+        }
+        back->clearFocus();
+        QCoreApplication::processEvents();
         back->setEnabled(false);
         QCoreApplication::processEvents();
         const auto [disabledInk, disabledRatio] = ink();

@@ -21,6 +21,9 @@
 #include "app/controls/link_button.h"
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
+#include "app/translations/app_translations.h"
+#include <QHash>
+#include <QMenu>
 #include "app/theme/app_themes.h"
 #include "app_test_support.h"
 #include "contrast.h"
@@ -403,6 +406,52 @@ TEST_F(ThemeContrastTest, TheFocusRingsOfAListCardAndItsActionsStandOut) {
             EXPECT_GE(strongest(added, a.color), 3.0);
         }
     }
+}
+
+// The Edit/Delete menu of a list card: its active item's text reads on the
+// item's highlight, and its items are in the application's language.
+TEST_F(ThemeContrastTest, TheActionsMenuOfACardReadsInBothThemesAndLanguages) {
+    for (const char *lang : {"en_EN", "ru_RU"})
+    for (ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        SCOPED_TRACE(std::string(lang) + (mode == ThemeMode::Dark ? " dark" : " light"));
+        Translator::install(QString::fromLatin1(lang), AppTranslations::keys());
+        AppThemes::instance().setMode(mode);
+        AppThemes::instance().apply();
+        RecordListModel model;
+        RecordListView *view = nullptr;
+        RecordListStyle style;
+        style.slideActions = true;
+        auto page = pageWith([&](QWidget *p) {
+            view = new RecordListView(&model, style, p);
+            p->layout()->addWidget(view);
+        });
+        RecordRow row;
+        row.key = QStringLiteral("1");
+        row.title = QStringLiteral("Aurora");
+        model.setRows({row});
+        QApplication::processEvents();
+        QMenu *menu = view->showActionsMenu(0, view->mapToGlobal(QPoint(20, 20)));
+        ASSERT_TRUE(menu);
+        QApplication::processEvents();
+        QStringList items;
+        for (QAction *a : menu->actions()) items.append(a->text());
+        EXPECT_EQ(items, QStringList({t("log_book_list_edit"), t("list_action_delete")}));
+        const QImage shot = menu->grab().toImage();
+        const QRect active = menu->actionGeometry(menu->activeAction()).adjusted(2, 2, -2, -2);
+        QHash<QRgb, int> counts;
+        for (int y = active.top(); y <= active.bottom(); ++y)
+            for (int x = active.left(); x <= active.right(); ++x) ++counts[shot.pixel(x, y)];
+        QRgb fill = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(fill)) fill = it.key();
+        double text = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            text = std::max(text, contrastRatio(QColor(it.key()), QColor(fill)));
+        EXPECT_GE(text, 4.5) << "on " << QColor(fill).name().toStdString();
+        menu->close();
+        QApplication::processEvents();
+    }
+    Translator::install(QStringLiteral("en_EN"), AppTranslations::keys());
 }
 
 // The icons of the app bars (the page bars in both themes, the tank list's

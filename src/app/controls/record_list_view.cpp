@@ -311,8 +311,8 @@ QMenu *RecordListView::showActionsMenu(int row, const QPoint &globalPos) {
                 Qt::QueuedConnection);
         };
     };
-    menu->addAction(QStringLiteral("Edit"), this, later(Action::Edit));
-    menu->addAction(QStringLiteral("Delete"), this, later(Action::Delete));
+    menu->addAction(t("log_book_list_edit"), this, later(Action::Edit));
+    menu->addAction(t("list_action_delete"), this, later(Action::Delete));
     menu->popup(globalPos);
     // Opened from the keyboard or the mouse alike, "Edit" is the active item:
     // Enter runs it and a screen reader hears it at once.

@@ -44,6 +44,10 @@ QString buildStyleSheet(bool dark) {
                "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border: 2px solid %6; }\n"
                "QLineEdit[invalid=\"true\"], QPlainTextEdit[invalid=\"true\"], QComboBox[invalid=\"true\"] { border: 2px solid %7; }\n"
                "QComboBox QAbstractItemView { background: %4; color: %1; selection-background-color: %6; }\n"
+               // Menus (a card's Edit and Delete): the highlighted item white on the blue.
+               "QMenu { background: %4; color: %1; border: 1px solid %5; padding: 4px 0; }\n"
+               "QMenu::item { background: transparent; color: %1; padding: 8px 28px 8px 16px; }\n"
+               "QMenu::item:selected { background: %6; color: #FFFFFF; }\n"
                "QPushButton#coloredButton, QPushButton[filled=\"true\"] { background: %6; color: #FFFFFF;"
                " border: none; outline: none; border-radius: 16px; padding: 10px 18px; font-weight: 700; }\n"
                "QPushButton#coloredButton:disabled { background: %5; }\n"

@@ -22,7 +22,6 @@
 #include "app/controls/text_style.h"
 #include "app/theme/app_colors.h"
 #include "app/translations/app_translations.h"
-#include <QHash>
 #include <QMenu>
 #include "app/theme/app_themes.h"
 #include "app_test_support.h"
@@ -347,6 +346,24 @@ std::unique_ptr<QWidget> pageWith(const std::function<void(QWidget *page)> &cont
     return page;
 }
 
+// A page holding a record list of one card ("Aurora") that slides open to
+// its actions.
+std::unique_ptr<QWidget> pageWithOneCard(RecordListModel &model, RecordListView *&view, bool capitalLabels) {
+    RecordListStyle style;
+    style.slideActions = true;
+    style.capitalLabels = capitalLabels;
+    auto page = pageWith([&](QWidget *p) {
+        view = new RecordListView(&model, style, p);
+        p->layout()->addWidget(view);
+    });
+    RecordRow row;
+    row.key = QStringLiteral("1");
+    row.title = QStringLiteral("Aurora");
+    model.setRows({row});
+    QApplication::processEvents();
+    return page;
+}
+
 QImage shotOf(QWidget *page, QWidget *part) {
     QApplication::processEvents();
     return page->grab(QRect(part->mapTo(page, QPoint(0, 0)), part->size())).toImage();
@@ -361,18 +378,7 @@ TEST_F(ThemeContrastTest, TheFocusRingsOfAListCardAndItsActionsStandOut) {
         AppThemes::instance().setMode(mode);
         RecordListModel model;
         RecordListView *view = nullptr;
-        RecordListStyle style;
-        style.slideActions = true;
-        style.capitalLabels = true;
-        auto page = pageWith([&](QWidget *p) {
-            view = new RecordListView(&model, style, p);
-            p->layout()->addWidget(view);
-        });
-        RecordRow row;
-        row.key = QStringLiteral("1");
-        row.title = QStringLiteral("Aurora");
-        model.setRows({row});
-        QApplication::processEvents();
+        auto page = pageWithOneCard(model, view, true);
         view->setCurrentIndex(model.index(0));
         const QColor card = AppThemes::isDark() ? AppColors::cardDark : AppColors::cardLight;
         page->setFocus();
@@ -419,35 +425,17 @@ TEST_F(ThemeContrastTest, TheActionsMenuOfACardReadsInBothThemesAndLanguages) {
         AppThemes::instance().apply();
         RecordListModel model;
         RecordListView *view = nullptr;
-        RecordListStyle style;
-        style.slideActions = true;
-        auto page = pageWith([&](QWidget *p) {
-            view = new RecordListView(&model, style, p);
-            p->layout()->addWidget(view);
-        });
-        RecordRow row;
-        row.key = QStringLiteral("1");
-        row.title = QStringLiteral("Aurora");
-        model.setRows({row});
-        QApplication::processEvents();
+        auto page = pageWithOneCard(model, view, false);
         QMenu *menu = view->showActionsMenu(0, view->mapToGlobal(QPoint(20, 20)));
         ASSERT_TRUE(menu);
         QApplication::processEvents();
         QStringList items;
         for (QAction *a : menu->actions()) items.append(a->text());
         EXPECT_EQ(items, QStringList({t("log_book_list_edit"), t("list_action_delete")}));
-        const QImage shot = menu->grab().toImage();
         const QRect active = menu->actionGeometry(menu->activeAction()).adjusted(2, 2, -2, -2);
-        QHash<QRgb, int> counts;
-        for (int y = active.top(); y <= active.bottom(); ++y)
-            for (int x = active.left(); x <= active.right(); ++x) ++counts[shot.pixel(x, y)];
-        QRgb fill = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > counts.value(fill)) fill = it.key();
-        double text = 1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            text = std::max(text, contrastRatio(QColor(it.key()), QColor(fill)));
-        EXPECT_GE(text, 4.5) << "on " << QColor(fill).name().toStdString();
+        QColor fill;
+        EXPECT_GE(testing::textOnFillContrast(menu->grab().toImage(), active, &fill), 4.5)
+            << "on " << fill.name().toStdString();
         menu->close();
         QApplication::processEvents();
     }

@@ -4,7 +4,9 @@
 // luminances, the lighter over the darker; 1 to 21.
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace orrin::testing {
@@ -29,6 +31,27 @@ inline double strongestContrast(const QImage &img, const QColor &background) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) best = std::max(best, contrastRatio(img.pixelColor(x, y), background));
     return best;
+}
+
+// The contrast a text drawn inside `area` of `img` makes with its fill: the
+// commonest colour there is taken for the fill, the pixel farthest from it
+// for the text.
+inline double textOnFillContrast(const QImage &img, const QRect &area, QColor *fillOut = nullptr) {
+    std::map<QRgb, int> counts;
+    const QRect inside = area & img.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[img.pixel(x, y)];
+    QRgb fill = 0;
+    int most = 0;
+    for (const auto &[colour, n] : counts)
+        if (n > most) {
+            most = n;
+            fill = colour;
+        }
+    double text = 1.0;
+    for (const auto &[colour, n] : counts) text = std::max(text, contrastRatio(QColor(colour), QColor(fill)));
+    if (fillOut) *fillOut = QColor(fill);
+    return text;
 }
 
 }  // namespace orrin::testing

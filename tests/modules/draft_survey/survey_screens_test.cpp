@@ -22,13 +22,13 @@
 #include "modules/draft_survey/survey_hydrostatics_step.h"
 #include "accessible_texts.h"
 #include "survey_test_support.h"
+#include "contrast.h"
 #include "tab_walk.h"
 #include "xlsx_fixture.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
 #include <QAccessible>
-#include <QHash>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -382,20 +382,10 @@ TEST_F(SurveyScreenTest, ThePreviousStepButtonIsNamedAndDrawnForWhatItDoes) {
         nav->activateWindow();
         back->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        {
-            const QImage page = nav->grab().toImage();
-            const QRect inside = QRect(back->mapTo(nav, QPoint(0, 0)), back->size()).adjusted(8, 6, -8, -6);
-            QHash<QRgb, int> counts;
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                for (int x = inside.left(); x <= inside.right(); ++x) ++counts[page.pixel(x, y)];
-            QRgb fill = 0;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-                if (it.value() > counts.value(fill)) fill = it.key();
-            double label = 1;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-                label = std::max(label, contrastRatio(QColor(it.key()), QColor(fill)));
-            EXPECT_GE(label, 4.5) << "focused: the label on " << QColor(fill).name().toStdString();
-        }
+        QColor fill;
+        const QRect inside = QRect(back->mapTo(nav, QPoint(0, 0)), back->size()).adjusted(8, 6, -8, -6);
+        EXPECT_GE(testing::textOnFillContrast(nav->grab().toImage(), inside, &fill), 4.5)
+            << "focused: the label on " << fill.name().toStdString();
         back->clearFocus();
         QCoreApplication::processEvents();
         back->setEnabled(false);

@@ -227,6 +227,23 @@ struct ReturnCase {
 
 QWidget *current() { return Navigator::instance()->currentPage(); }
 
+// A stowage port, stored, opened on its list tab.
+StowagePlanPortScreen *openStowageList() {
+    StowagePlanPort port;
+    port.id = kPortId;
+    port.shipId = kShipId;
+    port.title = QStringLiteral("Rotterdam");
+    port.created = QStringLiteral("07-03-2025");
+    const QString key = QStringLiteral("07032025101530250");
+    EXPECT_TRUE(recordBox<StowagePlanPort>().put(BoxKey(key), port).ok());
+    auto *screen = new StowagePlanPortScreen(key, port);
+    Navigator::instance()->push(screen);
+    settleEvents();
+    screen->tabButton(1)->click();
+    settleEvents();
+    return screen;
+}
+
 // Opens the page of type `page` and finds its button `name` there.
 QAbstractButton *buttonOnPage(const char *page, const char *name) {
     openPageByName(QString::fromLatin1(page));
@@ -277,37 +294,12 @@ const std::vector<ReturnCase> &returnCases() {
          },
          [] { EXPECT_NE(visibleButton(current(), "surveyBackButton"), nullptr) << "the second step shows"; }},
         {"stowage port", "Add item",
-         [] {
-             StowagePlanPort port;
-             port.id = kPortId;
-             port.shipId = kShipId;
-             port.title = QStringLiteral("Rotterdam");
-             port.created = QStringLiteral("07-03-2025");
-             const QString key = QStringLiteral("07032025101530250");
-             EXPECT_TRUE(recordBox<StowagePlanPort>().put(BoxKey(key), port).ok());
-             auto *screen = new StowagePlanPortScreen(key, port);
-             Navigator::instance()->push(screen);
-             settleEvents();
-             screen->tabButton(1)->click();
-             settleEvents();
-             return static_cast<QAbstractButton *>(screen->addButton());
-         },
+         [] { return static_cast<QAbstractButton *>(openStowageList()->addButton()); },
          [] { EXPECT_NE(DialogHost::top(), nullptr) << "the entry dialog opens"; }},
         // A dialog's own button takes Return itself: still one press.
         {"stowage entry dialog", "Add entry",
          [] {
-             StowagePlanPort port;
-             port.id = kPortId;
-             port.shipId = kShipId;
-             port.title = QStringLiteral("Rotterdam");
-             const QString key = QStringLiteral("07032025101530250");
-             EXPECT_TRUE(recordBox<StowagePlanPort>().put(BoxKey(key), port).ok());
-             auto *screen = new StowagePlanPortScreen(key, port);
-             Navigator::instance()->push(screen);
-             settleEvents();
-             screen->tabButton(1)->click();
-             settleEvents();
-             screen->addButton()->click();
+             openStowageList()->addButton()->click();
              settleEvents();
              return DialogHost::top() ? visibleButton(DialogHost::top(), "Add entry") : nullptr;
          },

@@ -41,6 +41,15 @@ protected:
         EXPECT_NE(d, nullptr);
         return d;
     }
+    // Options of a report dialog over this test's date and time.
+    ReportRequestOptions requestOptions() {
+        ReportRequestOptions o;
+        o.reportDate = &date_;
+        o.reportTime = &time_;
+        o.dateLabel = [this] { return reportDateLabel(date_.get()); };
+        o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
+        return o;
+    }
     ScopedManualClock clock_{QDateTime(QDate(2025, 3, 7), QTime(10, 15, 30))};
     Observable<std::optional<QDate>> date_;
     Observable<std::optional<QTime>> time_;
@@ -229,12 +238,7 @@ TEST_F(ReportPickersTest, TheTimeOfDayFollowsTheLanguage) {
         SCOPED_TRACE(c.language);
         Translator::install(QString::fromLatin1(c.language), AppTranslations::keys());
         time_.set(std::nullopt);
-        ReportRequestOptions o;
-        o.reportDate = &date_;
-        o.reportTime = &time_;
-        o.dateLabel = [this] { return reportDateLabel(date_.get()); };
-        o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
-        auto *dialog = new ReportRequestDialog(o);
+        auto *dialog = new ReportRequestDialog(requestOptions());
         DialogHost::open(dialog);
         dialog->pickTime();
         auto *picker = openPicker<ReportTimePickerDialog>();
@@ -357,12 +361,8 @@ TEST_F(ReportPickersTest, EnterInTheDateOrTimeFieldOpensItsPicker) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int downloads = 0;
     TextFieldController port;
-    ReportRequestOptions o;
-    o.reportDate = &date_;
-    o.reportTime = &time_;
+    ReportRequestOptions o = requestOptions();
     o.port = &port;
-    o.dateLabel = [this] { return reportDateLabel(date_.get()); };
-    o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
     o.onDownload = [&](QDialog *d) {
         ++downloads;
         if (date_.get() && time_.get() && !port.text().isEmpty()) d->accept();
@@ -469,12 +469,7 @@ TEST_F(ReportPickersTest, TheDatePickerScrollsItsCalendarInAShortWindow) {
         window.resize(size);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ReportRequestOptions o;
-        o.reportDate = &date_;
-        o.reportTime = &time_;
-        o.dateLabel = [this] { return reportDateLabel(date_.get()); };
-        o.timeLabel = [this] { return reportTimeLabel(time_.get()); };
-        auto *dialog = new ReportRequestDialog(o);
+        auto *dialog = new ReportRequestDialog(requestOptions());
         DialogHost::open(dialog);
         dialog->pickDate();
         QApplication::processEvents();

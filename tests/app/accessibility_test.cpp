@@ -17,6 +17,7 @@
 #include "app_test_support.h"
 #include "modules/cargo_trimming/cargo_trimming_form_parts.h"
 #include "reports/report_pickers.h"
+#include "record_list_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -38,18 +39,6 @@
 namespace orrin {
 namespace {
 
-std::vector<RecordRow> shipRows(int count) {
-    std::vector<RecordRow> rows;
-    for (int i = 0; i < count; ++i) {
-        RecordRow r;
-        r.key = QString::number(i);
-        r.title = QStringLiteral("Ship %1").arg(i);
-        r.date = QStringLiteral("07-03-2025");
-        rows.push_back(r);
-    }
-    return rows;
-}
-
 void activate(QWidget *w) {
     w->show();
     QApplication::setActiveWindow(w);
@@ -67,7 +56,7 @@ protected:
 // A sliding record list with the keyboard on its second card.
 struct SlidingList {
     SlidingList() {
-        model.setRows(shipRows(3));
+        model.setRows(test::shipRows(3));
         model.setRowHint(t("record_row_hint"));
         RecordListStyle style;
         style.slideActions = true;

@@ -19,24 +19,11 @@
 namespace orrin {
 namespace {
 
-std::vector<RecordRow> numberedRows(int count) {
-    std::vector<RecordRow> rows;
-    rows.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        RecordRow r;
-        r.key = QString::number(i);
-        r.title = QStringLiteral("Ship %1").arg(i);
-        r.date = QStringLiteral("07-03-2025");
-        rows.push_back(r);
-    }
-    return rows;
-}
-
 class RecordListAccessibleTest : public ::testing::Test {
 protected:
     void build(int count, const RecordListStyle &style) {
         model = std::make_unique<RecordListModel>();
-        model->setRows(numberedRows(count));
+        model->setRows(test::shipRows(count));
         view = std::make_unique<RecordListView>(model.get(), style);
         view->resize(400, 600);
         view->show();
@@ -126,7 +113,7 @@ TEST_F(RecordListAccessibleTest, RowInterfacesGoWithTheirRowsAndTheView) {
     QSignalSpy opened(view.get(), &RecordListView::opened);
     list->child(10)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     list->child(49)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    auto rows = numberedRows(50);
+    auto rows = test::shipRows(50);
     rows.erase(rows.begin() + 10);
     model->setRows(rows);
     QApplication::processEvents();

@@ -8,8 +8,23 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <vector>
 
 namespace orrin::test {
+
+// `count` rows "Ship 0", "Ship 1", ... keyed by their number, all of one date.
+inline std::vector<RecordRow> shipRows(int count) {
+    std::vector<RecordRow> rows;
+    rows.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        RecordRow r;
+        r.key = QString::number(i);
+        r.title = QStringLiteral("Ship %1").arg(i);
+        r.date = QStringLiteral("07-03-2025");
+        rows.push_back(r);
+    }
+    return rows;
+}
 
 // The row whose card shows `title` (-1: none).
 inline int rowOfTitle(const RecordListView *view, const QString &title) {

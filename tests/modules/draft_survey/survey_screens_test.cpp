@@ -72,6 +72,23 @@ protected:
         return s;
     }
 
+    // The initial survey in a window as small as a 1568 x 904 screen at a
+    // scale factor of 2, the window active.
+    InitialSurveyScreen *openInSmallWindow() {
+        nav->resize(784, 452);
+        nav->activateWindow();
+        auto *s = openScreen<InitialSurveyScreen>();
+        QCoreApplication::processEvents();
+        return s;
+    }
+    static QScrollArea *stepScroll(SurveyScreenBase *s) {
+        return s->stepper()->findChild<QScrollArea *>(QStringLiteral("stepperScroll"));
+    }
+    // Whether `w` shows whole in the view of `scroll`.
+    static bool shownWhole(QScrollArea *scroll, QWidget *w) {
+        const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+        return scroll->viewport()->rect().contains(r);
+    }
     static AppInputField *field(QWidget *screen, const char *name) {
         auto *f = screen->findChild<AppInputField *>(QString::fromLatin1(name));
         EXPECT_TRUE(f) << name;
@@ -404,16 +421,12 @@ TEST_F(SurveyScreenTest, ThePreviousStepButtonIsNamedAndDrawnForWhatItDoes) {
 // field that takes the focus is scrolled into sight below the step bar,
 // whether Tab, a step change or a screen reader's SetFocus put it there.
 TEST_F(SurveyScreenTest, TheFocusedFieldIsInSightInASmallWindow) {
-    nav->resize(784, 452);
-    nav->activateWindow();
-    auto *s = openScreen<InitialSurveyScreen>();
-    QCoreApplication::processEvents();
-    auto *scroll = s->stepper()->findChild<QScrollArea *>(QStringLiteral("stepperScroll"));
+    auto *s = openInSmallWindow();
+    QScrollArea *scroll = stepScroll(s);
     ASSERT_TRUE(scroll);
     auto inSight = [&](QWidget *w) {
         QCoreApplication::processEvents();
-        const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
-        return scroll->viewport()->rect().contains(r);
+        return shownWhole(scroll, w);
     };
     // A screen reader's SetFocus on the last field of step 1.
     QWidget *last = field(s, "other")->lineEdit();
@@ -440,11 +453,8 @@ TEST_F(SurveyScreenTest, TheFocusedFieldIsInSightInASmallWindow) {
 // field, its outline and floating label, not the editor line alone at the
 // edge; backwards the same at the top.
 TEST_F(SurveyScreenTest, TabShowsTheWholeFieldNotItsEditorAlone) {
-    nav->resize(784, 452);
-    nav->activateWindow();
-    auto *s = openScreen<InitialSurveyScreen>();
-    QCoreApplication::processEvents();
-    auto *scroll = s->stepper()->findChild<QScrollArea *>(QStringLiteral("stepperScroll"));
+    auto *s = openInSmallWindow();
+    QScrollArea *scroll = stepScroll(s);
     ASSERT_TRUE(scroll);
     const struct {
         const char *from;
@@ -468,10 +478,9 @@ TEST_F(SurveyScreenTest, TabShowsTheWholeFieldNotItsEditorAlone) {
         QCoreApplication::processEvents();
         AppInputField *to = field(s, c.to);
         ASSERT_EQ(QApplication::focusWidget(), to->lineEdit()) << c.from << " -> " << c.to;
-        const QRect r(to->mapTo(scroll->viewport(), QPoint(0, 0)), to->size());
-        EXPECT_TRUE(scroll->viewport()->rect().contains(r))
-            << c.from << " -> " << c.to << ": field at " << r.top() << ".." << r.bottom() << " in a view of "
-            << scroll->viewport()->height();
+        EXPECT_TRUE(shownWhole(scroll, to)) << c.from << " -> " << c.to << ": field at "
+                                            << to->mapTo(scroll->viewport(), QPoint(0, 0)).y() << " in a view of "
+                                            << scroll->viewport()->height();
     }
 }
 
